@@ -1,0 +1,28 @@
+# The two set-up commands: `make run` and `make test`. Both install what they need first.
+JOBS ?= $(shell nproc)
+GAME_ARGS ?=
+
+.PHONY: run test bench release debug bootstrap clean
+
+bootstrap:
+	@tools/bootstrap
+
+release: bootstrap
+	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build/release -j $(JOBS)
+
+debug: bootstrap
+	@cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENABLE_SANITIZERS=ON >/dev/null
+	@cmake --build build/debug -j $(JOBS)
+
+run: release
+	@build/release/game $(GAME_ARGS)
+
+test: debug
+	@cd build/debug && ctest --output-on-failure -j $(JOBS)
+
+bench: release
+	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
+
+clean:
+	@rm -rf build

@@ -1,0 +1,173 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/RunOptions.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectWorld.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/Trace.h"
+
+namespace engine {
+
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+namespace detail {
+std::size_t nextModuleIndex() {
+  static std::size_t next = 0;
+  return next++;
+}
+}  // namespace detail
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+  previous_ = currentEngine;
+  currentEngine = this;
+  world_ = std::make_unique<detail::ObjectWorld>();
+  routines_ = std::make_unique<detail::RoutineScheduler>();
+  scenes_ = std::make_unique<detail::SceneRegistry>();
+  backend_ = std::make_unique<HeadlessBackend>();
+  installEngineModules(*this);
+}
+
+Engine::~Engine() {
+  shutdown();
+  // Modules go in reverse installation order, after everything that could call them.
+  while (!ownedModules_.empty()) ownedModules_.pop_back();
+  scenes_.reset();
+  routines_.reset();
+  world_.reset();
+  currentEngine = previous_;
+}
+
+Engine& Engine::current() { return *currentEngine; }
+Engine* Engine::currentOrNull() { return currentEngine; }
+
+void Engine::setBackend(std::unique_ptr<Backend> b) { backend_ = std::move(b); }
+
+void Engine::installModule(std::size_t index, std::unique_ptr<Module> m, std::initializer_list<Phase> phases) {
+  Module* raw = m.get();
+  if (moduleByIndex_.size() <= index) moduleByIndex_.resize(index + 1, nullptr);
+  moduleByIndex_[index] = raw;
+  moduleOrder_.push_back(raw);
+  for (Phase p : phases) phaseModules_[static_cast<int>(p)].push_back(raw);
+  ownedModules_.push_back(std::move(m));
+}
+
+void Engine::runModules(Phase p) {
+  phase_ = p;
+  for (Module* m : phaseModules_[static_cast<int>(p)]) m->phase(p);
+}
+
+void Engine::start(std::string_view firstScene) { scenes_->loadNow(firstScene, LoadMode::Single); }
+
+void Engine::beginFrame(float dt) {
+  TimeState& t = time_;
+  t.frameCount += 1;
+  t.timeScale = t.pendingTimeScale;
+  float raw = dt > 0.f ? dt : 0.f;
+  t.unscaledDeltaTime = std::min(raw, t.maximumDeltaTime);
+  t.deltaTime = t.unscaledDeltaTime * t.timeScale;
+  t.time += t.deltaTime;
+  t.unscaledTime += t.unscaledDeltaTime;
+  t.realtimeSinceStartup += raw;
+}
+
+void Engine::step(float dt) {
+  if (shutDown_) {
+    log::error("Engine::step after shutdown");
+    return;
+  }
+  inStep_ = true;
+  phase_ = Phase::Time;
+  beginFrame(dt);
+  runModules(Phase::Time);
+  runModules(Phase::AppEvents);
+  runModules(Phase::Dispatch);
+  runModules(Phase::Input);
+  runModules(Phase::Triggers);
+  phase_ = Phase::Start;
+  world_->runStart();
+  runModules(Phase::Start);
+  phase_ = Phase::Update;
+  world_->runUpdate();
+  runModules(Phase::Update);
+  phase_ = Phase::Routines;
+  routines_->runReady();
+  runModules(Phase::Routines);
+  runModules(Phase::Tweens);
+  phase_ = Phase::LateUpdate;
+  world_->runLateUpdate();
+  runModules(Phase::LateUpdate);
+  runModules(Phase::Animation);
+  phase_ = Phase::Destroys;
+  world_->runDestroys();
+  runModules(Phase::Destroys);
+  phase_ = Phase::SceneLoad;
+  scenes_->applyRequests();
+  runModules(Phase::SceneLoad);
+  runModules(Phase::Render);
+  backend_->render(*this);
+  phase_ = Phase::EndOfFrame;
+  routines_->runEndOfFrame();
+  runModules(Phase::EndOfFrame);
+  runModules(Phase::Commit);
+  inStep_ = false;
+}
+
+int Engine::run(const RunOptions& options) {
+  if (!backend_->open(*this)) return 2;
+  const float fixedDt = options.dt.value_or(1.f / 60.f);
+  double lastClock = backend_->clockSeconds();
+  while (!quitRequested_) {
+    if (options.frames && time_.frameCount >= *options.frames) break;
+    if (options.seconds && time_.unscaledTime >= *options.seconds) break;
+    if (!backend_->pollEvents(*this)) break;
+    float dt = fixedDt;
+    double now = backend_->clockSeconds();
+    if (!options.dt && now >= 0 && lastClock >= 0) dt = static_cast<float>(now - lastClock);
+    lastClock = now;
+    step(dt);
+    backend_->pace(*this);
+  }
+  shutdown();
+  backend_->close();
+  if (options.failOnError && log::errorCount() > 0) return 3;
+  return 0;
+}
+
+void Engine::shutdown() {
+  if (shutDown_) return;
+  world_->list(detail::ListAppQuit).walk([](Behaviour& b) { BehaviourCalls::applicationQuit(b); });
+  for (Module* m : moduleOrder_) m->shutdown();
+  scenes_->teardownAll();
+  routines_->stopAll();
+  shutDown_ = true;
+}
+
+// ---- calls into behaviour hooks on behalf of facilities ------------------------------------
+
+void BehaviourCalls::triggerEnter(Behaviour& b, Collider2D& other) {
+  detail::guardCall("onTriggerEnter2D", &b, [&] { b.onTriggerEnter2D(other); });
+}
+void BehaviourCalls::triggerStay(Behaviour& b, Collider2D& other) {
+  detail::guardCall("onTriggerStay2D", &b, [&] { b.onTriggerStay2D(other); });
+}
+void BehaviourCalls::triggerExit(Behaviour& b, Collider2D& other) {
+  detail::guardCall("onTriggerExit2D", &b, [&] { b.onTriggerExit2D(other); });
+}
+void BehaviourCalls::applicationPause(Behaviour& b, bool paused) {
+  detail::guardCall("onApplicationPause", &b, [&] { b.onApplicationPause(paused); });
+}
+void BehaviourCalls::applicationFocus(Behaviour& b, bool focused) {
+  detail::guardCall("onApplicationFocus", &b, [&] { b.onApplicationFocus(focused); });
+}
+void BehaviourCalls::applicationQuit(Behaviour& b) {
+  detail::guardCall("onApplicationQuit", &b, [&] { b.onApplicationQuit(); });
+}
+
+}  // namespace engine

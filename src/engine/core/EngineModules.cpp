@@ -1,0 +1,11 @@
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+// The engine's facilities, in installation order. Each is called in the phases listed with it,
+// after the engine's own work of that phase.
+void installEngineModules(Engine& engine) {
+  (void)engine;
+}
+
+}  // namespace engine
