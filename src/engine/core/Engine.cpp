@@ -1,7 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
-#include <atomic>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/RunOptions.h"
@@ -24,7 +25,44 @@ std::size_t nextModuleIndex() {
 }
 }  // namespace detail
 
+namespace {
+std::string executableDir() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : exe.parent_path().string();
+}
+
+// Where saved data lives when the launcher names no folder: the user's data folder.
+std::string defaultPersistentPath() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  std::filesystem::path base;
+  if (xdg && *xdg) {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = std::filesystem::path(home) / ".local" / "share";
+  } else {
+    base = std::filesystem::temp_directory_path();
+  }
+  return (base / "basedefence").string();
+}
+
+void resolvePaths(EngineConfig& c) {
+  if (c.assetsPath.empty()) {
+    const char* env = std::getenv("ENGINE_ASSETS");
+    c.assetsPath = env && *env ? std::string(env) : executableDir() + "/assets";
+  }
+  // Tests keep nothing on disk unless they name a folder.
+  if (c.persistentDataPath.empty() && !c.testing) c.persistentDataPath = defaultPersistentPath();
+  if (!c.persistentDataPath.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(c.persistentDataPath, ec);
+    if (ec) log::error("cannot create the data folder " + c.persistentDataPath + ": " + ec.message());
+  }
+}
+}  // namespace
+
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+  resolvePaths(config_);
   previous_ = currentEngine;
   currentEngine = this;
   world_ = std::make_unique<detail::ObjectWorld>();

@@ -25,9 +25,10 @@ struct EngineConfig {
   bool testing = false;
   /// Random seed; none: from OS entropy.
   std::optional<std::uint32_t> seed;
-  /// Writable data folder (preferences live there). Empty: the user's data folder.
+  /// Writable data folder (preferences live there), created when missing. Empty: the user's data
+  /// folder ($XDG_DATA_HOME/basedefence); under test it stays empty unless a test names one.
   std::string persistentDataPath;
-  /// Resources root. Empty: `assets` beside the executable.
+  /// Resources root. Empty: $ENGINE_ASSETS, else `assets` beside the executable.
   std::string assetsPath;
 };
 
