@@ -267,6 +267,15 @@ void ObjectWorld::collect(SceneObject& o, std::vector<SceneObject*>& out) {
   for (Transform* ch : o.transform_->children_) collect(ch->object(), out);
 }
 
+// Refs read empty from here on. The block leaves the object at once, so the last Ref may go (and
+// free the block) before the object's memory is released.
+void ObjectWorld::emptyRefs(Object& x) {
+  if (!x.refBlock_) return;
+  x.refBlock_->target = nullptr;
+  if (x.refBlock_->weak == 0) delete x.refBlock_;
+  x.refBlock_ = nullptr;
+}
+
 void ObjectWorld::teardown(SceneObject& root) {
   if (root.tornDown_) return;
   std::vector<SceneObject*> subtree;
@@ -301,11 +310,10 @@ void ObjectWorld::teardown(SceneObject& root) {
   collect(root, all);
   for (SceneObject* o : all) {
     for (auto& c : o->components_) c->tornDown_ = true, c->pending_ = true;
-    for (auto& c : o->components_)
-      if (c->refBlock_) c->refBlock_->target = nullptr;
+    for (auto& c : o->components_) emptyRefs(*c);
     o->tornDown_ = true;
     o->pending_ = true;
-    if (o->refBlock_) o->refBlock_->target = nullptr;
+    emptyRefs(*o);
   }
   root.transform_->detach();
   release(&root);
@@ -324,7 +332,7 @@ void ObjectWorld::teardownComponent(Component& c) {
     }
   }
   c.tornDown_ = true;
-  if (c.refBlock_) c.refBlock_->target = nullptr;
+  emptyRefs(c);
   SceneObject& o = c.object();
   if (std::find(sweepList_.begin(), sweepList_.end(), &o) == sweepList_.end()) sweepList_.push_back(&o);
 }

@@ -74,6 +74,7 @@ class ObjectWorld {
 
  private:
   static void markPending(SceneObject& o);
+  static void emptyRefs(Object& x);
   void walkActivate(SceneObject& o);
   void walkDeactivate(SceneObject& o);
   void becomeLive(Behaviour& b);
