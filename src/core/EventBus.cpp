@@ -20,6 +20,14 @@ using Table = std::vector<std::unique_ptr<detail::BusList>>;
 engine::StaticSlot<Table> table("EventBus table");
 
 
+// Stands as the owner of listeners that are not scene objects: never torn down, so a dispatch
+// reads one flag per entry without a branch on the kind of listener.
+struct PlainOwner : engine::Object {};
+const engine::Object& plainOwner() {
+  static const PlainOwner owner;
+  return owner;
+}
+
 }  // namespace
 
 IEventListenerBase::~IEventListenerBase() {
@@ -47,6 +55,7 @@ void EventBus::add(std::size_t type, IEventListenerBase& listener) {
   detail::BusEntry e;
   e.listener = &listener;
   e.owner = dynamic_cast<const engine::Object*>(&listener);
+  if (!e.owner) e.owner = &plainOwner();
   list.entries.push_back(std::move(e));
   ++listener.subscriptions_;
 }
@@ -110,7 +119,7 @@ void EventBus::traceDispatch(const std::type_info& type) {
 void EventBus::reportThrow(const std::type_info& type, const detail::BusList& list, std::size_t index) {
   const engine::Object* place = nullptr;
   if (index < list.entries.size() && list.entries[index].listener) place = list.entries[index].owner;
-  if (place && place->isTornDown()) place = nullptr;
+  if (place == &plainOwner() || (place && place->isTornDown())) place = nullptr;
   const std::string where = engine::detail::describe(place);
   std::string text = engine::detail::shortTypeName(type) + " listener" + (where.empty() ? "" : " of " + where);
   try {

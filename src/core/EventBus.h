@@ -20,8 +20,9 @@ namespace game {
 namespace detail {
 struct BusEntry {
   IEventListenerBase* listener = nullptr;  // nullptr: removed while a walk was in progress
-  // The listener as a scene object or component, else nullptr. Its memory outlives its teardown
-  // until its destructor, which drops this entry, so the flag can be read until then.
+  // The listener as a scene object or component, else a stand-in that is never torn down. A
+  // listener's memory outlives its teardown until its destructor, which drops this entry, so the
+  // flag can be read as long as the entry holds the listener.
   const engine::Object* owner = nullptr;
 };
 struct BusList {
@@ -105,7 +106,7 @@ void EventBus::triggerEvent(T newEvent) {
       for (; i < n; ++i) {
         const detail::BusEntry& e = list->entries[i];
         IEventListenerBase* l = e.listener;
-        if (!l || (e.owner && e.owner->isTornDown())) continue;  // removed, or a scene object already torn down
+        if (!l || e.owner->isTornDown()) continue;  // removed, or a scene object already torn down
         static_cast<IEventListener<T>*>(l)->onEvent(newEvent);
       }
     } catch (...) {
