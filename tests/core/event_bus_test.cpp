@@ -108,8 +108,9 @@ TEST_F(Bus, ChangesDuringARaiseOfTheSameTypeKeepTheRaiseWhole) {
          EventBus::addListener<Ping>(c);
        },
        {"a1", "b1"}, {"a2", "b2", "c2"}},
-      {"b re-adds an existing one", [](Recorder& a, Recorder&, Recorder&, Recorder&) { EventBus::addListener<Ping>(a); },
-       {"a1", "b1", "c1"}, {"a2", "b2", "c2"}},
+      {"b re-adds an existing one",
+       [](Recorder& a, Recorder&, Recorder&, Recorder&) { EventBus::addListener<Ping>(a); }, {"a1", "b1", "c1"},
+       {"a2", "b2", "c2"}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
