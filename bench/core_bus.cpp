@@ -14,6 +14,9 @@ namespace {
 std::atomic<long long> allocations{0};
 }  // namespace
 
+// Heap allocations so far, for every benchmark of core_bench.
+long long coreBenchAllocations() { return allocations.load(std::memory_order_relaxed); }
+
 // Counting replacements of the global allocation functions; GCC sees malloc behind new once they
 // inline and would warn on the matching free.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -81,13 +84,13 @@ void BM_EventDispatch(benchmark::State& state) {
   }
   Hit hit{1, 2.f};
   game::EventBus::triggerEvent(hit);  // warm
-  const long long before = allocations.load();
+  const long long before = coreBenchAllocations();
   for (auto _ : state) {
     game::EventBus::triggerEvent(hit);
     benchmark::ClobberMemory();
   }
   state.counters["allocs_per_dispatch"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(coreBenchAllocations() - before) / static_cast<double>(state.iterations());
   for (auto& l : listeners) game::EventBus::removeListener<Hit>(*l);
   eng.shutdown();
 }
