@@ -24,7 +24,7 @@ enum Plain { PlainA, PlainB };
 struct Money {
   long cents;
   std::string formatComposite(std::string_view f) const {
-    return f == "short" ? std::to_string(cents / 100) : std::to_string(cents / 100) + "." + std::to_string(cents % 100);
+    return f == "short" ? engine::format("{0}", cents / 100) : engine::format("{0}.{1:00}", cents / 100, cents % 100);
   }
 };
 struct Point {
@@ -49,7 +49,7 @@ struct engine::EnumTraits<fmtcase::Sparse> {
 template <>
 struct engine::Formatter<fmtcase::Point> {
   static std::string format(const fmtcase::Point& p, std::string_view) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    return engine::format("({0}, {1})", p.x, p.y);
   }
 };
 ENGINE_TYPE_NAME(fmtcase::Renamed, "Alias");
