@@ -1,6 +1,12 @@
 // Composite formatting, number readers, Base64, URL escaping, UTF-16 helpers, classification,
 // case mappings, type and enum names.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <clocale>
+#include <cstdio>
+#include <filesystem>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -118,7 +124,8 @@ std::vector<FormatRow> formatTable() {
       ROW(format("{1}-{0}-{1}", "a", "b"), "b-a-b"),
       // enums and other types
       ROW(format("{0} {1} {2}", Suit::Spades, fmtcase::Sparse::High, fmtcase::PlainB), "Spades High PlainB"),
-      ROW(format("{0} {1:D} {2}", static_cast<Suit>(9), Suit::Clubs, static_cast<fmtcase::Sparse>(7)), "9 2 7"),
+      ROW(format("{0} {1:D} {2} {3:X}", static_cast<Suit>(9), Suit::Clubs, static_cast<fmtcase::Sparse>(7), fmtcase::Sparse::Low),
+          "9 2 7 FFFFFFFE"),
       ROW(format("{0} {1:short} {2}", fmtcase::Money{1234}, fmtcase::Money{1234}, fmtcase::Point{1, -2}), "12.34 12 (1, -2)"),
       // bad placeholders stay as written (claimed in the test)
       ROW(format("a{3}b", 1), "a{3}b"),
@@ -153,29 +160,76 @@ struct CommaDecimal : std::numpunct<char> {
   std::string do_grouping() const override { return "\3"; }
 };
 
-TEST_F(TextTest, FormatIgnoresTheProcessLocale) {
-  std::vector<std::string> before;
-  for (const FormatRow& r : formatTable()) before.push_back(r.got);
-  log().expect(LogLevel::Error, "format: bad placeholder");
+std::vector<std::string> formattedTable() {
+  std::vector<std::string> out;
+  for (const FormatRow& r : formatTable()) out.push_back(r.got);
+  return out;
+}
 
+TEST_F(TextTest, FormatIgnoresTheGlobalCppLocale) {
+  const std::vector<std::string> before = formattedTable();
   std::locale saved = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
-  std::string savedC = std::setlocale(LC_ALL, nullptr);
-  const char* cLocale = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "ru_RU.UTF-8"})
-    if (std::setlocale(LC_ALL, name)) {
-      cLocale = name;
-      break;
-    }
-  std::vector<std::string> after;
-  for (const FormatRow& r : formatTable()) after.push_back(r.got);
+  const std::vector<std::string> after = formattedTable();
   auto parsed = parseDouble("1234.5");
-  std::setlocale(LC_ALL, savedC.c_str());
   std::locale::global(saved);
   log().expect(LogLevel::Error, "format: bad placeholder");
-
   EXPECT_EQ(before, after);
   EXPECT_EQ(parsed, 1234.5);
-  if (!cLocale) GTEST_SKIP() << "no comma-decimal C locale installed; checked the C++ global locale only";
+}
+
+// Switches the C locale to a comma-decimal one: an installed one, or one compiled into a
+// temporary folder from the system's locale sources. Empty when neither is possible.
+class CommaLocale {
+ public:
+  CommaLocale() : saved_(std::setlocale(LC_ALL, nullptr)) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"})
+      if (std::setlocale(LC_ALL, name)) return;
+    if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return;
+    dir_ = std::filesystem::temp_directory_path() / ("engine-locale-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    std::string out = (dir_ / "de_DE.UTF-8").string();
+    const char* argv[] = {"localedef", "-i", "de_DE", "-f", "UTF-8", out.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "localedef", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ::setenv("LOCPATH", dir_.c_str(), 1);
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+  }
+  ~CommaLocale() {
+    std::setlocale(LC_ALL, saved_.c_str());
+    if (!dir_.empty()) {
+      ::unsetenv("LOCPATH");
+      std::error_code ec;
+      std::filesystem::remove_all(dir_, ec);
+    }
+  }
+  bool active() const {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f", 1.5);
+    return std::string(buf) == "1,5";
+  }
+
+ private:
+  std::string saved_;
+  std::filesystem::path dir_;
+};
+
+TEST_F(TextTest, FormatIgnoresTheCLocale) {
+  const std::vector<std::string> before = formattedTable();
+  std::vector<std::string> after;
+  std::optional<double> parsed;
+  bool active;
+  {
+    CommaLocale comma;
+    active = comma.active();
+    after = formattedTable();
+    parsed = parseDouble("1234.5");
+  }
+  log().expect(LogLevel::Error, "format: bad placeholder");
+  if (!active) GTEST_SKIP() << "no comma-decimal C locale could be installed or compiled";
+  EXPECT_EQ(before, after);
+  EXPECT_EQ(parsed, 1234.5);
 }
 
 TEST_F(TextTest, NumberReaders) {
@@ -220,6 +274,9 @@ TEST_F(TextTest, NumberReaders) {
   for (const FloatCase& c : floats) EXPECT_EQ(parseDouble(c.text), c.want) << c.text;
   EXPECT_EQ(parseFloat("3.14159"), 3.14159f);
   EXPECT_EQ(parseFloat("1e39"), std::nullopt);
+  EXPECT_EQ(parseFloat("1e-50"), 0.f);
+  EXPECT_EQ(parseDouble("-1e-400"), 0.0);
+  EXPECT_EQ(parseDouble("1e-320"), 1e-320);
 }
 
 TEST_F(TextTest, Base64Vectors) {

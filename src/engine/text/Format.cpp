@@ -437,13 +437,15 @@ void logUnsupportedFormat(std::string_view format) {
   log::error("format: unsupported format \"" + std::string(format) + "\"");
 }
 
-bool formatEnumValue(std::int64_t value, std::string name, std::string_view format, std::string& out) {
+bool formatEnumValue(std::int64_t value, std::uint8_t bytes, std::string name, std::string_view format,
+                     std::string& out) {
   if (format.empty() || format == "G" || format == "g") {
     out += name;
     return true;
   }
   FormatArg a{};
   a.kind = FormatArg::Kind::Signed;
+  a.bytes = bytes;
   a.i = value;
   return formatArg(out, a, format);
 }

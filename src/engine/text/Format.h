@@ -65,7 +65,7 @@ concept HasFormatter = requires(const T& v, std::string_view f) {
 };
 
 void logUnsupportedFormat(std::string_view format);
-bool formatEnumValue(std::int64_t value, std::string name, std::string_view format, std::string& out);
+bool formatEnumValue(std::int64_t value, std::uint8_t bytes, std::string name, std::string_view format, std::string& out);
 
 template <class T>
 FormatArg makeArg(const T& v) {
@@ -95,7 +95,7 @@ FormatArg makeArg(const T& v) {
     a.kind = FormatArg::Kind::Custom;
     a.custom = {&v, [](const void* p, std::string_view f, std::string& out) {
                   const U& e = *static_cast<const U*>(p);
-                  return formatEnumValue(static_cast<std::int64_t>(e), enumName(e), f, out);
+                  return formatEnumValue(static_cast<std::int64_t>(e), sizeof(U), enumName(e), f, out);
                 }};
   } else if constexpr (std::is_convertible_v<const U&, std::string_view>) {
     std::string_view s = v;

@@ -60,6 +60,13 @@ std::optional<T> readFloat(std::string_view s) {
   if (s[0] == '+' || s[0] == '-') s.remove_prefix(1);
   T v{};
   auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Too large is refused; too small rounds to zero, as the nearest value of the type.
+    long double wide = 0;
+    auto w = std::from_chars(s.data(), s.data() + s.size(), wide, std::chars_format::general);
+    if (w.ec != std::errc() || wide >= 1) return std::nullopt;
+    return neg ? -T(0) : T(0);
+  }
   if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
   return neg ? -v : v;
 }

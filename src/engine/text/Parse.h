@@ -1,7 +1,7 @@
 #pragma once
 // Strict number readers with the fixed culture: optional sign, digits, and for floats a '.'
 // fraction and an exponent. No spaces, no group separators, no "inf"/"nan"; nullopt on anything
-// else or on a value out of the type's range.
+// else or on a value too large for the type (one too small for it reads as zero).
 #include <cstdint>
 #include <optional>
 #include <string_view>
