@@ -120,6 +120,7 @@ std::vector<FormatRow> formatTable() {
       // alignment and braces
       ROW(format("[{0,6}][{1,-6}][{2,3}]", 42, "ab", "long"), "[    42][ab    ][long]"),
       ROW(format("[{0,8:F2}][{1,-8:N0}]", 3.14159, 12345), "[    3.14][12,345  ]"),
+      ROW(format("[{0,4}][{1,-4}]", "é", "\U0001F600"), "[   é][\U0001F600  ]"),
       ROW(format("{{{0}}} {{}} {0}{0}", 1), "{1} {} 11"),
       ROW(format("{1}-{0}-{1}", "a", "b"), "b-a-b"),
       // enums and other types

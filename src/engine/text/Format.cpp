@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/text/Utf.h"
 
 namespace engine::detail {
 
@@ -564,8 +565,9 @@ bool formatInto(std::string& out, std::string_view fmt, const FormatArg* args, s
       i += whole.size();
       continue;
     }
+    // Widths count UTF-16 units, as text lengths do everywhere else.
     std::size_t width = static_cast<std::size_t>(align < 0 ? -align : align);
-    std::size_t len = out.size() - mark;
+    std::size_t len = width > 0 ? utf16Length(std::string_view(out).substr(mark)) : 0;
     if (len < width) {
       if (align > 0)
         out.insert(mark, width - len, ' ');

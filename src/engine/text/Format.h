@@ -1,15 +1,17 @@
 #pragma once
 // Composite formatting with one fixed culture: format("{0,8:N2} of {1}", a, b).
 // Placeholders are {index[,alignment][:format]}; {{ and }} are literal braces. Positive alignment
-// pads on the left, negative on the right. Numbers use '.' as the decimal point, ',' in groups of
-// three, '-' as the sign, "NaN" and "Infinity"; the process locale is never read.
+// pads on the left, negative on the right; widths count UTF-16 units. Numbers use '.' as the
+// decimal point, ',' in groups of three, '-' as the sign, "NaN" and "Infinity"; the process
+// locale is never read.
 //
-// Standard formats (case of the letter sets the case of X and E output):
+// Standard formats (the case of the letter sets the case of X and E output):
 //   D[n] X[n] x[n] (integers)  N[n] F[n] P[n] E[n] G[n] R
-// Without a format, floats print in their shortest round-trip form. Custom formats use
-// 0 # . , % 'literal' "literal" \c and up to three ';' sections (positive; negative; zero).
-// Rounding starts from the shortest round-trip digits and takes ties away from zero; a result
-// that rounds to zero prints without a sign.
+// N, F and P default to 2 decimals, E to 6 with an exponent of at least three digits (1.5E+003);
+// G and R exponents have at least two (1E+15). Without a format, floats print in their shortest
+// round-trip form. Custom formats use 0 # . , % 'literal' "literal" \c and up to three ';'
+// sections (positive; negative; zero). Rounding starts from the shortest round-trip digits and
+// takes ties away from zero; a result that rounds to zero prints without a sign.
 //
 // Other types format through a member `std::string formatComposite(std::string_view) const` or a
 // specialisation `template <> struct engine::Formatter<T> { static std::string format(const T&,
