@@ -33,6 +33,17 @@ std::string describe(const Object* place) {
   return "";
 }
 
+void logHookFailure(const char* kind, const Behaviour* b) {
+  std::string where = describe(b);
+  try {
+    throw;
+  } catch (const std::exception& ex) {
+    log::exception(std::string(kind) + (where.empty() ? "" : " of " + where) + " threw: " + ex.what());
+  } catch (...) {
+    log::exception(std::string(kind) + (where.empty() ? "" : " of " + where) + " threw an unknown exception");
+  }
+}
+
 bool runGuarded(const char* kind, const Object* place, void (*fn)(void*), void* ctx) {
   Engine* e = Engine::currentOrNull();
   ObjectWorld* w = e ? &e->world() : nullptr;
@@ -203,17 +214,19 @@ void ObjectWorld::runStart() {
 }
 
 void ObjectWorld::runUpdate() {
-  lists_[ListUpdate].walk([&](Behaviour& b) {
-    if (!b.started_ || b.isPending()) return;
-    guardCall("update", &b, [&] { b.update(); });
+  enterCallback();
+  lists_[ListUpdate].walkGuarded("update", [](Behaviour& b) {
+    if (b.started_ && !b.isPending()) b.update();
   });
+  leaveCallback();
 }
 
 void ObjectWorld::runLateUpdate() {
-  lists_[ListLateUpdate].walk([&](Behaviour& b) {
-    if (!b.started_ || b.isPending()) return;
-    guardCall("lateUpdate", &b, [&] { b.lateUpdate(); });
+  enterCallback();
+  lists_[ListLateUpdate].walkGuarded("lateUpdate", [](Behaviour& b) {
+    if (b.started_ && !b.isPending()) b.lateUpdate();
   });
+  leaveCallback();
 }
 
 // ---- destroy and teardown --------------------------------------------------------------------
