@@ -122,6 +122,7 @@ void Engine::step(float dt) {
   }
   inStep_ = true;
   phase_ = Phase::Time;
+  world_->flushGraveyard();  // objects torn down between frames
   beginFrame(dt);
   runModules(Phase::Time);
   runModules(Phase::AppEvents);
@@ -184,6 +185,7 @@ void Engine::shutdown() {
   for (Module* m : moduleOrder_) m->shutdown();
   scenes_->teardownAll();
   routines_->stopAll();
+  world_->flushGraveyard();
   shutDown_ = true;
 }
 
