@@ -312,12 +312,14 @@ void ObjectWorld::teardown(SceneObject& root) {
   std::vector<SceneObject*> all;
   collect(root, all);
   for (SceneObject* o : all) {
-    for (auto& c : o->components_) c->tornDown_ = true, c->pending_ = true;
-    for (auto& c : o->components_)
-      if (c->refBlock_) c->refBlock_->target = nullptr;
+    for (auto& c : o->components_) {
+      c->tornDown_ = true;
+      c->pending_ = true;
+      emptyRefs(*c);
+    }
     o->tornDown_ = true;
     o->pending_ = true;
-    if (o->refBlock_) o->refBlock_->target = nullptr;
+    emptyRefs(*o);
   }
   root.transform_->detach();
   release(&root);
@@ -336,7 +338,7 @@ void ObjectWorld::teardownComponent(Component& c) {
     }
   }
   c.tornDown_ = true;
-  if (c.refBlock_) c.refBlock_->target = nullptr;
+  emptyRefs(c);
   SceneObject& o = c.object();
   if (std::find(sweepList_.begin(), sweepList_.end(), &o) == sweepList_.end()) sweepList_.push_back(&o);
 }
