@@ -3,12 +3,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <regex>
@@ -373,7 +375,8 @@ TEST_F(PrefsFile, DamagedFilesAreMovedAsideForAFreshStore) {
     std::string file = dir + "/prefs.sqlite";
     {
       PrefsStore s(dir);
-      for (int i = 0; i < 400; ++i) s.setString("key" + std::to_string(i), std::string(300, static_cast<char>('a' + i % 26)));
+      for (int i = 0; i < 400; ++i)
+        s.setString("key" + std::to_string(i), std::string(300, static_cast<char>('a' + i % 26)));
       ASSERT_TRUE(s.commit());
     }
     ASSERT_EQ(filesIn(dir), std::vector<std::string>{"prefs.sqlite"});

@@ -1,6 +1,7 @@
 #pragma once
 // Saved preferences: int, float and string values by key, kept in memory and committed to a
 // SQLite store once per frame (or at save()). Acts on the current engine's PrefsStore.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
