@@ -1,11 +1,14 @@
 #include "engine/core/Engine.h"
+#include "engine/io/ResourceStore.h"
+#include "engine/platform/DeviceState.h"
 
 namespace engine {
 
 // The engine's facilities, in installation order. Each is called in the phases listed with it,
 // after the engine's own work of that phase.
 void installEngineModules(Engine& engine) {
-  (void)engine;
+  engine.install(std::make_unique<detail::ResourceStore>(), {});
+  engine.install(std::make_unique<detail::DeviceState>(engine), {Phase::Time, Phase::AppEvents});
 }
 
 }  // namespace engine

@@ -12,9 +12,11 @@ void Scene::rootObjects(std::vector<SceneObject*>& out) const { out.insert(out.e
 
 namespace detail {
 
-SceneRegistry::SceneRegistry() : kept_(std::make_unique<Scene>()) {
+SceneRegistry::SceneRegistry() : kept_(std::make_unique<Scene>()), hidden_(std::make_unique<Scene>()) {
   kept_->name_ = "DontDestroyOnLoad";
   kept_->kept_ = true;
+  hidden_->name_ = "Hidden";
+  hidden_->loaded_ = false;
 }
 
 SceneRegistry::~SceneRegistry() = default;
@@ -116,6 +118,7 @@ void SceneRegistry::applyRequests() {
 void SceneRegistry::teardownAll() {
   requests_.clear();
   while (!loaded_.empty()) unload(*loaded_.front());
+  Engine::current().world().teardownRoots(hidden_->roots_);
   Engine::current().world().teardownRoots(kept_->roots_);
 }
 
@@ -175,11 +178,13 @@ void keepAcrossScenes(SceneObject& obj) {
   r->keep(root);
 }
 
-void detail::SceneRegistry::keep(SceneObject& root) {
+void detail::SceneRegistry::keep(SceneObject& root) { moveRoot(root, *kept_); }
+
+void detail::SceneRegistry::moveRoot(SceneObject& root, Scene& target) {
   if (root.scene_) std::erase(root.scene_->roots_, &root);
-  kept_->roots_.push_back(&root);
+  target.roots_.push_back(&root);
   std::function<void(SceneObject&)> assign = [&](SceneObject& o) {
-    o.scene_ = kept_.get();
+    o.scene_ = &target;
     for (Transform* ch : o.transform().children()) assign(ch->object());
   };
   assign(root);
