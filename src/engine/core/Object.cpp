@@ -28,7 +28,9 @@ std::uint64_t nextStamp() {
 
 namespace detail {
 RefBlock* refBlockOf(Object& o) {
-  if (!o.refBlock_) o.refBlock_ = new RefBlock{o.tornDown_ ? nullptr : &o, 0, o.id_};
+  // A torn-down object hands out an empty block it does not keep: the last Ref frees it.
+  if (o.tornDown_) return o.refBlock_ ? o.refBlock_ : new RefBlock{nullptr, 0, o.id_};
+  if (!o.refBlock_) o.refBlock_ = new RefBlock{&o, 0, o.id_};
   return o.refBlock_;
 }
 void releaseRefBlock(RefBlock* b) {

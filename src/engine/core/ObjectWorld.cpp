@@ -218,6 +218,15 @@ void ObjectWorld::runLateUpdate() {
 
 // ---- destroy and teardown --------------------------------------------------------------------
 
+void ObjectWorld::orphanRefs(Object& o) {
+  // Refs read empty from here on. The block leaves the object, so whichever of the last Ref and the
+  // object's memory goes first cannot leave the other pointing at a freed block.
+  if (!o.refBlock_) return;
+  o.refBlock_->target = nullptr;
+  if (o.refBlock_->weak == 0) delete o.refBlock_;
+  o.refBlock_ = nullptr;
+}
+
 void ObjectWorld::markPending(SceneObject& o) {
   o.pending_ = true;
   for (auto& c : o.components_) c->pending_ = true;
@@ -302,10 +311,10 @@ void ObjectWorld::teardown(SceneObject& root) {
   for (SceneObject* o : all) {
     for (auto& c : o->components_) c->tornDown_ = true, c->pending_ = true;
     for (auto& c : o->components_)
-      if (c->refBlock_) c->refBlock_->target = nullptr;
+      orphanRefs(*c);
     o->tornDown_ = true;
     o->pending_ = true;
-    if (o->refBlock_) o->refBlock_->target = nullptr;
+    orphanRefs(*o);
   }
   root.transform_->detach();
   release(&root);
@@ -324,7 +333,7 @@ void ObjectWorld::teardownComponent(Component& c) {
     }
   }
   c.tornDown_ = true;
-  if (c.refBlock_) c.refBlock_->target = nullptr;
+  orphanRefs(c);
   SceneObject& o = c.object();
   if (std::find(sweepList_.begin(), sweepList_.end(), &o) == sweepList_.end()) sweepList_.push_back(&o);
 }

@@ -74,6 +74,7 @@ class ObjectWorld {
 
  private:
   static void markPending(SceneObject& o);
+  static void orphanRefs(Object& o);
   void walkActivate(SceneObject& o);
   void walkDeactivate(SceneObject& o);
   void becomeLive(Behaviour& b);
