@@ -265,6 +265,32 @@ TEST_F(ResourcesTest, ThrowingBuilderGivesNothingAndTearsDownItsPartialCopy) {
   EXPECT_TRUE(events.empty());
 }
 
+// Spawns a copy of a template under its own object while that object's activation walk runs.
+struct Spawner : Probe {
+ protected:
+  void awake() override {
+    Probe::awake();
+    spawned = instantiate(Resources::load<Template>("Units/Gun"), &transform());
+  }
+
+ public:
+  Ref<SceneObject> spawned;
+};
+
+TEST_F(ResourcesTest, InstantiatingFromAwakeJoinsTheWalkInProgress) {
+  Resources::registerTemplate("Units/Gun", [](SceneObject& root) { root.addComponent<Probe>().label = "gun"; });
+  Ref<SceneObject> holder = SceneObject::create("Holder");
+  holder->setActive(false);
+  Spawner& s = holder->addComponent<Spawner>();
+  s.label = "spawner";
+  SceneObject::create("Sibling", &holder->transform())->addComponent<Probe>().label = "sibling";
+  holder->setActive(true);
+  ASSERT_TRUE(s.spawned);
+  EXPECT_EQ(events, (std::vector<std::string>{"spawner:awake", "gun:awake", "gun:onEnable", "spawner:onEnable",
+                                              "sibling:awake", "sibling:onEnable"}));
+  EXPECT_EQ(holder->transform().childCount(), 2);
+}
+
 struct WideTransform : Transform {};
 
 TEST_F(ResourcesTest, UiTemplatesTakeTheirRootTransformFromTheUiFactory) {
