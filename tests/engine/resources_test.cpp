@@ -159,9 +159,8 @@ TEST_F(ResourcesTest, InstantiationRunsNoHookWhileBuildingThenActivatesParentFir
   base->transform().setPosition({10, 0, 0});
   step();
 
-  InstantiateOptions at;
-  at.position = Vector3{15, 5, 0};
-  Ref<SceneObject> tank = instantiate(Resources::load<Template>("Units/Tank"), &base->transform(), at);
+  Ref<SceneObject> tank = instantiate(Resources::load<Template>("Units/Tank"), &base->transform(),
+                                      InstantiateOptions::at({15, 5, 0}, Quaternion::euler(0, 0, 90)));
   ASSERT_TRUE(tank);
   EXPECT_TRUE(seenInBuilder.empty());
   EXPECT_EQ(events, (std::vector<std::string>{"tank:awake", "tank:onEnable", "turret:awake", "turret:onEnable",
@@ -175,6 +174,7 @@ TEST_F(ResourcesTest, InstantiationRunsNoHookWhileBuildingThenActivatesParentFir
   EXPECT_FLOAT_EQ(p->positionAtAwake.x, 15);
   EXPECT_FLOAT_EQ(p->positionAtAwake.y, 5);
   EXPECT_FLOAT_EQ(tank->transform().localPosition().x, 5);
+  EXPECT_NEAR(tank->transform().eulerAngles().z, 90, 1e-3);
 
   events.clear();
   step();
@@ -232,9 +232,7 @@ TEST_F(ResourcesTest, PrototypeIsBuiltOnceAndNeverRunsAHook) {
 
 TEST_F(ResourcesTest, InactiveInstantiationWaitsForActivation) {
   Resources::registerTemplate("Units/Gun", [](SceneObject& root) { root.addComponent<Probe>().label = "gun"; });
-  InstantiateOptions inactive;
-  inactive.active = false;
-  Ref<SceneObject> copy = instantiate(Resources::load<Template>("Units/Gun"), nullptr, inactive);
+  Ref<SceneObject> copy = instantiate(Resources::load<Template>("Units/Gun"), nullptr, InstantiateOptions::inactive());
   ASSERT_TRUE(copy);
   EXPECT_FALSE(copy->activeSelf());
   EXPECT_FALSE(copy->activeInHierarchy());

@@ -10,20 +10,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Template.h"
+#include "engine/io/TextAsset.h"
 
 namespace engine {
-
-/// Text read from a .txt or .json file.
-class TextAsset {
- public:
-  TextAsset(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {}
-  const std::string& name() const { return name_; }
-  const std::string& text() const { return text_; }
-
- private:
-  std::string name_;
-  std::string text_;
-};
 
 /// What a loader gets: the resource path, the file found for it and the extension that matched.
 struct AssetFile {

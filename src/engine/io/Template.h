@@ -24,6 +24,23 @@ struct InstantiateOptions {
   std::optional<Quaternion> rotation;
   /// false: the root stays inactive and awake waits until it is activated.
   bool active = true;
+
+  // Shorthands (designated initialisers that skip members trip -Wmissing-field-initializers).
+  static InstantiateOptions at(Vector3 p) {
+    InstantiateOptions o;
+    o.position = p;
+    return o;
+  }
+  static InstantiateOptions at(Vector3 p, Quaternion r) {
+    InstantiateOptions o = at(p);
+    o.rotation = r;
+    return o;
+  }
+  static InstantiateOptions inactive() {
+    InstantiateOptions o;
+    o.active = false;
+    return o;
+  }
 };
 
 class Template {
