@@ -227,3 +227,31 @@ TEST_F(SceneTest, KeepingAChildKeepsItsRoot) {
 }
 
 }  // namespace
+
+namespace {
+using namespace engine;
+
+// Leaves debris behind when destroyed, as effects often do.
+struct Crumbles : Behaviour {
+ protected:
+  void onDestroy() override { SceneObject::create("Debris"); }
+};
+
+class SceneTeardownTest : public engine::testing::Fixture {};
+
+TEST_F(SceneTeardownTest, ObjectsMadeWhileASceneIsTornDownGoWithIt) {
+  SceneManager::registerScene("Next", [](Scene&) { SceneObject::create("Fresh"); });
+  SceneObject::create("Wall")->addComponent<Crumbles>();
+  SceneManager::loadScene("Next");
+  step();
+  EXPECT_EQ(findObject("Debris"), nullptr);
+  ASSERT_NE(findObject("Fresh"), nullptr);
+  EXPECT_EQ(SceneManager::activeScene()->roots().size(), 1u);
+  // At shutdown too: nothing is left behind in a scene nobody frees.
+  SceneObject::create("Tower")->addComponent<Crumbles>();
+  Ref<SceneObject> kept = SceneObject::create("KeptWall");
+  kept->addComponent<Crumbles>();
+  keepAcrossScenes(*kept);
+}
+
+}  // namespace

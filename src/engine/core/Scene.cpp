@@ -61,7 +61,7 @@ void SceneRegistry::requestUnload(std::string_view name) { requests_.push_back({
 
 void SceneRegistry::unload(Scene& s) {
   s.loaded_ = false;
-  Engine::current().world().teardownRoots(s.roots_);
+  teardownScene(s);
   std::erase_if(loaded_, [&](const std::unique_ptr<Scene>& p) { return p.get() == &s; });
   if (active_ == &s) active_ = loaded_.empty() ? nullptr : loaded_.front().get();
 }
@@ -77,7 +77,7 @@ void SceneRegistry::build(const std::string& name, LoadMode mode) {
   loaded_.push_back(std::move(scene));
   Scene* previousActive = active_;
   active_ = &s;
-  auto& builder = builders_[name];
+  auto builder = builders_[name];  // a copy: the builder may register scenes, even its own
   Engine& engine = Engine::current();
   guardCall("scene builder", nullptr, [&] { builder(s); });
   (void)engine;
@@ -118,8 +118,21 @@ void SceneRegistry::applyRequests() {
 void SceneRegistry::teardownAll() {
   requests_.clear();
   while (!loaded_.empty()) unload(*loaded_.front());
-  Engine::current().world().teardownRoots(hidden_->roots_);
-  Engine::current().world().teardownRoots(kept_->roots_);
+  teardownScene(*hidden_);
+  teardownScene(*kept_);
+  // onDestroy hooks of the kept scene may have made objects in a fresh scene.
+  while (!loaded_.empty()) unload(*loaded_.front());
+}
+
+void SceneRegistry::teardownScene(Scene& s) {
+  // onDestroy hooks may create objects in the scene being torn down; they go with it.
+  for (int round = 0; !s.roots_.empty(); ++round) {
+    if (round == 100) {
+      log::error("scene '" + s.name_ + "': onDestroy hooks keep creating objects; giving up on them");
+      break;
+    }
+    Engine::current().world().teardownRoots(s.roots_);
+  }
 }
 
 }  // namespace detail

@@ -44,6 +44,7 @@ class SceneRegistry {
 
  private:
   void unload(Scene& s);
+  void teardownScene(Scene& s);
   void build(const std::string& name, LoadMode mode);
   struct Request {
     enum Kind { Single, Additive, Unload } kind;

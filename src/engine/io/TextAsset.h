@@ -1,6 +1,7 @@
 #pragma once
 // A text resource.
 #include <string>
+#include <utility>
 
 namespace engine {
 
