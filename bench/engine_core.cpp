@@ -147,4 +147,3 @@ BENCHMARK(BM_RoutineStart);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -171,4 +171,3 @@ BENCHMARK(BM_WholeFileRewrite)->Arg(2000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
