@@ -1,6 +1,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RandomModule.h"
 #include "engine/core/WallClockModule.h"
+#include "engine/io/PrefsStore.h"
+#include "engine/io/ResourceStore.h"
+#include "engine/platform/DeviceState.h"
 
 namespace engine {
 
@@ -9,6 +12,9 @@ namespace engine {
 void installEngineModules(Engine& engine) {
   engine.install(std::make_unique<RandomModule>(engine.config().seed), {});
   engine.install(std::make_unique<WallClockModule>(engine, engine.config()), {Phase::Time});
+  engine.install(std::make_unique<detail::ResourceStore>(), {});
+  engine.install(std::make_unique<detail::DeviceState>(engine), {Phase::Time, Phase::AppEvents});
+  engine.install(std::make_unique<PrefsStore>(engine.config().persistentDataPath), {Phase::Commit});
 }
 
 }  // namespace engine
