@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/Fixture.h"
 #include "engine/testing/ForceRandom.h"
 
@@ -114,6 +116,25 @@ TEST_F(UnseededRandomTest, DrawsItsSeedFromTheSystem) {
   EXPECT_LE(v, 1.f);
   RandomStream again(Random::seed());
   EXPECT_EQ(gridValue(again.nextUInt() >> 8), v);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Without an engine the facades answer with a default and one error line each.
+TEST(RandomWithoutEngine, AnswersWithDefaults) {
+  ASSERT_EQ(Engine::currentOrNull(), nullptr);
+  log::setStderrEnabled(false);
+  testing::LogCapture capture;
+  EXPECT_EQ(Random::value(), 0.f);
+  EXPECT_EQ(Random::range(3, 9), 3);
+  EXPECT_EQ(WallClock::now(), DateTime());
+  EXPECT_EQ(capture.expect(LogLevel::Error, "used without an engine"), 3);
+  EXPECT_TRUE(capture.unclaimed().empty());
+  log::setStderrEnabled(true);
 }
 
 }  // namespace
