@@ -51,9 +51,14 @@ class BigNumber {
   std::size_t hashCode() const;
 
   /// The mantissa in the default pattern followed by the unit's suffix; below unit 1, the plain
-  /// number. A unit past the suffix table shows the last suffix.
+  /// number. A unit past the suffix table shows the last suffix. Patterns are the engine's
+  /// custom number formats, in its fixed culture, so no process locale reaches the text.
   std::string toString() const;
   std::string toString(std::string_view pattern) const;
+  /// For engine::format: "{0}" gives toString(), "{0:pattern}" toString(pattern).
+  std::string formatComposite(std::string_view pattern) const {
+    return pattern.empty() ? toString() : toString(pattern);
+  }
 
   /// In place: the rules of the class comment.
   constexpr void normalize();

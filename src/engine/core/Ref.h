@@ -25,6 +25,8 @@ struct RefBlock {
   InstanceId id;
 };
 RefBlock* refBlockOf(Object&);
+/// Empties every Ref to the object (its teardown).
+void emptyRefs(Object&);
 void releaseRefBlock(RefBlock*);
 [[noreturn]] void throwMissing(InstanceId id);
 }  // namespace detail
