@@ -5,6 +5,7 @@
 
 #include "core/Texts.h"
 #include "engine/core/Log.h"
+#include "engine/io/Prefs.h"
 #include "engine/text/Format.h"
 
 namespace game {
@@ -12,6 +13,20 @@ namespace game {
 std::span<const std::string_view> BigNumber::unitSuffixes() { return Texts::bigNumberUnitSuffixes; }
 std::string_view BigNumber::mantissaKeySuffix() { return Texts::bigNumberMantissaKeySuffix; }
 std::string_view BigNumber::unitKeySuffix() { return Texts::bigNumberUnitKeySuffix; }
+
+void BigNumber::writePref(std::string_view key) const {
+  std::string k(key);
+  engine::Prefs::setFloat(k + std::string(mantissaKeySuffix()), num);
+  engine::Prefs::setInt(k + std::string(unitKeySuffix()), unitIndex);
+  engine::Prefs::save();
+}
+
+BigNumber BigNumber::readPref(std::string_view key, const BigNumber& def) {
+  std::string k(key);
+  const std::string numKey = k + std::string(mantissaKeySuffix());
+  if (!engine::Prefs::hasKey(numKey)) return def;
+  return BigNumber(engine::Prefs::getFloat(numKey), engine::Prefs::getInt(k + std::string(unitKeySuffix()), 0));
+}
 
 float BigNumber::toValueFloat() const {
   return num * static_cast<float>(std::pow(1000.0, static_cast<double>(unitIndex)));

@@ -99,10 +99,14 @@ class BigNumber {
   static constexpr std::pair<BigNumber, BigNumber> alignUnits(BigNumber a, BigNumber b);
 
   /// The saved form under a preference key: the mantissa (float) under key + mantissaKeySuffix(),
-  /// the unit index (integer) under key + unitKeySuffix(). Read back through fromSaved.
+  /// the unit index (integer) under key + unitKeySuffix(); never as text.
   static std::string_view mantissaKeySuffix();
   static std::string_view unitKeySuffix();
-  static BigNumber fromSaved(float num, std::int32_t unitIndex) { return BigNumber(num, unitIndex); }
+  /// Sets the mantissa entry, then the unit entry, then flushes the preferences.
+  void writePref(std::string_view key) const;
+  /// The saved value, normalised (unit 0 when only its entry is missing); def when the mantissa
+  /// entry is absent.
+  static BigNumber readPref(std::string_view key, const BigNumber& def);
 
  private:
   static constexpr float magnitude(float v) { return v < 0 ? -v : v; }

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "core/BigNumber.h"
+#include "engine/io/Prefs.h"
 #include "engine/testing/Fixture.h"
 
 namespace {
@@ -61,7 +62,6 @@ TEST_F(Big, WorkedValues) {
       {"by zero", BigNumber(5, 1) / BigNumber::zero, inf, 31},
       {"negative by float zero", BigNumber(-5, 1) / 0.f, -inf, 31},
       {"zero by zero", BigNumber::zero / BigNumber::zero, nan, 0},
-      {"saved form read back", BigNumber::fromSaved(12345, 0), 12.345f, 1},
   };
   for (const Case& k : cases) expectValue(k.value, k.num, k.unit, k.what);
 
@@ -91,6 +91,24 @@ TEST_F(Big, Comparisons) {
   std::unordered_set<BigNumber> set{BigNumber(12.5f, 2), BigNumber(12.5f, 2), BigNumber(3)};
   EXPECT_EQ(set.size(), 2u);
   EXPECT_EQ(std::hash<BigNumber>{}(BigNumber(7, 3)), BigNumber(7, 3).hashCode());
+}
+
+TEST_F(Big, SavedForm) {
+  const std::string numKey = "gold" + std::string(BigNumber::mantissaKeySuffix());
+  const std::string unitKey = "gold" + std::string(BigNumber::unitKeySuffix());
+  const BigNumber fallback(7, 1);
+  expectValue(BigNumber::readPref("gold", fallback), 7, 1, "never written");
+  engine::Prefs::setInt(unitKey, 4);
+  expectValue(BigNumber::readPref("gold", fallback), 7, 1, "only the unit entry");
+
+  BigNumber(12.5f, 3).writePref("gold");
+  EXPECT_FLOAT_EQ(engine::Prefs::getFloat(numKey), 12.5f);
+  EXPECT_EQ(engine::Prefs::getInt(unitKey), 3);
+  expectValue(BigNumber::readPref("gold", fallback), 12.5f, 3, "written");
+
+  engine::Prefs::setFloat(numKey, 12345);  // read back normalised, unit 0 when its entry is gone
+  engine::Prefs::deleteKey(unitKey);
+  expectValue(BigNumber::readPref("gold", fallback), 12.345f, 1, "normalised on reading");
 }
 
 TEST_F(Big, PowOfANegativeExponentIsRefused) {
