@@ -27,6 +27,10 @@ class TweenAnimation : public Behaviour {
     std::function<Tween(TweenAnimation&)> make;
   };
 
+  TweenAnimation() = default;
+  /// The description is in place before the first onEnable, so autoPlay sees it.
+  explicit TweenAnimation(Description d) : description_(std::move(d)) {}
+  /// Takes effect the next time the tween is built (play after a kill or completion).
   void setDescription(Description d) { description_ = std::move(d); }
   const Description& description() const { return description_; }
   Tween tween() const { return tween_; }
