@@ -431,6 +431,26 @@ TEST_F(Fx, SequenceLoopsRunCallbacksOncePerPass) {
   EXPECT_EQ(log().count(LogLevel::Warning, "belongs to a sequence"), 1);
 }
 
+TEST_F(Fx, SequenceRestartLoopsRewindTheirTweens) {
+  float a = 0, b = 0;
+  int steps = 0;
+  Sequence s = sequence();
+  s.append(to([&] { return a; }, [&](float v) { a = v; }, 10.f, 0.5f).setEase(Ease::Linear))
+      .append(to([&] { return b; }, [&](float v) { b = v; }, 10.f, 0.5f).setEase(Ease::Linear))
+      .setLoops(2)
+      .onStepComplete([&] { ++steps; });
+  std::vector<std::pair<float, float>> got;
+  for (int i = 0; i < 8; ++i) {
+    step(0.25f);
+    got.emplace_back(a, b);
+  }
+  const std::vector<std::pair<float, float>> want = {{5, 0}, {10, 0}, {10, 5}, {0, 0},
+                                                     {5, 0}, {10, 0}, {10, 5}, {10, 10}};
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(steps, 2);
+  EXPECT_FALSE(s.active());
+}
+
 // ---- kills -----------------------------------------------------------------------------------
 
 TEST_F(Fx, KillsFromInsideCallbacks) {
@@ -635,9 +655,14 @@ TEST_F(Fx, ExceptionInACallbackIsContained) {
   int completes = 0;
   to([&] { return x; }, [&](float v) { x = v; }, 1.f, 2 * Dt).onUpdate([] { throw std::runtime_error("boom"); });
   to([&] { return x; }, [&](float v) { x = v; }, 1.f, 2 * Dt).onComplete([&] { ++completes; });
-  stepFrames(2);
+  int kills = 0;
+  to([&] { return x; }, [](float) { throw std::runtime_error("bad setter"); }, 1.f, 1.f).onKill([&] { ++kills; });
+  stepFrames(4);
   EXPECT_EQ(completes, 1);
-  EXPECT_GE(log().expect(LogLevel::Exception, "boom"), 1);
+  EXPECT_EQ(log().expect(LogLevel::Exception, "boom"), 2);
+  // A throwing setter is reported once and its tween killed.
+  EXPECT_EQ(log().expect(LogLevel::Exception, "bad setter"), 1);
+  EXPECT_EQ(kills, 1);
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ void TweenSystem::phase(Phase p) {
 
 void TweenSystem::advanceTop(std::uint32_t slot, float scaledDt, float unscaledDt) {
   Core& c = *slots_[slot];
-  if (!targetAlive(c)) {
+  if (!targetAlive(c) || c.failed) {
     kill(slot, false);
     return;
   }
@@ -578,6 +578,7 @@ bool TweenSystem::apply(Core& c, const double* v) {
     default:
       break;
   }
+  if (!ok) c.failed = true;
   return ok;
 }
 

@@ -60,6 +60,7 @@ struct Core {
   bool playing = true;
   bool started = false;
   bool completed = false;
+  bool failed = false;  // its setter threw: killed before the next write
   // options
   bool relative = false;
   bool speedBased = false;
