@@ -182,7 +182,7 @@ bool TweenSystem::call(std::uint32_t slot, std::uint32_t gen, std::uint32_t epoc
                        const char* what) {
   if (fn) {
     ++depth_;
-    engine::detail::guardCall(what, nullptr, [&] { fn(); });
+    engine::detail::guardCall(what, slots_[slot]->targetRef.get(), [&] { fn(); });
     --depth_;
   }
   return stillSame(slot, gen, epoch);
@@ -233,28 +233,28 @@ void TweenSystem::startCore(Core& c) {
   if (c.kind >= Kind::Position && c.kind <= Kind::Shake) tr = static_cast<Transform*>(c.targetRef.get());
   switch (c.kind) {
     case Kind::Float:
-      if (auto* g = std::get_if<Get<float>>(&c.getter); g && *g) engine::detail::guardCall("tween getter", nullptr, [&] { s[0] = (*g)(); });
+      if (auto* g = std::get_if<Get<float>>(&c.getter); g && *g) engine::detail::guardCall("tween getter", c.targetRef.get(), [&] { s[0] = (*g)(); });
       break;
     case Kind::Int:
-      if (auto* g = std::get_if<Get<int>>(&c.getter); g && *g) engine::detail::guardCall("tween getter", nullptr, [&] { s[0] = (*g)(); });
+      if (auto* g = std::get_if<Get<int>>(&c.getter); g && *g) engine::detail::guardCall("tween getter", c.targetRef.get(), [&] { s[0] = (*g)(); });
       break;
     case Kind::Double:
-      if (auto* g = std::get_if<Get<double>>(&c.getter); g && *g) engine::detail::guardCall("tween getter", nullptr, [&] { s[0] = (*g)(); });
+      if (auto* g = std::get_if<Get<double>>(&c.getter); g && *g) engine::detail::guardCall("tween getter", c.targetRef.get(), [&] { s[0] = (*g)(); });
       break;
     case Kind::Vector2:
       if (auto* g = std::get_if<Get<Vector2>>(&c.getter); g && *g)
-        engine::detail::guardCall("tween getter", nullptr, [&] {
+        engine::detail::guardCall("tween getter", c.targetRef.get(), [&] {
           Vector2 v = (*g)();
           s[0] = v.x;
           s[1] = v.y;
         });
       break;
     case Kind::Vector3:
-      if (auto* g = std::get_if<Get<Vector3>>(&c.getter); g && *g) engine::detail::guardCall("tween getter", nullptr, [&] { put(s, (*g)()); });
+      if (auto* g = std::get_if<Get<Vector3>>(&c.getter); g && *g) engine::detail::guardCall("tween getter", c.targetRef.get(), [&] { put(s, (*g)()); });
       break;
     case Kind::Color:
       if (auto* g = std::get_if<Get<Color>>(&c.getter); g && *g)
-        engine::detail::guardCall("tween getter", nullptr, [&] {
+        engine::detail::guardCall("tween getter", c.targetRef.get(), [&] {
           Color v = (*g)();
           s[0] = v.r;
           s[1] = v.g;
@@ -278,7 +278,12 @@ void TweenSystem::startCore(Core& c) {
     case Kind::LocalRotation:
       if (!tr) break;
       c.q0 = c.kind == Kind::Rotation ? tr->rotation() : tr->localRotation();
-      if (c.rotateMode == RotateMode::Fast || c.rotateMode == RotateMode::FastBeyond360) put(s, c.q0.eulerAngles());
+      if (c.rotateMode == RotateMode::Fast || c.rotateMode == RotateMode::FastBeyond360) {
+        put(s, c.q0.eulerAngles());
+        // Read-back noise just under 360 is 0, so a full-angle turn does not add a lap.
+        for (double& a : s)
+          if (a > 360.0 - 1e-3) a -= 360.0;
+      }
       break;
     case Kind::Shake:
       if (tr) c.q0 = tr->localRotation();
@@ -499,28 +504,28 @@ bool TweenSystem::apply(Core& c, const double* v) {
   switch (c.kind) {
     case Kind::Float:
       if (auto* s = std::get_if<Set<float>>(&c.setter); s && *s)
-        ok = engine::detail::guardCall("tween setter", nullptr, [&] { (*s)(static_cast<float>(v[0])); });
+        ok = engine::detail::guardCall("tween setter", c.targetRef.get(), [&] { (*s)(static_cast<float>(v[0])); });
       break;
     case Kind::Int:
       if (auto* s = std::get_if<Set<int>>(&c.setter); s && *s)
-        ok = engine::detail::guardCall("tween setter", nullptr, [&] { (*s)(static_cast<int>(std::nearbyint(v[0]))); });
+        ok = engine::detail::guardCall("tween setter", c.targetRef.get(), [&] { (*s)(static_cast<int>(std::nearbyint(v[0]))); });
       break;
     case Kind::Double:
       if (auto* s = std::get_if<Set<double>>(&c.setter); s && *s)
-        ok = engine::detail::guardCall("tween setter", nullptr, [&] { (*s)(v[0]); });
+        ok = engine::detail::guardCall("tween setter", c.targetRef.get(), [&] { (*s)(v[0]); });
       break;
     case Kind::Vector2:
       if (auto* s = std::get_if<Set<Vector2>>(&c.setter); s && *s)
-        ok = engine::detail::guardCall("tween setter", nullptr,
+        ok = engine::detail::guardCall("tween setter", c.targetRef.get(),
                        [&] { (*s)(Vector2{static_cast<float>(v[0]), static_cast<float>(v[1])}); });
       break;
     case Kind::Vector3:
       if (auto* s = std::get_if<Set<Vector3>>(&c.setter); s && *s)
-        ok = engine::detail::guardCall("tween setter", nullptr, [&] { (*s)(vec3(v)); });
+        ok = engine::detail::guardCall("tween setter", c.targetRef.get(), [&] { (*s)(vec3(v)); });
       break;
     case Kind::Color:
       if (auto* s = std::get_if<Set<Color>>(&c.setter); s && *s)
-        ok = engine::detail::guardCall("tween setter", nullptr, [&] {
+        ok = engine::detail::guardCall("tween setter", c.targetRef.get(), [&] {
           (*s)(Color{static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]),
                      static_cast<float>(v[3])});
         });
@@ -667,7 +672,7 @@ void TweenSystem::kill(std::uint32_t slot, bool withComplete) {
     }
   }
   graveyard_.push_back(slot);
-  if (c.onKill) engine::detail::guardCall("tween onKill", nullptr, [&] { c.onKill(); });
+  if (c.onKill) engine::detail::guardCall("tween onKill", c.targetRef.get(), [&] { c.onKill(); });
   --depth_;
   tidy();
 }
