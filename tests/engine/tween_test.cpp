@@ -216,6 +216,22 @@ TEST_F(Fx, TweensCreatedDuringTheFrameStartNextFrame) {
   EXPECT_EQ(a, 0.5f);
 }
 
+TEST_F(Fx, PhaseNineRunsTweensInCreationOrder) {
+  std::string order;
+  auto make = [&](char name) {
+    return delayedCall(10.f, [] {}).onUpdate([&order, name] { order += name; });
+  };
+  Tween a = make('a');
+  make('b');
+  step();
+  make('c');
+  a.kill();
+  make('d');  // may reuse a's slot, still runs last
+  step();
+  step();
+  EXPECT_EQ(order, "ab" "bcd" "bcd");
+}
+
 // ---- options ---------------------------------------------------------------------------------
 
 TEST_F(Fx, RelativeAndSpeedBasedFixTheirEndsAtStart) {
