@@ -4,6 +4,7 @@
 #include "engine/io/PrefsStore.h"
 #include "engine/io/ResourceStore.h"
 #include "engine/platform/DeviceState.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void installEngineModules(Engine& engine) {
   engine.install(std::make_unique<detail::ResourceStore>(), {});
   engine.install(std::make_unique<detail::DeviceState>(engine), {Phase::Time, Phase::AppEvents});
   engine.install(std::make_unique<PrefsStore>(engine.config().persistentDataPath), {Phase::Commit});
+  engine.install(std::make_unique<tween::detail::TweenSystem>(engine.config()), {Phase::Tweens});
 }
 
 }  // namespace engine
