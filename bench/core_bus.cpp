@@ -115,4 +115,3 @@ BENCHMARK(BM_DirectCallBaseline)->Arg(1)->Arg(10)->Arg(100);
 
 }  // namespace
 
-BENCHMARK_MAIN();
