@@ -162,7 +162,7 @@ std::string Request::describe(std::string_view method, std::string_view url) {
   std::string out(method);
   out += ' ';
   std::size_t scheme = url.find("://");
-  if (scheme == std::string_view::npos) {
+  if (scheme == std::string_view::npos || lower(url.substr(0, scheme)) == "file") {
     // file:/path or something unparsable: the part before any query
     out += url.substr(0, std::min(url.find_first_of("?#"), url.size()));
     return out;
@@ -291,6 +291,7 @@ SendAwaiter Request::send() {
       log::warning(line);
     job->result = r;
     job->error = std::move(error);
+    failureLogged_ = true;
     m->start(self, job, false);
     detail::postCompletion(job);
     return SendAwaiter{self};
@@ -391,7 +392,7 @@ void Request::complete(Result result, int status, std::string error, std::string
   const std::string what = "web: " + describe(method_, url_) + " ";
   if (result == Result::Success)
     log::info(what + std::to_string(status));
-  else if (result != Result::Aborted)
+  else if (result != Result::Aborted && !failureLogged_)
     log::warning(what + "failed: " + resultName(result) + (status ? " " + std::to_string(status) : std::string()) +
                  (error_.empty() ? std::string() : " (" + error_ + ")"));
   auto waiters = std::move(waiters_);

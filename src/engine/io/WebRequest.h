@@ -102,6 +102,7 @@ class Request : public std::enable_shared_from_this<Request> {
   bool sent_ = false;
   bool done_ = false;
   bool aborted_ = false;
+  bool failureLogged_ = false;  // refused at send, already said why
   Result result_ = Result::InProgress;
   int status_ = 0;
   std::string error_;
