@@ -128,7 +128,10 @@ bool syncAndClose(int fd) {
 bool writeAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
   const fs::path target(path);
   const fs::path folder = target.parent_path();
-  std::string tmpl = (folder.empty() ? fs::path(".") : folder) / ("." + target.filename().string() + ".tmp-XXXXXX");
+  std::string name = ".";
+  name += target.filename().string();
+  name += ".tmp-XXXXXX";
+  std::string tmpl = ((folder.empty() ? fs::path(".") : folder) / name).string();
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) {
     fail("write", path, errno);

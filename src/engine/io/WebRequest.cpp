@@ -313,7 +313,10 @@ SendAwaiter Request::send() {
     fs::path folder = target.parent_path();
     if (!folder.empty() && !Files::directoryExists(folder.string()) && !Files::createDirectories(folder.string()))
       return failNow(Result::DataProcessingError, "cannot create the download folder", false);
-    std::string tmpl = (folder.empty() ? fs::path(".") : folder) / ("." + target.filename().string() + ".part-XXXXXX");
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".part-XXXXXX";
+    std::string tmpl = ((folder.empty() ? fs::path(".") : folder) / name).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) return failNow(Result::DataProcessingError, "cannot create the download file", false);
     ::fchmod(fd, 0644);
