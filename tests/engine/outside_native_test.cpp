@@ -211,3 +211,17 @@ TEST_F(NativeTest, UndeliverableMessagesAreDroppedWithALine) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(NativeTest, CallsOffTheMainThreadAreRefused) {
+  native().fakeClass("com.game.Known").reply("ping", Value{std::int32_t{1}});
+  native::Result<Value> r = Value{};
+  std::thread worker([&] { r = native::callStatic("com.game.Known", "ping", {}); });
+  worker.join();
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.error().kind, native::ErrorKind::WrongThread);
+  EXPECT_EQ(log().expect(LogLevel::Error, "com.game.Known.ping"), 1);
+  EXPECT_TRUE(native().calls().empty());
+  EXPECT_TRUE(native::callStatic("com.game.Known", "ping").ok());
+}
+}  // namespace

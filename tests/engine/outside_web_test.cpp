@@ -152,7 +152,32 @@ TEST_F(WebTest, DownloadReplacesTheTargetOnlyOnSuccess) {
   EXPECT_EQ(Files::readAllText(dir / "more/deep/level.json"), "new");
   EXPECT_EQ(escape->result(), web::Result::DataProcessingError);
   EXPECT_FALSE(Files::exists(dir / "escaped.json"));
-  EXPECT_EQ(log().expect(LogLevel::Error, "outside its folder"), 1);
+  auto climb = Request::download("https://cdn.test/new", dir / "data/../escaped.json");
+  climb->send();
+  step();
+  EXPECT_EQ(climb->result(), web::Result::DataProcessingError);
+  EXPECT_FALSE(Files::exists(dir / "escaped.json"));
+  EXPECT_EQ(log().expect(LogLevel::Error, "outside its folder"), 2);
+}
+
+// A routine whose host goes away while it awaits a request never resumes; the request still
+// completes and its callbacks run.
+TEST_F(WebTest, AwaitingRoutineStoppedBeforeCompletion) {
+  web().respond("https://api.test/slow", 200, "x", 1);
+  auto obj = SceneObject::create("host");
+  auto& host = obj->addComponent<Host>();
+  bool resumed = false, completed = false;
+  auto req = Request::get("https://api.test/slow");
+  req->onComplete([&](Request&) { completed = true; });
+  host.startRoutine([](std::shared_ptr<Request> r, bool& flag) -> Routine {
+    co_await r->send();
+    flag = true;
+  }(req, resumed));
+  destroy(*obj);
+  stepFrames(3);
+  EXPECT_TRUE(req->succeeded());
+  EXPECT_TRUE(completed);
+  EXPECT_FALSE(resumed);
 }
 
 TEST_F(WebTest, OversizeBodyFails) {

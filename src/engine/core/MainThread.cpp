@@ -51,9 +51,10 @@ namespace detail {
 Dispatcher::Dispatcher() {
   Queue& q = queue();
   std::lock_guard lock(q.mutex);
+  previous_ = q.owner;
+  previousOpen_ = q.open;
   q.owner = this;
   q.open = true;
-  q.actions.clear();
   q.mainThread = std::this_thread::get_id();
 }
 
@@ -61,7 +62,9 @@ Dispatcher::~Dispatcher() {
   close();
   Queue& q = queue();
   std::lock_guard lock(q.mutex);
-  if (q.owner == this) q.owner = nullptr;
+  if (q.owner != this) return;
+  q.owner = previous_;
+  q.open = previous_ != nullptr && previousOpen_;
 }
 
 void Dispatcher::close() {

@@ -37,6 +37,10 @@ class Dispatcher final : public Module {
   void shutdown() override { close(); }
   /// Blocks until an action is pending or the timeout passes (tests waiting for a worker).
   bool waitForPost(std::chrono::milliseconds timeout) const;
+
+ private:
+  const Dispatcher* previous_ = nullptr;  // an engine built while another exists takes over
+  bool previousOpen_ = false;
 };
 /// The live dispatcher's wait (false at once when there is none).
 bool waitForPost(std::chrono::milliseconds timeout);

@@ -202,7 +202,10 @@ std::shared_ptr<Request> Request::post(std::string url, std::string body, std::s
 std::shared_ptr<Request> Request::download(std::string url, std::string filePath) {
   auto r = std::make_shared<Request>(Token{}, "GET", std::move(url));
   r->targetPath_ = std::move(filePath);
-  r->targetRefused_ = r->targetPath_.empty();
+  // The named path's own folder is the one it is confined to: no ".." may climb out of it.
+  bool climbs = false;
+  for (const auto& part : fs::path(r->targetPath_)) climbs = climbs || part == "..";
+  r->targetRefused_ = r->targetPath_.empty() || climbs || r->targetPath_.back() == '/';
   return r;
 }
 
