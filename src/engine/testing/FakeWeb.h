@@ -2,6 +2,7 @@
 // The test side of the fake web transport (Fixture::web()): scripts answers and reads what the
 // game sent. Acts on the fake transport of the current engine.
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 

@@ -1,38 +1,6 @@
-// Fixture accessors and test doubles of the web and native facilities.
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/io/WebModule.h"
-#include "engine/platform/NativeBridge.h"
-#include "engine/testing/CallRecorder.h"
 #include "engine/testing/FakeNativeClass.h"
-#include "engine/testing/FakeWeb.h"
-#include "engine/testing/Fixture.h"
 
 namespace engine::testing {
-
-web::FakeTransport& FakeWeb::transport() {
-  if (web::FakeTransport* f = web::fakeTransport()) return *f;
-  return web::useFakeTransport();
-}
-
-native::CallRecorder& CallRecorder::recorder() { return *native::recorder(); }
-
-FakeNativeClass& CallRecorder::fakeClass(std::string name) {
-  auto cls = std::make_shared<FakeNativeClass>();
-  FakeNativeClass& ref = *cls;
-  native::registerClass(std::move(name), std::move(cls));
-  return ref;
-}
-
-FakeWeb& Fixture::web() {
-  static FakeWeb facade;  // holds no state: it acts on the current engine
-  return facade;
-}
-
-CallRecorder& Fixture::native() {
-  static CallRecorder facade;
-  return facade;
-}
 
 void FakeNativeClass::reply(std::string method, native::Value value) {
   handle(std::move(method), [v = std::move(value)](std::span<const native::Value>) { return native::Result<native::Value>(v); });
