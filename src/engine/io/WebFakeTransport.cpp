@@ -7,14 +7,15 @@
 namespace engine::web {
 
 void FakeTransport::respond(std::string pattern, int status, std::string body, int afterFrames) {
-  rules_.push_back({std::move(pattern), Kind::Respond, status, std::move(body), std::max(0, afterFrames)});
+  rules_.push_back({std::move(pattern), Kind::Respond, status, std::make_shared<const std::string>(std::move(body)),
+                    std::max(0, afterFrames)});
 }
 
 void FakeTransport::failConnection(std::string pattern, int afterFrames) {
-  rules_.push_back({std::move(pattern), Kind::Fail, 0, {}, std::max(0, afterFrames)});
+  rules_.push_back({std::move(pattern), Kind::Fail, 0, nullptr, std::max(0, afterFrames)});
 }
 
-void FakeTransport::noAnswer(std::string pattern) { rules_.push_back({std::move(pattern), Kind::Silent, 0, {}, 0}); }
+void FakeTransport::noAnswer(std::string pattern) { rules_.push_back({std::move(pattern), Kind::Silent, 0, nullptr, 0}); }
 
 bool FakeTransport::matches(std::string_view pattern, std::string_view url) {
   // Glob with '*' only; backtracks to the last star.
@@ -45,7 +46,7 @@ int FakeTransport::count(std::string_view pattern) const {
 void FakeTransport::start(std::shared_ptr<detail::Job> job) {
   const std::int64_t frame = Engine::current().frameCount();
   requests_.push_back({job->method, job->url, job->headers, job->body, frame});
-  Rule rule{"", Kind::Fail, 0, {}, 0};
+  Rule rule{"", Kind::Fail, 0, nullptr, 0};
   for (auto it = rules_.rbegin(); it != rules_.rend(); ++it)
     if (matches(it->pattern, job->url)) {
       rule = *it;
@@ -67,7 +68,7 @@ void FakeTransport::answer(Pending& p) {
     job.result = Result::ConnectionError;
     job.error = "Couldn't connect to server";
   } else {
-    detail::answerJob(job, p.rule.status, p.rule.body);
+    detail::answerJob(job, p.rule.status, p.rule.body ? *p.rule.body : std::string());
   }
   detail::postCompletion(std::move(p.job));
 }

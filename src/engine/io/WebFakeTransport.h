@@ -47,7 +47,7 @@ class FakeTransport final : public Transport {
     std::string pattern;
     Kind kind;
     int status;
-    std::string body;
+    std::shared_ptr<const std::string> body;  // shared by every request answered from it
     int frames;
   };
   struct Pending {
