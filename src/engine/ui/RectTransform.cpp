@@ -1,0 +1,148 @@
+#include "engine/ui/RectTransform.h"
+
+#include <vector>
+
+#include "engine/ui/LayoutRebuilder.h"
+
+namespace engine {
+
+RectTransform* rectOf(SceneObject& o) { return dynamic_cast<RectTransform*>(&o.transform()); }
+RectTransform* rectOf(Transform& t) { return dynamic_cast<RectTransform*>(&t); }
+
+Ref<SceneObject> SceneObject::createUi(std::string name, Transform* parent) {
+  Ref<SceneObject> o = createWithTransform(std::move(name), parent, std::make_unique<RectTransform>());
+  if (o) {
+    auto& rt = static_cast<RectTransform&>(o->transform());
+    rt.place({0, 0});
+    LayoutRebuilder::markLayoutForRebuild(rt);
+  }
+  return o;
+}
+
+RectTransform* RectTransform::parentRect() const { return parent() ? rectOf(*parent()) : nullptr; }
+
+Vector2 RectTransform::parentSize() const {
+  RectTransform* p = parentRect();
+  return p ? p->size() : Vector2{};
+}
+
+Rect RectTransform::rect() const {
+  Vector2 ps = parentSize();
+  Vector2 s{ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+Vector2 RectTransform::anchorReference() const {
+  RectTransform* p = parentRect();
+  if (!p) return {};
+  Rect pr = p->rect();
+  Vector2 a{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
+            anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
+  return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+  Vector3 lp = localPosition();
+  Vector2 ref = anchorReference();
+  return {lp.x - ref.x, lp.y - ref.y};
+}
+
+void RectTransform::place(Vector2 anchored) {
+  Vector2 ref = anchorReference();
+  Vector3 lp = localPosition();
+  Vector3 np{ref.x + anchored.x, ref.y + anchored.y, lp.z};
+  if (!(np == lp)) setLocalPosition(np);
+}
+
+void RectTransform::reflow(Vector2 anchored) {
+  std::vector<std::pair<RectTransform*, Vector2>> kids;
+  for (Transform* c : children())
+    if (RectTransform* r = rectOf(*c)) kids.emplace_back(r, r->anchoredPosition());
+  place(anchored);
+  for (auto& [r, ap] : kids) r->reflow(ap);
+}
+
+template <class F>
+void RectTransform::change(F&& f) {
+  Vector2 ap = anchoredPosition();
+  std::vector<std::pair<RectTransform*, Vector2>> kids;
+  for (Transform* c : children())
+    if (RectTransform* r = rectOf(*c)) kids.emplace_back(r, r->anchoredPosition());
+  f();
+  place(ap);
+  for (auto& [r, kap] : kids) r->reflow(kap);
+  touch();
+  LayoutRebuilder::markLayoutForRebuild(*this);
+}
+
+void RectTransform::setAnchorMin(Vector2 v) {
+  if (v == anchorMin_) return;
+  change([&] { anchorMin_ = v; });
+}
+void RectTransform::setAnchorMax(Vector2 v) {
+  if (v == anchorMax_) return;
+  change([&] { anchorMax_ = v; });
+}
+void RectTransform::setAnchors(Vector2 min, Vector2 max) {
+  if (min == anchorMin_ && max == anchorMax_) return;
+  change([&] {
+    anchorMin_ = min;
+    anchorMax_ = max;
+  });
+}
+void RectTransform::setPivot(Vector2 v) {
+  if (v == pivot_) return;
+  change([&] { pivot_ = v; });
+}
+void RectTransform::setSizeDelta(Vector2 v) {
+  if (v == sizeDelta_) return;
+  change([&] { sizeDelta_ = v; });
+}
+void RectTransform::setAnchoredPosition(Vector2 v) {
+  if (v == anchoredPosition()) return;
+  place(v);
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMax() const {
+  return anchoredPosition() + Vector2::scale(sizeDelta_, Vector2::one() - pivot_);
+}
+void RectTransform::setOffsetMin(Vector2 v) {
+  Vector2 off = v - offsetMin();
+  Vector2 ap = anchoredPosition();
+  setSizeDelta(sizeDelta_ - off);
+  setAnchoredPosition(ap + Vector2::scale(off, Vector2::one() - pivot_));
+}
+void RectTransform::setOffsetMax(Vector2 v) {
+  Vector2 off = v - offsetMax();
+  Vector2 ap = anchoredPosition();
+  setSizeDelta(sizeDelta_ + off);
+  setAnchoredPosition(ap + Vector2::scale(off, pivot_));
+}
+
+void RectTransform::stretch() {
+  setAnchors({0, 0}, {1, 1});
+  setSizeDelta({0, 0});
+  setAnchoredPosition({0, 0});
+}
+
+void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
+  int i = static_cast<int>(axis);
+  Vector2 ps = parentSize();
+  Vector2 sd = sizeDelta_;
+  if (i == 0)
+    sd.x = size - ps.x * (anchorMax_.x - anchorMin_.x);
+  else
+    sd.y = size - ps.y * (anchorMax_.y - anchorMin_.y);
+  setSizeDelta(sd);
+}
+
+std::array<Vector3, 4> RectTransform::worldCorners() const {
+  Rect r = rect();
+  return {transformPoint({r.xMin(), r.yMin(), 0}), transformPoint({r.xMin(), r.yMax(), 0}),
+          transformPoint({r.xMax(), r.yMax(), 0}), transformPoint({r.xMax(), r.yMin(), 0})};
+}
+
+void RectTransform::parentChanged() { LayoutRebuilder::markLayoutForRebuild(*this); }
+
+}  // namespace engine
