@@ -32,7 +32,8 @@ RefBlock* refBlockOf(Object& o) {
   return o.refBlock_;
 }
 void releaseRefBlock(RefBlock* b) {
-  if (--b->weak == 0 && b->target == nullptr) delete b;
+  // A torn-down object still points at its block until its memory is released.
+  if (--b->weak == 0 && b->target == nullptr && !b->ownerAlive) delete b;
 }
 void throwMissing(InstanceId id) {
   throw MissingObject("the object " + std::to_string(id) + " was destroyed or never set");
@@ -44,6 +45,7 @@ Object::Object() : id_(nextInstanceId()) {}
 Object::~Object() {
   if (refBlock_) {
     refBlock_->target = nullptr;
+    refBlock_->ownerAlive = false;
     if (refBlock_->weak == 0) delete refBlock_;
   }
 }

@@ -23,6 +23,7 @@ struct RefBlock {
   Object* target;
   std::uint32_t weak;
   InstanceId id;
+  bool ownerAlive = true;  // the object's memory still holds this block
 };
 RefBlock* refBlockOf(Object&);
 void releaseRefBlock(RefBlock*);
