@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -376,6 +377,8 @@ void UiModule::phase(Phase p) {
   switch (p) {
     case Phase::Input: {
       dispatchPointers();
+      if (SceneObject* sel = selected_.get())
+        if (auto* field = sel->getComponent<InputField>()) field->processTyping();
       for (std::size_t i = 0, n = selectables_.size(); i < n; ++i)
         if (Selectable* s = selectables_[i]) s->refreshState();
       std::erase(selectables_, nullptr);
