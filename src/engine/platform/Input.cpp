@@ -32,13 +32,17 @@ void InputModule::phase(Phase p) {
       changes_.push_back({PointerChange::Kind::Up, f, t->position});
     }
   endNextFrame_.clear();
-  // Scripts (drags, delayed releases) queue their events for this frame.
+  // Events queued since the last frame; scripted ones (drags, delayed releases) go first, as
+  // they continue gestures begun earlier.
+  auto events = std::move(queue_);
+  queue_.clear();
   auto scripts = std::move(scripts_);
   scripts_.clear();
   for (auto& s : scripts)
     if (!s(*this)) scripts_.push_back(std::move(s));
-  auto events = std::move(queue_);
+  auto scripted = std::move(queue_);
   queue_.clear();
+  for (const InputEvent& e : scripted) apply(e);
   for (const InputEvent& e : events) apply(e);
   for (std::size_t i = 0; i < touches_.size() && i < framePrev_.size(); ++i)
     touches_[i].deltaPosition = touches_[i].position - framePrev_[i];

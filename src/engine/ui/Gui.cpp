@@ -46,21 +46,13 @@ void Gui::box(Rect r, std::string_view text, const GuiStyle& style) { label(r, t
 
 bool Gui::button(Rect r, std::string_view text, const GuiStyle& style) {
   label(r, text, style);
+  if (!press_ || !release_) return false;
   Rect s = toScreen(r);
-  InputModule* in = Engine::current().findModule<InputModule>();
-  if (!in) return false;
-  float h = detail::virtualScreenSize().y;
   auto inside = [&](Vector2 p) {
-    Vector2 tl{p.x, h - p.y};
-    if (!scrolls_.empty() && !scrolls_.back().view.contains(tl)) return false;
-    return s.contains(tl);
+    if (!scrolls_.empty() && !scrolls_.back().view.contains(p)) return false;
+    return s.contains(p);
   };
-  bool pressedInside = false;
-  for (const PointerChange& c : in->pointerChanges()) {
-    if (c.kind == PointerChange::Kind::Down) pressedInside = inside(c.position);
-    if (c.kind == PointerChange::Kind::Up && inside(c.position) && pressedInside) return true;
-  }
-  return false;
+  return inside(*press_) && inside(*release_);
 }
 
 Vector2 Gui::beginScrollView(Rect r, Vector2 scroll, Rect content) {
@@ -77,6 +69,23 @@ void Gui::endScrollView() {
 
 void Gui::runPass() {
   items_.clear();
+  if (release_) press_.reset();
+  release_.reset();
+  if (InputModule* in = Engine::current().findModule<InputModule>()) {
+    float h = detail::virtualScreenSize().y;
+    for (const PointerChange& c : in->pointerChanges()) {
+      if (c.finger != 0) continue;
+      Vector2 p{c.position.x, h - c.position.y};
+      if (c.kind == PointerChange::Kind::Down) {
+        press_ = p;
+        release_.reset();
+      } else if (c.kind == PointerChange::Kind::Up && press_) {
+        release_ = p;
+      } else if (c.kind == PointerChange::Kind::Cancel) {
+        press_.reset();
+      }
+    }
+  }
   scrolls_.clear();
   std::erase(drawers_, nullptr);
   auto snapshot = drawers_;

@@ -1,6 +1,7 @@
 #pragma once
 // Immediate-mode GUI: live behaviours implementing IGuiDrawer get onGui once per frame in the
 // render phase, in enable order. Rects are pixels from the top-left of the screen.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,7 @@ class Gui {
   std::vector<Item> items_;
   std::vector<ScrollFrame> scrolls_;
   std::vector<IGuiDrawer*> drawers_;
+  std::optional<Vector2> press_, release_;  // finger 0, top-left origin
   friend class UiModule;
 };
 
