@@ -1,4 +1,9 @@
 #include "engine/core/Engine.h"
+#include "engine/core/RandomModule.h"
+#include "engine/core/WallClockModule.h"
+#include "engine/io/PrefsStore.h"
+#include "engine/io/ResourceStore.h"
+#include "engine/platform/DeviceState.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/UiModule.h"
 #include "engine/world/Camera.h"
@@ -8,6 +13,11 @@ namespace engine {
 // The engine's facilities, in installation order. Each is called in the phases listed with it,
 // after the engine's own work of that phase.
 void installEngineModules(Engine& engine) {
+  engine.install(std::make_unique<RandomModule>(engine.config().seed), {});
+  engine.install(std::make_unique<WallClockModule>(engine, engine.config()), {Phase::Time});
+  engine.install(std::make_unique<detail::ResourceStore>(), {});
+  engine.install(std::make_unique<detail::DeviceState>(engine), {Phase::Time, Phase::AppEvents});
+  engine.install(std::make_unique<PrefsStore>(engine.config().persistentDataPath), {Phase::Commit});
   engine.install(std::make_unique<InputModule>(), {Phase::Input});
   detail::installCameraRegistry(engine);
   engine.install(std::make_unique<UiModule>(),

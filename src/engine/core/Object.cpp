@@ -24,16 +24,79 @@ std::uint64_t nextStamp() {
 }
 }  // namespace
 
+// ---- object slabs ----------------------------------------------------------------------------
+
+namespace detail {
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer every object gets its own heap block, so use-after-free is still caught.
+void* allocateObject(std::size_t size) { return ::operator new(size); }
+void freeObject(void* p, std::size_t) { ::operator delete(p); }
+#else
+namespace {
+constexpr std::size_t SlabGranule = 16;
+constexpr std::size_t SlabClasses = 64;  // up to 1 KiB; larger objects use the heap
+constexpr std::size_t SlabBytes = 64 * 1024;
+struct SlabNode {
+  SlabNode* next;
+};
+struct SlabClass {
+  SlabNode* free = nullptr;
+  char* cursor = nullptr;
+  char* end = nullptr;
+};
+SlabClass slabs[SlabClasses];
+}  // namespace
+
+void* allocateObject(std::size_t size) {
+  std::size_t cls = (size + SlabGranule - 1) / SlabGranule;
+  if (cls >= SlabClasses) return ::operator new(size);
+  SlabClass& c = slabs[cls];
+  if (SlabNode* n = c.free) {
+    c.free = n->next;
+    return n;
+  }
+  const std::size_t bytes = cls * SlabGranule;
+  if (c.cursor == nullptr || c.cursor + bytes > c.end) {
+    // Slabs are kept for the life of the process and reused through the free lists.
+    c.cursor = static_cast<char*>(::operator new(SlabBytes));
+    c.end = c.cursor + SlabBytes;
+  }
+  void* p = c.cursor;
+  c.cursor += bytes;
+  return p;
+}
+
+void freeObject(void* p, std::size_t size) {
+  std::size_t cls = (size + SlabGranule - 1) / SlabGranule;
+  if (cls >= SlabClasses) {
+    ::operator delete(p);
+    return;
+  }
+  auto* n = static_cast<SlabNode*>(p);
+  n->next = slabs[cls].free;
+  slabs[cls].free = n;
+}
+#endif
+}  // namespace detail
+
 // ---- Ref blocks ------------------------------------------------------------------------------
 
 namespace detail {
 RefBlock* refBlockOf(Object& o) {
-  if (!o.refBlock_) o.refBlock_ = new RefBlock{o.tornDown_ ? nullptr : &o, 0, o.id_};
+  // A Ref made from an object already torn down reads empty and owns its block alone.
+  if (o.tornDown_) return new RefBlock{nullptr, 0, o.id_};
+  if (!o.refBlock_) o.refBlock_ = new RefBlock{&o, 0, o.id_};
   return o.refBlock_;
 }
+void emptyRefs(Object& o) {
+  if (RefBlock* b = o.refBlock_) {
+    o.refBlock_ = nullptr;
+    b->target = nullptr;
+    if (b->weak == 0) delete b;
+  }
+}
 void releaseRefBlock(RefBlock* b) {
-  // A torn-down object still points at its block until its memory is released.
-  if (--b->weak == 0 && b->target == nullptr && !b->ownerAlive) delete b;
+  if (--b->weak == 0 && b->target == nullptr) delete b;
 }
 void throwMissing(InstanceId id) {
   throw MissingObject("the object " + std::to_string(id) + " was destroyed or never set");
@@ -42,13 +105,7 @@ void throwMissing(InstanceId id) {
 
 Object::Object() : id_(nextInstanceId()) {}
 
-Object::~Object() {
-  if (refBlock_) {
-    refBlock_->target = nullptr;
-    refBlock_->ownerAlive = false;
-    if (refBlock_->weak == 0) delete refBlock_;
-  }
-}
+Object::~Object() { detail::emptyRefs(*this); }
 
 // ---- Component -------------------------------------------------------------------------------
 

@@ -33,9 +33,18 @@ class RoutineScheduler;
 /// Searches skip inactive objects unless asked otherwise; they always skip pending ones.
 enum class Search : std::uint8_t { ActiveOnly, IncludeInactive };
 
+namespace detail {
+void* allocateObject(std::size_t size);
+void freeObject(void* p, std::size_t size);
+}  // namespace detail
+
 /// Base of SceneObject and Component: the id and the weak-reference block.
 class Object {
  public:
+  // Objects come from size-class slabs, so behaviours created together lie together in memory and
+  // the per-frame passes walk them with few cache misses. Main thread only, like all engine state.
+  static void* operator new(std::size_t size) { return detail::allocateObject(size); }
+  static void operator delete(void* p, std::size_t size) { detail::freeObject(p, size); }
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
@@ -50,6 +59,7 @@ class Object {
 
  private:
   friend detail::RefBlock* detail::refBlockOf(Object&);
+  friend void detail::emptyRefs(Object&);
   friend class detail::ObjectWorld;
   friend class SceneObject;
   detail::RefBlock* refBlock_ = nullptr;

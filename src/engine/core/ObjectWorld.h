@@ -15,6 +15,9 @@ enum ListId : int { ListStart, ListUpdate, ListLateUpdate, ListAppPause, ListApp
 
 /// Behaviours in the order they were last enabled. Removal leaves a hole, so a walk in progress
 /// skips removed entries and never sees entries added after it began; holes are closed between walks.
+/// Logs the exception being handled, naming the hook and the behaviour.
+void logHookFailure(const char* kind, const Behaviour* b);
+
 class BehaviourList {
  public:
   explicit BehaviourList(int slot) : slot_(slot) {}
@@ -26,6 +29,24 @@ class BehaviourList {
     ++depth_;
     for (std::size_t i = 0; i < n; ++i)
       if (Behaviour* b = items_[i]) f(*b);
+    if (--depth_ == 0 && holes_ > 0) compact();
+  }
+  /// The walk of a per-frame phase: one guard around the whole pass, so a throwing hook is logged
+  /// and the pass goes on with the next behaviour, at no cost per call when nothing throws.
+  template <class F>
+  void walkGuarded(const char* kind, F&& f) {
+    const std::size_t n = items_.size();
+    ++depth_;
+    std::size_t i = 0;
+    while (i < n) {
+      try {
+        for (; i < n; ++i)
+          if (Behaviour* b = items_[i]) f(*b);
+      } catch (...) {
+        logHookFailure(kind, items_[i]);
+        ++i;
+      }
+    }
     if (--depth_ == 0 && holes_ > 0) compact();
   }
   std::size_t size() const { return items_.size() - static_cast<std::size_t>(holes_); }
@@ -67,7 +88,7 @@ class ObjectWorld {
   void enterCallback() { ++callbackDepth_; }
   void leaveCallback();
   /// Frees torn-down objects once no callback is running.
-  void flushGraveyard();
+  void flushGraveyard();  // at safe points only: end of phase 12, start of a frame, shutdown
 
   /// Tears down a whole scene root list (scene unload, shutdown).
   void teardownRoots(std::vector<SceneObject*> roots);

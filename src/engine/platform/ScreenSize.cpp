@@ -1,18 +1,15 @@
 #include "engine/platform/ScreenSize.h"
 
-#include <optional>
-
-#include "engine/core/StaticRegistry.h"
+#include "engine/platform/Screen.h"
 
 namespace engine::detail {
-namespace {
-StaticSlot<std::optional<Vector2>> screenOverride("virtual screen size");
-}
 
 Vector2 virtualScreenSize() {
-  if (screenOverride.has() && *screenOverride) return **screenOverride;
-  return {1080.f, 1920.f};
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
-void setVirtualScreenSize(Vector2 size) { *screenOverride = size; }
+void setVirtualScreenSize(Vector2 size) {
+  Screen::setResolution(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
 }  // namespace engine::detail

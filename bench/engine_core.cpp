@@ -1,0 +1,149 @@
+// Frame, behaviour-update and routine-resume costs of the engine core.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneRegistry.h"
+
+// Counts heap allocations so steady-state frames can be shown to allocate nothing.
+namespace {
+std::atomic<long long> allocations{0};
+}
+void* operator new(std::size_t n) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+using namespace engine;
+
+struct Work {
+  float value = 0;
+};
+
+struct VirtualBase {
+  virtual ~VirtualBase() = default;
+  virtual void tick() = 0;
+};
+struct VirtualImpl final : VirtualBase {
+  Work* w;
+  explicit VirtualImpl(Work* work) : w(work) {}
+  void tick() override { w->value += 1.f; }
+};
+
+struct Ticker final : Behaviour {
+  Work* w = nullptr;
+  void update() override { w->value += 1.f; }
+};
+
+struct Quiet final : Behaviour {};
+
+struct Fresh {
+  Fresh() : engine(makeConfig()) {
+    log::setStderrEnabled(false);
+    engine.scenes().createEmpty("Bench");
+  }
+  static EngineConfig makeConfig() {
+    EngineConfig c;
+    c.testing = true;
+    c.seed = 1;
+    return c;
+  }
+  Engine engine;
+};
+
+void BM_VirtualCallBaseline(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<Work> work(static_cast<std::size_t>(n));
+  std::vector<std::unique_ptr<VirtualBase>> objects;
+  for (int i = 0; i < n; ++i) objects.push_back(std::make_unique<VirtualImpl>(&work[static_cast<std::size_t>(i)]));
+  for (auto _ : state) {
+    for (auto& o : objects) o->tick();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_VirtualCallBaseline)->Arg(100)->Arg(10000);
+
+void BM_BehaviourUpdate(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Fresh f;
+  std::vector<Work> work(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i)
+    SceneObject::create("t")->addComponent<Ticker>().w = &work[static_cast<std::size_t>(i)];
+  f.engine.step(1.f / 60);
+  f.engine.step(1.f / 60);
+  long long before = allocations.load();
+  for (auto _ : state) f.engine.step(1.f / 60);
+  state.counters["allocs/frame"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_BehaviourUpdate)->Arg(100)->Arg(10000);
+
+void BM_EmptyFrame(benchmark::State& state) {
+  Fresh f;
+  for (int i = 0; i < 10000; ++i) SceneObject::create("q")->addComponent<Quiet>();
+  f.engine.step(1.f / 60);
+  long long before = allocations.load();
+  for (auto _ : state) f.engine.step(1.f / 60);
+  state.counters["allocs/frame"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EmptyFrame);
+
+Routine waitForever() {
+  for (;;) co_await nextFrame();
+}
+
+void BM_RoutineResume(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Fresh f;
+  auto& host = SceneObject::create("host")->addComponent<Quiet>();
+  for (int i = 0; i < n; ++i) host.startRoutine(waitForever());
+  f.engine.step(1.f / 60);
+  f.engine.step(1.f / 60);
+  long long before = allocations.load();
+  for (auto _ : state) f.engine.step(1.f / 60);
+  state.counters["allocs/frame"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_RoutineResume)->Arg(10000);
+
+Routine oneFrame() { co_await nextFrame(); }
+
+void BM_RoutineStart(benchmark::State& state) {
+  Fresh f;
+  auto& host = SceneObject::create("host")->addComponent<Quiet>();
+  for (int i = 0; i < 64; ++i) host.startRoutine(oneFrame());
+  f.engine.step(1.f / 60);
+  long long before = allocations.load();
+  int started = 0;
+  for (auto _ : state) {
+    host.startRoutine(oneFrame());
+    if (++started == 1000) {
+      state.PauseTiming();
+      f.engine.step(1.f / 60);
+      started = 0;
+      state.ResumeTiming();
+    }
+  }
+  state.counters["allocs/start"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RoutineStart);
+
+}  // namespace
+
