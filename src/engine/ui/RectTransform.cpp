@@ -54,23 +54,36 @@ void RectTransform::place(Vector2 anchored) {
   if (!(np == lp)) setLocalPosition(np);
 }
 
-void RectTransform::reflow(Vector2 anchored) {
-  std::vector<std::pair<RectTransform*, Vector2>> kids;
+void RectTransform::parentRectChanged(const Rect& oldP, const Rect& newP) {
+  Vector2 span = anchorMax_ - anchorMin_;
+  Vector2 a{anchorMin_.x + span.x * pivot_.x, anchorMin_.y + span.y * pivot_.y};
+  Vector2 oldRef{oldP.x + oldP.width * a.x, oldP.y + oldP.height * a.y};
+  Vector2 newRef{newP.x + newP.width * a.x, newP.y + newP.height * a.y};
+  Vector2 shift = newRef - oldRef;
+  if (shift.x != 0 || shift.y != 0) {
+    Vector3 lp = localPosition();
+    setLocalPosition({lp.x + shift.x, lp.y + shift.y, lp.z});
+  }
+  Vector2 grow{(newP.width - oldP.width) * span.x, (newP.height - oldP.height) * span.y};
+  if (grow.x == 0 && grow.y == 0) return;
+  Vector2 oldSize{oldP.width * span.x + sizeDelta_.x, oldP.height * span.y + sizeDelta_.y};
+  Rect oldMine{-pivot_.x * oldSize.x, -pivot_.y * oldSize.y, oldSize.x, oldSize.y};
+  Rect newMine = rect();
   for (Transform* c : children())
-    if (RectTransform* r = rectOf(*c)) kids.emplace_back(r, r->anchoredPosition());
-  place(anchored);
-  for (auto& [r, ap] : kids) r->reflow(ap);
+    if (RectTransform* r = rectOf(*c)) r->parentRectChanged(oldMine, newMine);
+  LayoutRebuilder::markLayoutForRebuild(*this);
 }
 
 template <class F>
 void RectTransform::change(F&& f) {
   Vector2 ap = anchoredPosition();
-  std::vector<std::pair<RectTransform*, Vector2>> kids;
-  for (Transform* c : children())
-    if (RectTransform* r = rectOf(*c)) kids.emplace_back(r, r->anchoredPosition());
+  Rect oldRect = rect();
   f();
   place(ap);
-  for (auto& [r, kap] : kids) r->reflow(kap);
+  Rect newRect = rect();
+  if (!(oldRect == newRect))
+    for (Transform* c : children())
+      if (RectTransform* r = rectOf(*c)) r->parentRectChanged(oldRect, newRect);
   touch();
   LayoutRebuilder::markLayoutForRebuild(*this);
 }

@@ -70,7 +70,9 @@ class RectTransform : public Transform {
   /// Applies a change of this rect, keeping the anchored positions of self and children.
   template <class F>
   void change(F&& f);
-  void reflow(Vector2 anchored);
+  /// The parent's local rect changed from oldRect to newRect: keeps this rect's anchored position
+  /// and sizeDelta, moving and resizing it (and its children) as its anchors say.
+  void parentRectChanged(const Rect& oldRect, const Rect& newRect);
   void place(Vector2 anchored);
 
   Vector2 anchorMin_{0.5f, 0.5f};

@@ -61,40 +61,53 @@ void wrapParagraph(std::string_view para, float width, const std::string& font, 
 const TextMetric& Text::metric() { return currentMetric; }
 void Text::setMetric(const TextMetric& m) { currentMetric = m; }
 
+void Text::invalidate() {
+  displayedValid_ = false;
+  prefWidth_ = -1;
+  heightForWidth_ = -1;
+  setLayoutDirty();
+}
+
 void Text::setText(std::string t) {
   if (t == text_) return;
   text_ = std::move(t);
+  invalidate();
   setLayoutDirty();
   textChanged();
 }
 void Text::setFont(std::string f) {
   font_ = std::move(f);
-  setLayoutDirty();
+  invalidate();
 }
 void Text::setFontSize(int s) {
   if (s == fontSize_) return;
   fontSize_ = s;
-  setLayoutDirty();
+  invalidate();
 }
 void Text::setHorizontalOverflow(HorizontalWrapMode m) {
   hOverflow_ = m;
-  setLayoutDirty();
+  invalidate();
 }
 void Text::setLineSpacing(float s) {
   lineSpacing_ = s;
-  setLayoutDirty();
+  invalidate();
 }
 void Text::setRichText(bool on) {
   richText_ = on;
-  setLayoutDirty();
+  invalidate();
 }
 
-std::string Text::displayedText() const { return richText_ ? markup::strip(text_) : text_; }
+const std::string& Text::displayedText() const {
+  if (!displayedValid_) {
+    displayed_ = richText_ ? markup::strip(text_) : text_;
+    displayedValid_ = true;
+  }
+  return displayed_;
+}
 
 std::vector<std::string> Text::lines(float width) const {
   std::vector<std::string> out;
-  std::string shown = displayedText();
-  std::string_view s = shown;
+  std::string_view s = displayedText();
   std::size_t i = 0;
   while (true) {
     std::size_t j = s.find('\n', i);
@@ -109,15 +122,21 @@ std::vector<std::string> Text::lines(float width) const {
 float Text::lineHeight() const { return currentMetric.lineHeight(font_, fontSize_) * lineSpacing_; }
 
 float Text::preferredWidth() const {
+  if (prefWidth_ >= 0) return prefWidth_;
   float best = 0;
   for (const std::string& l : lines(-1)) best = std::max(best, currentMetric.width(font_, fontSize_, l));
+  prefWidth_ = best;
   return best;
 }
 
 float Text::preferredHeight() const {
   if (text_.empty()) return 0;
   float width = hOverflow_ == HorizontalWrapMode::Wrap ? rectTransform().size().x : -1.f;
-  return static_cast<float>(lines(width).size()) * lineHeight();
+  if (width != heightForWidth_ || heightForWidth_ < 0) {
+    prefHeight_ = static_cast<float>(lines(width).size()) * lineHeight();
+    heightForWidth_ = width;
+  }
+  return prefHeight_;
 }
 
 // ---- RichText --------------------------------------------------------------------------------

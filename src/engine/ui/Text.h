@@ -46,7 +46,7 @@ class Text : public Graphic {
   void setRichText(bool on);
 
   /// The text as shown: tags removed when rich text is on.
-  std::string displayedText() const;
+  const std::string& displayedText() const;
   /// Lines as wrapped at the given width (negative: no wrapping).
   std::vector<std::string> lines(float width) const;
   float preferredWidth() const;
@@ -61,7 +61,12 @@ class Text : public Graphic {
   virtual void textChanged() {}
 
  private:
+  void invalidate();
   std::string text_;
+  mutable std::string displayed_;
+  mutable bool displayedValid_ = false;
+  mutable float prefWidth_ = -1;
+  mutable float heightForWidth_ = -1, prefHeight_ = 0;
   std::string font_ = "Fonts/Default";
   int fontSize_ = 14;
   TextAnchor alignment_ = TextAnchor::UpperLeft;

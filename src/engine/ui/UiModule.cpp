@@ -106,12 +106,55 @@ Rect intersect(const Rect& a, const Rect& b) {
   return Rect::minMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
+/// A local-to-world transform as three axis columns and a translation.
+struct Affine {
+  Vector3 c0{1, 0, 0}, c1{0, 1, 0}, c2{0, 0, 1}, t{};
+  Vector3 apply(Vector3 p) const { return c0 * p.x + c1 * p.y + c2 * p.z + t; }
+  Vector3 linear(Vector3 v) const { return c0 * v.x + c1 * v.y + c2 * v.z; }
+  static Affine trs(Vector3 pos, Quaternion q, Vector3 s) {
+    Affine a;
+    if (q == Quaternion::identity()) {
+      a.c0 = {s.x, 0, 0};
+      a.c1 = {0, s.y, 0};
+      a.c2 = {0, 0, s.z};
+    } else {
+      a.c0 = q * Vector3{s.x, 0, 0};
+      a.c1 = q * Vector3{0, s.y, 0};
+      a.c2 = q * Vector3{0, 0, s.z};
+    }
+    a.t = pos;
+    return a;
+  }
+  Affine operator*(const Affine& b) const { return {linear(b.c0), linear(b.c1), linear(b.c2), apply(b.t)}; }
+};
+
 struct WalkState {
   float alpha = 1;
   bool blocks = true;
   bool clipped = false;
   Rect clip;
 };
+
+Rect screenRectFrom(const Affine& world, const Rect& lr, Camera* cam) {
+  Vector3 corners[4] = {world.apply({lr.xMin(), lr.yMin(), 0}), world.apply({lr.xMin(), lr.yMax(), 0}),
+                        world.apply({lr.xMax(), lr.yMax(), 0}), world.apply({lr.xMax(), lr.yMin(), 0})};
+  if (!cam) {
+    float x0 = std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    float x1 = std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    float y0 = std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    float y1 = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return Rect::minMax(x0, y0, x1, y1);
+  }
+  float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+  for (Vector3 c : corners) {
+    Vector3 s = cam->worldToScreenPoint(c);
+    x0 = std::min(x0, s.x);
+    y0 = std::min(y0, s.y);
+    x1 = std::max(x1, s.x);
+    y1 = std::max(y1, s.y);
+  }
+  return Rect::minMax(x0, y0, x1, y1);
+}
 
 Rect screenRect(RectTransform& r, Camera* cam) {
   auto corners = r.worldCorners();
@@ -138,8 +181,10 @@ void applyGroup(RectTransform& r, WalkState& st) {
   }
 }
 
-void walkNode(RectTransform& r, WalkState st, Camera* cam, bool isEntryRoot, std::vector<UiWalkEntry>& out) {
+void walkNode(RectTransform& r, const Affine& parentWorld, WalkState st, Camera* cam, bool isEntryRoot,
+              std::vector<UiWalkEntry>& out) {
   if (!r.object().activeInHierarchy() || r.object().isPending()) return;
+  Affine world = isEntryRoot ? parentWorld : parentWorld * Affine::trs(r.localPosition(), r.localRotation(), r.localScale());
   if (!isEntryRoot)
     if (Canvas* c = r.canvas(); c && c->isLive() && c->overrideSorting()) return;  // sorted on its own
   applyGroup(r, st);
@@ -147,7 +192,7 @@ void walkNode(RectTransform& r, WalkState st, Camera* cam, bool isEntryRoot, std
   Mask* m = r.mask();
   bool maskLive = m && m->isLive();
   bool needRect = (g && g->isLive()) || maskLive;
-  Rect sr = needRect ? screenRect(r, cam) : Rect{};
+  Rect sr = needRect ? screenRectFrom(world, r.rect(), cam) : Rect{};
   if (g && g->isLive()) {
     Color c = g->color() * g->rendererColor();
     c.a *= st.alpha;
@@ -158,7 +203,7 @@ void walkNode(RectTransform& r, WalkState st, Camera* cam, bool isEntryRoot, std
     st.clipped = true;
   }
   for (Transform* ch : r.children())
-    if (RectTransform* cr = rectOf(*ch)) walkNode(*cr, st, cam, false, out);
+    if (RectTransform* cr = rectOf(*ch)) walkNode(*cr, world, st, cam, false, out);
 }
 
 /// Group alphas, raycast blocking and masks above a nested canvas that sorts on its own.
@@ -206,7 +251,7 @@ void UiModule::walk(std::vector<UiWalkEntry>& out) {
     if (!r) continue;
     Camera* cam = e.c->drawingCamera();
     WalkState st = e.c->isRootCanvas() ? WalkState{} : inherited(*r, cam);
-    walkNode(*r, st, cam, true, out);
+    walkNode(*r, Affine::trs(r->position(), r->rotation(), r->lossyScale()), st, cam, true, out);
   }
 }
 
