@@ -34,6 +34,9 @@ class Graphic : public Behaviour {
   /// Asks the layout of this graphic's tree to rebuild (text or sprite changes).
   void setLayoutDirty();
 
+  /// What this graphic asks for in a layout along an axis (0: width, 1: height).
+  virtual float preferredLayoutSize(int /*axis*/) const { return 0; }
+
   /// Advances a running cross-fade (called by the UI facility in the tween phase).
   void advanceFade(float scaledDt, float unscaledDt);
 

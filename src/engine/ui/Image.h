@@ -31,6 +31,7 @@ class Image : public Graphic {
   /// Sprite size in pixels as canvas units; (0, 0) without a sprite or a size reader.
   Vector2 nativeSize() const;
   void setNativeSize();
+  float preferredLayoutSize(int axis) const override { return axis ? nativeSize().y : nativeSize().x; }
 
   /// How the UI reads a sprite's pixel size; the world renderers install it with Sprite.
   using SpriteSizeReader = Vector2 (*)(const Sprite&);

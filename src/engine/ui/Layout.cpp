@@ -14,38 +14,25 @@ int ax(Axis a) { return static_cast<int>(a); }
 float at(Vector2 v, int i) { return i ? v.y : v.x; }
 
 bool hasController(RectTransform& r) {
-  for (auto& c : r.object().components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isLive())
-      if (dynamic_cast<LayoutGroup*>(b) || dynamic_cast<ContentSizeFitter*>(b)) return true;
-  return false;
+  LayoutGroup* g = r.layoutGroup();
+  ContentSizeFitter* f = r.sizeFitter();
+  return (g && g->isLive()) || (f && f->isLive());
 }
 }  // namespace
 
 // ---- utility -----------------------------------------------------------------------------------
 
 bool LayoutUtility::ignoresLayout(RectTransform& r) {
-  if (auto* e = r.object().getComponent<LayoutElement>(); e && e->isLive()) return e->ignoreLayout();
-  return false;
+  LayoutElement* e = r.layoutElement();
+  return e && e->isLive() && e->ignoreLayout();
 }
 
 LayoutSizes LayoutUtility::sizes(RectTransform& r, Axis a) {
   LayoutSizes s;
-  for (auto& c : r.object().components()) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
-    if (!b || !b->isLive()) continue;
-    if (auto* g = dynamic_cast<LayoutGroup*>(b)) {
-      LayoutSizes gs = g->computed(a);
-      s.min = std::max(s.min, gs.min);
-      s.preferred = std::max(s.preferred, gs.preferred);
-      s.flexible = std::max(s.flexible, gs.flexible);
-    } else if (auto* t = dynamic_cast<Text*>(b)) {
-      s.preferred = std::max(s.preferred, a == Axis::Horizontal ? t->preferredWidth() : t->preferredHeight());
-    } else if (auto* img = dynamic_cast<Image*>(b)) {
-      Vector2 n = img->nativeSize();
-      s.preferred = std::max(s.preferred, a == Axis::Horizontal ? n.x : n.y);
-    }
-  }
-  if (auto* e = r.object().getComponent<LayoutElement>(); e && e->isLive()) {
+  if (LayoutGroup* g = r.layoutGroup(); g && g->isLive()) s = g->computed(a);
+  if (Graphic* gr = r.graphic(); gr && gr->isLive())
+    s.preferred = std::max(s.preferred, gr->preferredLayoutSize(ax(a)));
+  if (LayoutElement* e = r.layoutElement(); e && e->isLive()) {
     if (e->minSize(a) >= 0) s.min = e->minSize(a);
     if (e->preferredSize(a) >= 0) s.preferred = e->preferredSize(a);
     if (e->flexibleSize(a) >= 0) s.flexible = e->flexibleSize(a);
@@ -79,16 +66,13 @@ void collect(RectTransform& r, std::vector<RectTransform*>& out) {
 
 void calcAxis(const std::vector<RectTransform*>& preOrder, Axis a) {
   for (auto it = preOrder.rbegin(); it != preOrder.rend(); ++it)
-    for (auto& c : (*it)->object().components())
-      if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->isLive()) g->calculate(a);
+    if (LayoutGroup* g = (*it)->layoutGroup(); g && g->isLive()) g->calculate(a);
 }
 
 void setAxis(const std::vector<RectTransform*>& preOrder, Axis a) {
   for (RectTransform* r : preOrder) {
-    for (auto& c : r->object().components())
-      if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get()); f && f->isLive()) f->setLayout(a);
-    for (auto& c : r->object().components())
-      if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->isLive()) g->setLayout(a);
+    if (ContentSizeFitter* f = r->sizeFitter(); f && f->isLive()) f->setLayout(a);
+    if (LayoutGroup* g = r->layoutGroup(); g && g->isLive()) g->setLayout(a);
   }
 }
 }  // namespace
@@ -109,6 +93,7 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& rect) {
 
 void LayoutGroup::markDirty() { LayoutRebuilder::markLayoutForRebuild(rectTransform()); }
 void LayoutGroup::engineAwake() {
+  if (RectTransform* r = rectOf(object())) r->layoutGroup_ = this;
   if (UiModule* m = UiModule::find()) m->addLayoutGroup(*this);
 }
 void LayoutGroup::engineEnable() { markDirty(); }
@@ -116,6 +101,7 @@ void LayoutGroup::engineDisable() {
   if (RectTransform* p = rectTransform().parentRect()) LayoutRebuilder::markLayoutForRebuild(*p);
 }
 void LayoutGroup::engineDestroy() {
+  if (RectTransform* r = rectOf(object()); r && r->layoutGroup_ == this) r->layoutGroup_ = nullptr;
   if (UiModule* m = UiModule::find()) m->forgetLayoutGroup(*this);
 }
 
@@ -327,6 +313,12 @@ void ContentSizeFitter::setVerticalFit(FitMode m) {
   fit_[1] = m;
   if (RectTransform* r = rectOf(object())) LayoutRebuilder::markLayoutForRebuild(*r);
 }
+void ContentSizeFitter::engineAwake() {
+  if (RectTransform* r = rectOf(object())) r->fitter_ = this;
+}
+void ContentSizeFitter::engineDestroy() {
+  if (RectTransform* r = rectOf(object()); r && r->fitter_ == this) r->fitter_ = nullptr;
+}
 void ContentSizeFitter::engineEnable() {
   if (RectTransform* r = rectOf(object())) LayoutRebuilder::markLayoutForRebuild(*r);
 }
@@ -360,6 +352,12 @@ void LayoutElement::setFlexibleSize(float w, float h) {
   flex_[0] = w;
   flex_[1] = h;
   dirty();
+}
+void LayoutElement::engineAwake() {
+  if (RectTransform* r = rectOf(object())) r->element_ = this;
+}
+void LayoutElement::engineDestroy() {
+  if (RectTransform* r = rectOf(object()); r && r->element_ == this) r->element_ = nullptr;
 }
 void LayoutElement::engineEnable() { dirty(); }
 void LayoutElement::engineDisable() { dirty(); }

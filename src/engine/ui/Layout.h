@@ -129,6 +129,8 @@ class ContentSizeFitter : public Behaviour {
   void setLayout(Axis axis);
 
  protected:
+  void engineAwake() override;
+  void engineDestroy() override;
   void engineEnable() override;
 
  private:
@@ -154,6 +156,8 @@ class LayoutElement : public Behaviour {
   float flexibleSize(Axis a) const { return flex_[static_cast<int>(a)]; }
 
  protected:
+  void engineAwake() override;
+  void engineDestroy() override;
   void engineEnable() override;
   void engineDisable() override;
 

@@ -1,13 +1,17 @@
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
 #include <vector>
 
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
-RectTransform* rectOf(SceneObject& o) { return dynamic_cast<RectTransform*>(&o.transform()); }
-RectTransform* rectOf(Transform& t) { return dynamic_cast<RectTransform*>(&t); }
+// UI objects hold exactly a RectTransform, so a type check is enough (and much cheaper than a cast).
+RectTransform* rectOf(Transform& t) {
+  return typeid(t) == typeid(RectTransform) ? static_cast<RectTransform*>(&t) : nullptr;
+}
+RectTransform* rectOf(SceneObject& o) { return rectOf(o.transform()); }
 
 Ref<SceneObject> SceneObject::createUi(std::string name, Transform* parent) {
   Ref<SceneObject> o = createWithTransform(std::move(name), parent, std::make_unique<RectTransform>());

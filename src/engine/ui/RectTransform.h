@@ -14,6 +14,9 @@ class CanvasGroup;
 class Mask;
 class Canvas;
 class Selectable;
+class LayoutGroup;
+class ContentSizeFitter;
+class LayoutElement;
 
 enum class Axis : std::uint8_t { Horizontal = 0, Vertical = 1 };
 
@@ -55,6 +58,9 @@ class RectTransform : public Transform {
   CanvasGroup* canvasGroup() const { return group_; }
   Mask* mask() const { return mask_; }
   Canvas* canvas() const { return canvas_; }
+  LayoutGroup* layoutGroup() const { return layoutGroup_; }
+  ContentSizeFitter* sizeFitter() const { return fitter_; }
+  LayoutElement* layoutElement() const { return element_; }
 
  protected:
   void parentChanged() override;
@@ -64,6 +70,9 @@ class RectTransform : public Transform {
   friend class CanvasGroup;
   friend class Mask;
   friend class Canvas;
+  friend class LayoutGroup;
+  friend class ContentSizeFitter;
+  friend class LayoutElement;
   friend class SceneObject;
   Vector2 anchorReference() const;
   Vector2 parentSize() const;
@@ -83,6 +92,9 @@ class RectTransform : public Transform {
   CanvasGroup* group_ = nullptr;
   Mask* mask_ = nullptr;
   Canvas* canvas_ = nullptr;
+  LayoutGroup* layoutGroup_ = nullptr;
+  ContentSizeFitter* fitter_ = nullptr;
+  LayoutElement* element_ = nullptr;
 };
 
 /// The rect transform of an object, or nullptr when it has a plain Transform.

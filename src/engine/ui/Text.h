@@ -53,6 +53,7 @@ class Text : public Graphic {
   /// Height of the text wrapped at the current rect width.
   float preferredHeight() const;
   float lineHeight() const;
+  float preferredLayoutSize(int axis) const override { return axis ? preferredHeight() : preferredWidth(); }
 
   static const TextMetric& metric();
   static void setMetric(const TextMetric& m);
