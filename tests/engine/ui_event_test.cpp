@@ -237,5 +237,19 @@ TEST_F(UiEventTest, ColourTintFadesOnUnscaledTime) {
   EXPECT_EQ(b.currentState(), SelectionState::Selected);
 }
 
+TEST_F(UiEventTest, HoverHighlightsAndLeaves) {
+  RectTransform& c = uitest::canvas();
+  RectTransform& br = uitest::box(c, "b", {}, {100, 100});
+  Button& b = br.object().addComponent<Button>();
+  input().hover({540, 960});
+  step();
+  EXPECT_EQ(b.currentState(), SelectionState::Highlighted);
+  input().hover({10, 10});
+  step();
+  EXPECT_EQ(b.currentState(), SelectionState::Normal);
+  b.setInteractable(false);
+  EXPECT_EQ(b.currentState(), SelectionState::Disabled);
+}
+
 }  // namespace
 }  // namespace engine

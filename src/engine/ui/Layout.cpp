@@ -116,9 +116,20 @@ std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
 }
 
 bool LayoutGroup::childrenChanged() {
-  std::vector<RectTransform*> now = layoutChildren();
-  if (now == lastChildren_) return false;
-  lastChildren_ = std::move(now);
+  // Compared in place, so a frame where nothing changed allocates nothing.
+  std::size_t n = 0;
+  bool same = true;
+  for (Transform* c : transform().children()) {
+    RectTransform* r = rectOf(*c);
+    if (!r || !r->object().activeInHierarchy() || r->object().isPending() || LayoutUtility::ignoresLayout(*r)) continue;
+    if (n >= lastChildren_.size() || lastChildren_[n] != r) {
+      same = false;
+      break;
+    }
+    ++n;
+  }
+  if (same && n == lastChildren_.size()) return false;
+  lastChildren_ = layoutChildren();
   return true;
 }
 

@@ -226,12 +226,9 @@ WalkState inherited(RectTransform& r, Camera* cam) {
 
 void UiModule::walk(std::vector<UiWalkEntry>& out) {
   out.clear();
-  struct Entry {
-    Canvas* c;
-    float depth;
-  };
-  std::vector<Entry> list;
-  list.reserve(canvases_.size());
+  using Entry = SortedCanvas;
+  std::vector<Entry>& list = sorted_;
+  list.clear();
   for (Canvas* c : canvases_) {
     if (!c->isLive() || !c->sortsOnItsOwn()) continue;
     Camera* cam = c->drawingCamera();
@@ -242,15 +239,16 @@ void UiModule::walk(std::vector<UiWalkEntry>& out) {
   }
   std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
     if (a.depth != b.depth) return a.depth < b.depth;
-    if (a.c->sortingLayerIndex() != b.c->sortingLayerIndex()) return a.c->sortingLayerIndex() < b.c->sortingLayerIndex();
-    if (a.c->sortingOrder() != b.c->sortingOrder()) return a.c->sortingOrder() < b.c->sortingOrder();
-    return a.c->creationIndex() < b.c->creationIndex();
+    if (a.canvas->sortingLayerIndex() != b.canvas->sortingLayerIndex())
+      return a.canvas->sortingLayerIndex() < b.canvas->sortingLayerIndex();
+    if (a.canvas->sortingOrder() != b.canvas->sortingOrder()) return a.canvas->sortingOrder() < b.canvas->sortingOrder();
+    return a.canvas->creationIndex() < b.canvas->creationIndex();
   });
   for (const Entry& e : list) {
-    RectTransform* r = rectOf(e.c->object());
+    RectTransform* r = rectOf(e.canvas->object());
     if (!r) continue;
-    Camera* cam = e.c->drawingCamera();
-    WalkState st = e.c->isRootCanvas() ? WalkState{} : inherited(*r, cam);
+    Camera* cam = e.canvas->drawingCamera();
+    WalkState st = e.canvas->isRootCanvas() ? WalkState{} : inherited(*r, cam);
     walkNode(*r, Affine::trs(r->position(), r->rotation(), r->lossyScale()), st, cam, true, out);
   }
 }
@@ -482,17 +480,23 @@ void UiModule::render() {
   rebuildDirtyLayouts();
   gui_->runPass();
   walk(scratch_);
-  drawList_.clear();
+  // Items are reused frame to frame, so their strings keep their capacity.
+  std::size_t n = 0;
   for (const UiWalkEntry& e : scratch_) {
     if (!e.drawn) continue;
-    UiDrawItem d;
+    auto* img = dynamic_cast<Image*>(e.graphic);
+    auto* txt = img ? nullptr : dynamic_cast<Text*>(e.graphic);
+    if (!img && !txt) continue;
+    if (n == drawList_.size()) drawList_.emplace_back();
+    UiDrawItem& d = drawList_[n++];
     d.rect = e.screenRect;
     d.color = e.color;
     d.clipped = e.clipped;
     d.clip = e.clip;
     d.source = e.graphic->instanceId();
     d.material = e.graphic->material();
-    if (auto* img = dynamic_cast<Image*>(e.graphic)) {
+    d.maxVisibleCharacters = -1;
+    if (img) {
       d.kind = UiDrawItem::Kind::Image;
       d.sprite = img->sprite();
       d.imageType = static_cast<int>(img->type());
@@ -501,8 +505,11 @@ void UiModule::render() {
       d.fillAmount = img->fillAmount();
       d.fillClockwise = img->fillClockwise();
       d.preserveAspect = img->preserveAspect();
-    } else if (auto* txt = dynamic_cast<Text*>(e.graphic)) {
+      d.text.clear();
+      d.fontSize = 0;
+    } else {
       d.kind = UiDrawItem::Kind::Text;
+      d.sprite = nullptr;
       d.text = txt->text();
       d.font = txt->font();
       d.fontSize = txt->fontSize();
@@ -511,11 +518,9 @@ void UiModule::render() {
       d.wrap = txt->horizontalOverflow() == HorizontalWrapMode::Wrap;
       d.lineHeight = txt->lineHeight();
       if (auto* rt = dynamic_cast<RichText*>(txt)) d.maxVisibleCharacters = rt->maxVisibleCharacters();
-    } else {
-      continue;
     }
-    drawList_.push_back(std::move(d));
   }
+  drawList_.resize(n);
   gui_->appendDrawItems(drawList_);
 }
 

@@ -117,6 +117,11 @@ class UiModule final : public Module {
 
   std::vector<UiDrawItem> drawList_;
   std::vector<UiWalkEntry> scratch_;
+  struct SortedCanvas {
+    Canvas* canvas;
+    float depth;
+  };
+  std::vector<SortedCanvas> sorted_;
   std::vector<Canvas*> canvases_;
   std::vector<Behaviour*> groups_;
   std::vector<Graphic*> fades_;
