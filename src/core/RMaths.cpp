@@ -1,5 +1,6 @@
 #include "core/RMaths.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -13,8 +14,12 @@ namespace {
 
 float lerpComponent(float value, float target, float b) { return target + (value - target) * b; }
 
-/// The blend factor of one Lerp call, clamped to [0, 1].
-float lerpBlend(float rate, float deltaTime) { return engine::Mathf::clamp01(blendFactor(rate, deltaTime)); }
+/// The blend factor of one Lerp call, clamped to [0, 1]; a NaN rate leaves the value where it is.
+float lerpBlend(float rate, float deltaTime) {
+  const float b = blendFactor(rate, deltaTime);
+  if (b != b) return 1.f;
+  return engine::Mathf::clamp01(b);
+}
 
 void springComponent(float& current, float target, float& velocity, float damping, float frequency, float speed,
                      float deltaTime, float frameTime) {
@@ -256,13 +261,15 @@ float Remap01(float x, float A, float B) { return (x - A) / (B - A); }
 float RoundToNearestHalf(float a) { return a - std::fmod(a, 0.5f); }
 
 int roundToNearestEvenNumber(float n) {
-  // lround takes halves away from zero; the doubling is done in long so it cannot overflow.
-  return static_cast<int>(2 * std::lround(n * 0.5f));
+  // std::round takes halves away from zero; the doubling is done wide and saturates at the largest
+  // even ints.
+  const std::int64_t doubled = 2 * static_cast<std::int64_t>(MinMaxInt::truncate(std::round(n * 0.5f)));
+  return static_cast<int>(std::clamp<std::int64_t>(doubled, INT32_MIN, INT32_MAX - 1));
 }
 
 float RoundToDecimal(float value, int numberOfDecimals) {
   if (numberOfDecimals <= 0) return std::nearbyint(value);
-  const float scale = static_cast<float>(10 * numberOfDecimals);
+  const float scale = 10.f * static_cast<float>(numberOfDecimals);
   return std::nearbyint(value * scale) / scale;
 }
 

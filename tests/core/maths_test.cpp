@@ -52,6 +52,7 @@ TEST_F(Maths, LerpKeepsTheSameDecayPerSecondAtAnyFrameRate) {
       {10, 0, 0.5f, 1.f / 60, 5},  // one 60 Hz frame keeps 1 - rate
       {10, 0, 0.5f, 1.f / 30, 2.5f},
       {-4, 6, 0.5f, 1.f / 60, 1},
+      {10, 0, NAN, 1.f / 60, 10},  // a broken rate leaves the value alone
   };
   for (const Case& k : cases)
     EXPECT_NEAR(RMaths::Lerp(k.value, k.target, k.rate, k.dt), k.expected, 1e-5f) << k.rate << " " << k.dt;
@@ -207,7 +208,7 @@ TEST_F(Maths, RoundingAndSums) {
 
   for (auto [a, expected] : {std::pair{0.7f, 0.5f}, {1.2f, 1.f}, {-0.7f, -0.5f}, {2.f, 2.f}})
     EXPECT_FLOAT_EQ(RMaths::RoundToNearestHalf(a), expected) << a;
-  for (auto [n, expected] : {std::pair{3.f, 4}, {5.f, 6}, {2.9f, 2}, {-1.f, -2}, {0.f, 0}})
+  for (auto [n, expected] : {std::pair{3.f, 4}, {5.f, 6}, {2.9f, 2}, {-1.f, -2}, {0.f, 0}, {1e12f, INT_MAX - 1}})
     EXPECT_EQ(RMaths::roundToNearestEvenNumber(n), expected) << n;
   EXPECT_EQ(RMaths::RoundVector3({2.5f, 3.5f, -2.5f}), (Vector3{2, 4, -2}));
 
