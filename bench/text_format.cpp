@@ -35,4 +35,3 @@ BENCHMARK(BM_FormatCustom);
 
 }  // namespace
 
-BENCHMARK_MAIN();
