@@ -6,9 +6,9 @@
 #include "engine/io/ResourceStore.h"
 #include "engine/io/WebModule.h"
 #include "engine/platform/DeviceState.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/UiModule.h"
 #include "engine/world/Camera.h"
 
@@ -29,7 +29,6 @@ void installEngineModules(Engine& engine) {
   const EngineConfig& c = engine.config();
   engine.install(std::make_unique<web::detail::WebModule>(c.testing, c.assetsPath + "/streaming", c.persistentDataPath),
                  {Phase::Dispatch});
-  // Input state first, then the UI's dispatch in the same phase; cross-fades after the tweens.
   engine.install(std::make_unique<InputModule>(), {Phase::Input});
   detail::installCameraRegistry(engine);
   engine.install(std::make_unique<UiModule>(),
