@@ -1,11 +1,12 @@
 #include "engine/core/Engine.h"
+#include "engine/world/TriggerWorld.h"
 
 namespace engine {
 
 // The engine's facilities, in installation order. Each is called in the phases listed with it,
 // after the engine's own work of that phase.
 void installEngineModules(Engine& engine) {
-  (void)engine;
+  engine.install(std::make_unique<detail::TriggerWorld>(), {Phase::Triggers});
 }
 
 }  // namespace engine

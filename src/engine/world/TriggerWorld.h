@@ -1,0 +1,77 @@
+#pragma once
+// The trigger step: keeps live colliders in a uniform grid and reports contact changes once per
+// frame (exits, then enters, then stays; pairs by ids).
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Module.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Collider2D;
+class Behaviour;
+namespace detail {
+
+class TriggerWorld final : public Module {
+ public:
+  TriggerWorld() = default;
+  ~TriggerWorld() override;
+  void phase(Phase p) override;
+  void objectTearingDown(SceneObject& o) override;
+
+  /// One trigger step (normally run by the frame).
+  void step();
+  /// Tests every pair every step (for measurements against the grid).
+  void setBruteForce(bool on) { bruteForce_ = on; }
+
+  void setLayerCollision(int a, int b, bool collide);
+  bool layerCollision(int a, int b) const;
+  void setCellSize(float s);
+  float cellSize() const { return cellSize_; }
+  const std::vector<Collider2D*>& colliders() const { return live_; }
+  std::size_t contactCount() const { return contacts_.size(); }
+
+  // From colliders.
+  void add(Collider2D& c);
+  void remove(Collider2D& c);
+  void tearingDown(Collider2D& c);
+  void forget(Collider2D& c);
+  void bodiesChanged() { ++bodyVersion_; }
+
+ private:
+  struct Contact {
+    Collider2D* a;  // lower id
+    Collider2D* b;
+  };
+  struct Event {
+    Ref<Collider2D> a, b;
+  };
+  bool filterPass(const Collider2D& a, const Collider2D& b) const;
+  void refresh(Collider2D& c);
+  void bin(Collider2D& c, int x0, int y0, int x1, int y1);
+  void unbin(Collider2D& c);
+  static std::uint64_t cellKey(int x, int y) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+  }
+  void deliver(int kind, Collider2D& self, Collider2D& other);
+  void refreshStayReceivers(Collider2D& c);
+
+  std::vector<Collider2D*> live_;  // by id
+  std::vector<Contact> contacts_;  // by (a id, b id)
+  std::vector<Contact> next_;
+  std::vector<Contact> found_;
+  std::unordered_map<std::uint64_t, std::vector<Collider2D*>> cells_;
+  std::uint32_t matrix_[32];
+  std::uint64_t matrixVersion_ = 1;
+  float cellSize_ = 2;
+  bool bruteForce_ = false;
+  bool initMatrix_ = false;
+  std::uint64_t queryCounter_ = 0;
+  std::uint64_t bodyVersion_ = 1;
+  std::vector<Event> exits_, enters_, stays_;
+  std::vector<Behaviour*> receivers_;
+};
+
+}  // namespace detail
+}  // namespace engine
