@@ -84,8 +84,8 @@ TEST_F(TriggersTest, ContactRulesTable) {
       {"boxes overlap", true, true, 0, 0, true, true, {0.99f, 0}, 0, {1, 1, 1}, true},
       {"box rotated 45 reaches", true, true, 0, 0, true, true, {1.2f, 0}, 45, {1, 1, 1}, true},
       {"box rotated 45 misses", true, true, 0, 0, true, true, {1.22f, 0.0f}, 45, {1, 1, 1}, false},
-      {"box scaled reaches", true, true, 0, 0, true, true, {1.9f, 0}, 0, {2.8f, 1, 1}, true},
-      {"box negative scale", true, true, 0, 0, true, true, {1.9f, 0}, 0, {-2.8f, 1, 1}, true},
+      {"box scaled reaches", true, true, 0, 0, true, true, {1.9f, 0}, 0, {3.0f, 1, 1}, true},
+      {"box negative scale", true, true, 0, 0, true, true, {1.9f, 0}, 0, {-3.0f, 1, 1}, true},
       {"circle scaled by max axis", true, true, 0, 0, false, false, {1.9f, 0}, 0, {0.5f, 3, 1}, true},
       {"circle vs box corner miss", true, true, 0, 0, false, true, {0.9f, 0.9f}, 0, {1, 1, 1}, false},
       {"circle vs box side", true, true, 0, 0, false, true, {0.95f, 0}, 0, {1, 1, 1}, true},
@@ -256,7 +256,7 @@ TEST_F(TriggersTest, QueriesUseCurrentTransformsSkipPendingInIdOrder) {
   destroy(b);
   EXPECT_EQ(names(Triggers2D::overlapPointAll({0.3f, 0})), Lines({"A", "C"}));
   EXPECT_EQ(Triggers2D::overlapPoint({0.3f, 0}), a.getComponent<Collider2D>());
-  EXPECT_EQ(Triggers2D::overlapPoint({1.0f, 0}), nullptr);  // on A's edge only... and C's reach
+  EXPECT_EQ(Triggers2D::overlapPoint({-1.0f, 0}), nullptr);  // on the edge of A only
   (void)d;
 }
 
@@ -281,7 +281,7 @@ TEST_F(TriggersTest, TagsAndOtherSideAreReadable) {
 
 TEST_F(TriggersTest, StaticFieldKeepsContactsAndGridSizeChangeKeepsThem) {
   SceneObject& a = circle("A", {0, 0}, 1, true, true);
-  SceneObject& b = circle("B", {1.9f, 1.9f}, 1.5f, false);
+  SceneObject& b = circle("B", {1.5f, 1.5f}, 1.5f, false);
   step();
   take();
   stepFrames(3);

@@ -87,7 +87,7 @@ RefBlock* refBlockOf(Object& o) {
   return o.refBlock_;
 }
 void releaseRefBlock(RefBlock* b) {
-  if (--b->weak == 0 && b->target == nullptr) delete b;
+  if (--b->weak == 0 && !b->objectAlive) delete b;
 }
 void throwMissing(InstanceId id) {
   throw MissingObject("the object " + std::to_string(id) + " was destroyed or never set");
@@ -99,6 +99,7 @@ Object::Object() : id_(nextInstanceId()) {}
 Object::~Object() {
   if (refBlock_) {
     refBlock_->target = nullptr;
+    refBlock_->objectAlive = false;
     if (refBlock_->weak == 0) delete refBlock_;
   }
 }

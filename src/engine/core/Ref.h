@@ -23,6 +23,7 @@ struct RefBlock {
   Object* target;
   std::uint32_t weak;
   InstanceId id;
+  bool objectAlive = true;  // the Object still points at this block
 };
 RefBlock* refBlockOf(Object&);
 void releaseRefBlock(RefBlock*);
