@@ -110,9 +110,12 @@ bool Collider2D::overlapPoint(Vector2 p) const {
 
 void TriggerBody2D::engineAwake() {
   if (Engine* e = Engine::currentOrNull())
-    if (auto* w = e->findModule<detail::TriggerWorld>()) w->bodiesChanged();
+    if (auto* w = e->findModule<detail::TriggerWorld>()) w->bodyAdded();
 }
 
-void TriggerBody2D::engineDestroy() { engineAwake(); }
+void TriggerBody2D::engineDestroy() {
+  if (Engine* e = Engine::currentOrNull())
+    if (auto* w = e->findModule<detail::TriggerWorld>()) w->bodyRemoved();
+}
 
 }  // namespace engine

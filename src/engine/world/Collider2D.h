@@ -71,6 +71,8 @@ class Collider2D : public Behaviour {
   // Stay receivers cache.
   std::vector<Ref<Behaviour>> stayReceivers_;
   std::uint64_t stayKey_[4] = {~0ull, 0, 0, 0};
+  SceneObject* stayBody_ = nullptr;
+  std::uint64_t stayChecked_ = 0;
 };
 
 }  // namespace engine

@@ -12,6 +12,11 @@
 
 namespace engine::detail {
 
+TriggerWorld::Contact TriggerWorld::contact(Collider2D* a, Collider2D* b) {
+  if (b->instanceId() < a->instanceId()) std::swap(a, b);
+  return {a, b, (static_cast<std::uint64_t>(a->instanceId()) << 32) | static_cast<std::uint64_t>(b->instanceId())};
+}
+
 namespace {
 enum Kind { Exit, Enter, Stay };
 
@@ -122,9 +127,7 @@ void TriggerWorld::unbin(Collider2D& c) {
   if (!c.binned_) return;
   for (int x = c.cell0x_; x <= c.cell1x_; ++x)
     for (int y = c.cell0y_; y <= c.cell1y_; ++y) {
-      auto it = cells_.find(cellKey(x, y));
-      if (it == cells_.end()) continue;
-      auto& v = it->second;
+      auto& v = cells_[bucketOf(x, y)];
       auto f = std::find(v.begin(), v.end(), &c);
       if (f != v.end()) *f = v.back(), v.pop_back();
     }
@@ -134,7 +137,7 @@ void TriggerWorld::unbin(Collider2D& c) {
 void TriggerWorld::bin(Collider2D& c, int x0, int y0, int x1, int y1) {
   c.cell0x_ = x0, c.cell0y_ = y0, c.cell1x_ = x1, c.cell1y_ = y1;
   for (int x = x0; x <= x1; ++x)
-    for (int y = y0; y <= y1; ++y) cells_[cellKey(x, y)].push_back(&c);
+    for (int y = y0; y <= y1; ++y) cells_[bucketOf(x, y)].push_back(&c);
   c.binned_ = true;
 }
 
@@ -162,6 +165,7 @@ void TriggerWorld::refresh(Collider2D& c) {
 }
 
 void TriggerWorld::step() {
+  ++stepSerial_;
   for (Collider2D* c : live_) refresh(*c);
 
   next_.clear();
@@ -170,7 +174,7 @@ void TriggerWorld::step() {
       for (std::size_t j = i + 1; j < live_.size(); ++j) {
         Collider2D* a = live_[i];
         Collider2D* b = live_[j];
-        if (filterPass(*a, *b) && Collider2D::overlaps(a->shape_, b->shape_)) next_.push_back({a, b});
+        if (filterPass(*a, *b) && Collider2D::overlaps(a->shape_, b->shape_)) next_.push_back(contact(a, b));
       }
   } else {
     for (const Contact& k : contacts_)
@@ -181,24 +185,16 @@ void TriggerWorld::step() {
       std::uint64_t mark = ++queryCounter_;
       for (int x = d->cell0x_; x <= d->cell1x_; ++x)
         for (int y = d->cell0y_; y <= d->cell1y_; ++y) {
-          auto it = cells_.find(cellKey(x, y));
-          if (it == cells_.end()) continue;
-          for (Collider2D* o : it->second) {
+          for (Collider2D* o : cells_[bucketOf(x, y)]) {
             if (o == d || o->queryMark_ == mark) continue;
             o->queryMark_ = mark;
             if (o->dirty_ && o->instanceId() < d->instanceId()) continue;  // tested from o's side
             if (!filterPass(*d, *o) || !Collider2D::overlaps(d->shape_, o->shape_)) continue;
-            if (d->instanceId() < o->instanceId())
-              next_.push_back({d, o});
-            else
-              next_.push_back({o, d});
+            next_.push_back(contact(d, o));
           }
         }
     }
-    auto less = [](const Contact& x, const Contact& y) {
-      return x.a->instanceId() != y.a->instanceId() ? x.a->instanceId() < y.a->instanceId()
-                                                    : x.b->instanceId() < y.b->instanceId();
-    };
+    auto less = [](const Contact& x, const Contact& y) { return x.key < y.key; };
     std::sort(next_.begin() + static_cast<std::ptrdiff_t>(kept), next_.end(), less);
     std::inplace_merge(next_.begin(), next_.begin() + static_cast<std::ptrdiff_t>(kept), next_.end(), less);
   }
@@ -210,7 +206,7 @@ void TriggerWorld::step() {
   exits_.clear();
   enters_.clear();
   stays_.clear();
-  auto key = [](const Contact& k) { return std::pair(k.a->instanceId(), k.b->instanceId()); };
+  auto key = [](const Contact& k) { return k.key; };
   std::size_t i = 0, j = 0;
   while (i < contacts_.size() || j < next_.size()) {
     if (j == next_.size() || (i < contacts_.size() && key(contacts_[i]) < key(next_[j]))) {
@@ -243,8 +239,15 @@ void TriggerWorld::step() {
 }
 
 void TriggerWorld::refreshStayReceivers(Collider2D& c) {
-  SceneObject* body = bodyObjectAbove(c);
-  std::uint64_t k0 = c.transform().worldStamp();
+  if (c.stayChecked_ == stepSerial_) return;
+  c.stayChecked_ = stepSerial_;
+  // The body above can only change with the hierarchy (which moves the world stamp) or with a
+  // body added or removed somewhere.
+  std::uint64_t k0 = 0;
+  for (Transform* t = c.transform().parent(); t; t = t->parent())
+    k0 = k0 * 1000003u ^ static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(t));
+  if (c.stayKey_[0] != k0 || c.stayKey_[3] != bodyVersion_) c.stayBody_ = anyBody() ? bodyObjectAbove(c) : nullptr;
+  SceneObject* body = c.stayBody_;
   std::uint64_t k1 = c.object().components().size();
   std::uint64_t k2 = body ? body->components().size() : 0;
   if (c.stayKey_[0] == k0 && c.stayKey_[1] == k1 && c.stayKey_[2] == k2 && c.stayKey_[3] == bodyVersion_) return;
@@ -270,7 +273,7 @@ void TriggerWorld::deliver(int kind, Collider2D& self, Collider2D& other) {
   }
   std::vector<Ref<Behaviour>> list;
   forEachBehaviour(self.object(), [&](Behaviour& b) { list.emplace_back(b); });
-  if (SceneObject* body = bodyObjectAbove(self)) forEachBehaviour(*body, [&](Behaviour& b) { list.emplace_back(b); });
+  if (SceneObject* body = anyBody() ? bodyObjectAbove(self) : nullptr) forEachBehaviour(*body, [&](Behaviour& b) { list.emplace_back(b); });
   for (Ref<Behaviour>& r : list) {
     Behaviour* b = r.get();
     if (!b || !b->isLive() || b->isPending() || !otherRef) continue;

@@ -2,7 +2,6 @@
 // The trigger step: keeps live colliders in a uniform grid and reports contact changes once per
 // frame (exits, then enters, then stays; pairs by ids).
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Module.h"
@@ -37,13 +36,17 @@ class TriggerWorld final : public Module {
   void remove(Collider2D& c);
   void tearingDown(Collider2D& c);
   void forget(Collider2D& c);
-  void bodiesChanged() { ++bodyVersion_; }
+  void bodyAdded() { ++bodyVersion_, ++bodyCount_; }
+  void bodyRemoved() { ++bodyVersion_, --bodyCount_; }
+  bool anyBody() const { return bodyCount_ > 0; }
 
  private:
   struct Contact {
     Collider2D* a;  // lower id
     Collider2D* b;
+    std::uint64_t key;  // (a id, b id) packed, for ordering
   };
+  static Contact contact(Collider2D* a, Collider2D* b);
   struct Event {
     Ref<Collider2D> a, b;
   };
@@ -51,8 +54,10 @@ class TriggerWorld final : public Module {
   void refresh(Collider2D& c);
   void bin(Collider2D& c, int x0, int y0, int x1, int y1);
   void unbin(Collider2D& c);
-  static std::uint64_t cellKey(int x, int y) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+  // Cells hash into a fixed table of buckets; two cells sharing a bucket only add candidates.
+  static constexpr std::size_t BucketCount = 8192;
+  static std::size_t bucketOf(int x, int y) {
+    return (static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u) & (BucketCount - 1);
   }
   void deliver(int kind, Collider2D& self, Collider2D& other);
   void refreshStayReceivers(Collider2D& c);
@@ -61,7 +66,7 @@ class TriggerWorld final : public Module {
   std::vector<Contact> contacts_;  // by (a id, b id)
   std::vector<Contact> next_;
   std::vector<Contact> found_;
-  std::unordered_map<std::uint64_t, std::vector<Collider2D*>> cells_;
+  std::vector<std::vector<Collider2D*>> cells_ = std::vector<std::vector<Collider2D*>>(BucketCount);
   std::uint32_t matrix_[32];
   std::uint64_t matrixVersion_ = 1;
   float cellSize_ = 2;
@@ -69,6 +74,8 @@ class TriggerWorld final : public Module {
   bool initMatrix_ = false;
   std::uint64_t queryCounter_ = 0;
   std::uint64_t bodyVersion_ = 1;
+  int bodyCount_ = 0;
+  std::uint64_t stepSerial_ = 0;
   std::vector<Event> exits_, enters_, stays_;
   std::vector<Behaviour*> receivers_;
 };
