@@ -1,4 +1,6 @@
 #include "engine/core/Engine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/world/TriggerWorld.h"
 
 namespace engine {
@@ -7,6 +9,7 @@ namespace engine {
 // after the engine's own work of that phase.
 void installEngineModules(Engine& engine) {
   engine.install(std::make_unique<detail::TriggerWorld>(), {Phase::Triggers});
+  engine.install(std::make_unique<detail::AudioSystem>(nullptr), {Phase::Animation});
 }
 
 }  // namespace engine
