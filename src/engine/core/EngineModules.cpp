@@ -2,6 +2,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/world/TriggerWorld.h"
+#include "engine/world/WorldSystem.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ namespace engine {
 // after the engine's own work of that phase.
 void installEngineModules(Engine& engine) {
   engine.install(std::make_unique<detail::TriggerWorld>(), {Phase::Triggers});
+  engine.install(std::make_unique<detail::WorldSystem>(), {Phase::Tweens, Phase::Animation, Phase::Render});
   engine.install(std::make_unique<detail::AudioSystem>(nullptr), {Phase::Animation});
 }
 
