@@ -63,10 +63,13 @@ struct Scene {
   }
 };
 
-void run(benchmark::State& state, bool bruteForce, bool moving) {
+void run(benchmark::State& state, bool bruteForce, bool moving, bool otherMoving = false) {
   Scene scene(1500, static_cast<int>(state.range(0)), bruteForce);
   auto& world = scene.engine->module<detail::TriggerWorld>();
+  Transform& other = SceneObject::create("NotACollider")->transform();
+  float x = 0;
   for (auto _ : state) {
+    if (otherMoving) other.setPosition({x += 0.01f, 0, 0});
     if (moving) {
       scene.angle += 0.0005f;
       scene.place();
@@ -79,10 +82,13 @@ void run(benchmark::State& state, bool bruteForce, bool moving) {
 void BM_TriggerStep(benchmark::State& state) { run(state, false, true); }
 void BM_TriggerStepBruteForce(benchmark::State& state) { run(state, true, true); }
 void BM_TriggerStepNothingMoving(benchmark::State& state) { run(state, false, false); }
+// No collider moves, but some other transform does: every collider is checked for change.
+void BM_TriggerStepNoColliderMoving(benchmark::State& state) { run(state, false, false, true); }
 
 }  // namespace
 
 BENCHMARK(BM_TriggerStep)->Arg(125)->Arg(250)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TriggerStepBruteForce)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TriggerStepNothingMoving)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TriggerStepNoColliderMoving)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

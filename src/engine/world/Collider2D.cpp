@@ -14,6 +14,11 @@ Collider2D::~Collider2D() {
   if (world_) world_->forget(*this);
 }
 
+void Collider2D::shapeChanged() {
+  ++shapeVersion_;
+  if (world_) world_->structureChanged();
+}
+
 void Collider2D::setTrigger(bool on) {
   if (trigger_ == on) return;
   trigger_ = on;

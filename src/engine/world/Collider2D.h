@@ -45,7 +45,7 @@ class Collider2D : public Behaviour {
 
  protected:
   explicit Collider2D(Kind k) : kind_(k) {}
-  void shapeChanged() { ++shapeVersion_; }
+  void shapeChanged();
   void engineEnable() override;
   void engineDisable() override;
   void engineDestroy() override;
@@ -64,6 +64,8 @@ class Collider2D : public Behaviour {
   std::uint64_t seenMatrix_ = 0;
   bool dirty_ = true;
   bool registered_ = false;
+  Transform* tf_ = nullptr;  // own transform and object, kept at registration for the step
+  SceneObject* obj_ = nullptr;
   bool binned_ = false;
   int cell0x_ = 0, cell0y_ = 0, cell1x_ = -1, cell1y_ = -1;
   std::uint64_t queryMark_ = 0;

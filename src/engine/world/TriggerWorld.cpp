@@ -61,6 +61,7 @@ void TriggerWorld::setLayerCollision(int a, int b, bool collide) {
     matrix_[b] &= ~(1u << a);
   }
   ++matrixVersion_;
+  structureChanged_ = true;
 }
 
 bool TriggerWorld::layerCollision(int a, int b) const {
@@ -74,18 +75,23 @@ void TriggerWorld::setCellSize(float s) {
     return;
   }
   cellSize_ = s;
+  structureChanged_ = true;
   for (Collider2D* c : live_) unbin(*c), c->dirty_ = true;
 }
 
 void TriggerWorld::add(Collider2D& c) {
   c.world_ = this;
+  c.tf_ = &c.transform();
+  c.obj_ = &c.object();
   if (c.registered_) return;
   c.registered_ = true;
   c.dirty_ = true;
+  structureChanged_ = true;
   live_.insert(std::upper_bound(live_.begin(), live_.end(), &c, byIds), &c);
 }
 
 void TriggerWorld::remove(Collider2D& c) {
+  structureChanged_ = true;
   if (!c.registered_) return;
   c.registered_ = false;
   unbin(c);
@@ -120,7 +126,7 @@ void TriggerWorld::objectTearingDown(SceneObject& o) {
 
 bool TriggerWorld::filterPass(const Collider2D& a, const Collider2D& b) const {
   if (!a.trigger_ && !b.trigger_) return false;
-  return layerCollision(a.object().layer(), b.object().layer());
+  return layerCollision(a.obj_->layer(), b.obj_->layer());
 }
 
 void TriggerWorld::unbin(Collider2D& c) {
@@ -142,8 +148,8 @@ void TriggerWorld::bin(Collider2D& c, int x0, int y0, int x1, int y1) {
 }
 
 void TriggerWorld::refresh(Collider2D& c) {
-  std::uint64_t stamp = c.transform().worldStamp();
-  std::uint64_t filter = static_cast<std::uint64_t>(c.object().layer()) | (c.trigger_ ? 256u : 0u);
+  std::uint64_t stamp = c.tf_->worldStamp();
+  std::uint64_t filter = static_cast<std::uint64_t>(c.obj_->layer()) | (c.trigger_ ? 256u : 0u);
   if (stamp == c.seenStamp_ && c.shapeVersion_ == c.seenShapeVersion_ && filter == c.seenFilter_ &&
       matrixVersion_ == c.seenMatrix_ && (c.binned_ || !c.shape_.hasArea()) && !c.dirty_)
     return;
@@ -166,6 +172,33 @@ void TriggerWorld::refresh(Collider2D& c) {
 
 void TriggerWorld::step() {
   ++stepSerial_;
+  std::uint64_t stamp = Transform::latestStamp();
+  std::uint64_t components = SceneObject::componentVersion();
+  if (!structureChanged_ && !bruteForce_ && stamp == lastStamp_ && matrixVersion_ == lastMatrix_ &&
+      components == lastComponents_ && bodyVersion_ == lastBodies_) {
+    // Nothing moved, changed or joined since the last step: the same contacts all stay.
+    if (!staysCoverAll_) {
+      stays_.clear();
+      for (const Contact& k : contacts_) {
+        refreshStayReceivers(*k.a);
+        refreshStayReceivers(*k.b);
+        if (!k.a->stayReceivers_.empty() || !k.b->stayReceivers_.empty())
+          stays_.push_back({Ref<Collider2D>(*k.a), Ref<Collider2D>(*k.b)});
+      }
+      staysCoverAll_ = true;
+    }
+    std::vector<Event> stays = stays_;
+    for (Event& e : stays) {
+      if (e.a && e.b) deliver(Stay, *e.a, *e.b);
+      if (e.a && e.b) deliver(Stay, *e.b, *e.a);
+    }
+    return;
+  }
+  structureChanged_ = false;
+  lastStamp_ = stamp;
+  lastMatrix_ = matrixVersion_;
+  lastComponents_ = components;
+  lastBodies_ = bodyVersion_;
   for (Collider2D* c : live_) refresh(*c);
 
   next_.clear();
@@ -226,6 +259,7 @@ void TriggerWorld::step() {
     }
   }
   contacts_.swap(next_);
+  staysCoverAll_ = enters_.empty();
 
   auto run = [&](std::vector<Event>& events, int kind) {
     for (Event& e : events) {
@@ -243,15 +277,12 @@ void TriggerWorld::refreshStayReceivers(Collider2D& c) {
   c.stayChecked_ = stepSerial_;
   // The body above can only change with the hierarchy (which moves the world stamp) or with a
   // body added or removed somewhere.
-  std::uint64_t k0 = 0;
-  for (Transform* t = c.transform().parent(); t; t = t->parent())
-    k0 = k0 * 1000003u ^ static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(t));
-  if (c.stayKey_[0] != k0 || c.stayKey_[3] != bodyVersion_) c.stayBody_ = anyBody() ? bodyObjectAbove(c) : nullptr;
+  // Receivers change with the hierarchy (which moves the stamp), added components or bodies.
+  std::uint64_t k0 = c.seenStamp_, k1 = SceneObject::componentVersion();
+  if (c.stayKey_[0] == k0 && c.stayKey_[1] == k1 && c.stayKey_[3] == bodyVersion_) return;
+  c.stayKey_[0] = k0, c.stayKey_[1] = k1, c.stayKey_[3] = bodyVersion_;
+  c.stayBody_ = anyBody() ? bodyObjectAbove(c) : nullptr;
   SceneObject* body = c.stayBody_;
-  std::uint64_t k1 = c.object().components().size();
-  std::uint64_t k2 = body ? body->components().size() : 0;
-  if (c.stayKey_[0] == k0 && c.stayKey_[1] == k1 && c.stayKey_[2] == k2 && c.stayKey_[3] == bodyVersion_) return;
-  c.stayKey_[0] = k0, c.stayKey_[1] = k1, c.stayKey_[2] = k2, c.stayKey_[3] = bodyVersion_;
   c.stayReceivers_.clear();
   auto take = [&](Behaviour& b) {
     if (b.hooks() & HookTriggerStay) c.stayReceivers_.emplace_back(b);

@@ -36,6 +36,7 @@ class TriggerWorld final : public Module {
   void remove(Collider2D& c);
   void tearingDown(Collider2D& c);
   void forget(Collider2D& c);
+  void structureChanged() { structureChanged_ = true; }
   void bodyAdded() { ++bodyVersion_, ++bodyCount_; }
   void bodyRemoved() { ++bodyVersion_, --bodyCount_; }
   bool anyBody() const { return bodyCount_ > 0; }
@@ -76,6 +77,13 @@ class TriggerWorld final : public Module {
   std::uint64_t bodyVersion_ = 1;
   int bodyCount_ = 0;
   std::uint64_t stepSerial_ = 0;
+  // What the last step saw; when none of it moved, the step reuses its contacts and stays.
+  bool structureChanged_ = true;
+  bool staysCoverAll_ = false;  // stays_ lists every current contact with stay receivers
+  std::uint64_t lastStamp_ = 0;
+  std::uint64_t lastComponents_ = 0;
+  std::uint64_t lastBodies_ = 0;
+  std::uint64_t lastMatrix_ = 0;
   std::vector<Event> exits_, enters_, stays_;
   std::vector<Behaviour*> receivers_;
 };
