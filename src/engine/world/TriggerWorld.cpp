@@ -277,8 +277,10 @@ void TriggerWorld::refreshStayReceivers(Collider2D& c) {
   c.stayChecked_ = stepSerial_;
   // The body above can only change with the hierarchy (which moves the world stamp) or with a
   // body added or removed somewhere.
-  // Receivers change with the hierarchy (which moves the stamp), added components or bodies.
-  std::uint64_t k0 = c.seenStamp_, k1 = SceneObject::componentVersion();
+  // Receivers change with the chain of ancestors, added components or bodies.
+  std::uint64_t k0 = 0x9e3779b97f4a7c15ull, k1 = SceneObject::componentVersion();
+  for (Transform* t = c.tf_->parent(); t; t = t->parent())
+    k0 = (k0 ^ static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(t))) * 0x100000001b3ull;
   if (c.stayKey_[0] == k0 && c.stayKey_[1] == k1 && c.stayKey_[3] == bodyVersion_) return;
   c.stayKey_[0] = k0, c.stayKey_[1] = k1, c.stayKey_[3] = bodyVersion_;
   c.stayBody_ = anyBody() ? bodyObjectAbove(c) : nullptr;
