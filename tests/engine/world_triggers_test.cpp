@@ -293,4 +293,22 @@ TEST_F(TriggersTest, StaticFieldKeepsContactsAndGridSizeChangeKeepsThem) {
   (void)b;
 }
 
+TEST_F(TriggersTest, DestroyingInsideACallbackIsSafeAndReportsExitOnce) {
+  class Bomb : public Behaviour {
+   protected:
+    void onTriggerEnter2D(Collider2D&) override { destroyImmediate(object()); }
+  };
+  SceneObject& a = circle("A", {0, 0}, 1, true);
+  SceneObject& b = circle("B", {0.5f, 0}, 1, true);
+  SceneObject& c = circle("C", {-0.5f, 0}, 1, true);
+  b.addComponent<Bomb>();
+  step();
+  // B's enter with A destroys B at once: A hears the exit from the teardown; B's later pairs are skipped.
+  EXPECT_EQ(take(), Lines({"enter A<B", "enter B<A", "exit A<B", "enter A<C", "enter C<A"}));
+  step();
+  EXPECT_EQ(take(), Lines{});
+  (void)a;
+  (void)c;
+}
+
 }  // namespace

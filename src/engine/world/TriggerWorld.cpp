@@ -105,7 +105,7 @@ void TriggerWorld::tearingDown(Collider2D& c) {
   auto keep = std::remove_if(contacts_.begin(), contacts_.end(), [&](const Contact& k) {
     if (k.a != &c && k.b != &c) return false;
     Collider2D& other = k.a == &c ? *k.b : *k.a;
-    ended.emplace_back(Ref<Collider2D>(other), Ref<Collider2D>(c));
+    if (k.reported) ended.emplace_back(Ref<Collider2D>(other), Ref<Collider2D>(c));
     return true;
   });
   contacts_.erase(keep, contacts_.end());
@@ -246,7 +246,8 @@ void TriggerWorld::step() {
       exits_.push_back({Ref<Collider2D>(*contacts_[i].a), Ref<Collider2D>(*contacts_[i].b)});
       ++i;
     } else if (i == contacts_.size() || key(next_[j]) < key(contacts_[i])) {
-      enters_.push_back({Ref<Collider2D>(*next_[j].a), Ref<Collider2D>(*next_[j].b)});
+      enters_.push_back({Ref<Collider2D>(*next_[j].a), Ref<Collider2D>(*next_[j].b), next_[j].key});
+      next_[j].reported = false;
       ++j;
     } else {
       Collider2D& a = *next_[j].a;
@@ -263,6 +264,7 @@ void TriggerWorld::step() {
 
   auto run = [&](std::vector<Event>& events, int kind) {
     for (Event& e : events) {
+      if (kind == Enter && e.a && e.b) markReported(e.key);
       if (e.a && e.b) deliver(kind, *e.a, *e.b);
       if (e.a && e.b) deliver(kind, *e.b, *e.a);
     }
@@ -270,6 +272,12 @@ void TriggerWorld::step() {
   run(exits_, Exit);
   run(enters_, Enter);
   run(stays_, Stay);
+}
+
+void TriggerWorld::markReported(std::uint64_t key) {
+  auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                             [](const Contact& k, std::uint64_t v) { return k.key < v; });
+  if (it != contacts_.end() && it->key == key) it->reported = true;
 }
 
 void TriggerWorld::refreshStayReceivers(Collider2D& c) {

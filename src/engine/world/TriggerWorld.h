@@ -46,11 +46,14 @@ class TriggerWorld final : public Module {
     Collider2D* a;  // lower id
     Collider2D* b;
     std::uint64_t key;  // (a id, b id) packed, for ordering
+    bool reported = true;  // its enter went out (a teardown reports exit only then)
   };
   static Contact contact(Collider2D* a, Collider2D* b);
   struct Event {
     Ref<Collider2D> a, b;
+    std::uint64_t key = 0;
   };
+  void markReported(std::uint64_t key);
   bool filterPass(const Collider2D& a, const Collider2D& b) const;
   void refresh(Collider2D& c);
   void bin(Collider2D& c, int x0, int y0, int x1, int y1);
