@@ -11,6 +11,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Trace.h"
+#include "engine/platform/Application.h"
 
 namespace engine {
 
@@ -122,6 +123,7 @@ void Engine::step(float dt) {
   }
   inStep_ = true;
   phase_ = Phase::Time;
+  world_->flushGraveyard();  // objects torn down between frames
   beginFrame(dt);
   runModules(Phase::Time);
   runModules(Phase::AppEvents);
@@ -159,13 +161,14 @@ void Engine::step(float dt) {
 
 int Engine::run(const RunOptions& options) {
   if (!backend_->open(*this)) return 2;
-  const float fixedDt = options.dt.value_or(1.f / 60.f);
   double lastClock = backend_->clockSeconds();
   while (!quitRequested_) {
     if (options.frames && time_.frameCount >= *options.frames) break;
     if (options.seconds && time_.unscaledTime >= *options.seconds) break;
     if (!backend_->pollEvents(*this)) break;
-    float dt = fixedDt;
+    // A fixed step: the launcher's, else one frame of the target frame rate as it stands now.
+    int fps = Application::targetFrameRate();
+    float dt = options.dt.value_or(1.f / static_cast<float>(fps > 0 ? fps : 60));
     double now = backend_->clockSeconds();
     if (!options.dt && now >= 0 && lastClock >= 0) dt = static_cast<float>(now - lastClock);
     lastClock = now;
@@ -184,6 +187,7 @@ void Engine::shutdown() {
   for (Module* m : moduleOrder_) m->shutdown();
   scenes_->teardownAll();
   routines_->stopAll();
+  world_->flushGraveyard();
   shutDown_ = true;
 }
 

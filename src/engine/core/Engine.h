@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Module.h"
 #include "engine/core/Time.h"
 
@@ -30,6 +31,9 @@ struct EngineConfig {
   std::string persistentDataPath;
   /// Resources root. Empty: $ENGINE_ASSETS, else `assets` beside the executable.
   std::string assetsPath;
+  /// Runs the wall clock by hand from this local time (launcher --wall-clock). Under test the
+  /// clock is manual anyway and starts at Monday 2030-01-07 09:00:00 when this is empty.
+  std::optional<DateTime> wallClockStart;
 };
 
 class Engine {

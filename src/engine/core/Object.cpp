@@ -82,11 +82,20 @@ void freeObject(void* p, std::size_t size) {
 
 namespace detail {
 RefBlock* refBlockOf(Object& o) {
-  if (!o.refBlock_) o.refBlock_ = new RefBlock{o.tornDown_ ? nullptr : &o, 0, o.id_};
+  // A Ref made from an object already torn down reads empty and owns its block alone.
+  if (o.tornDown_) return new RefBlock{nullptr, 0, o.id_};
+  if (!o.refBlock_) o.refBlock_ = new RefBlock{&o, 0, o.id_};
   return o.refBlock_;
 }
+void emptyRefs(Object& o) {
+  if (RefBlock* b = o.refBlock_) {
+    o.refBlock_ = nullptr;
+    b->target = nullptr;
+    if (b->weak == 0) delete b;
+  }
+}
 void releaseRefBlock(RefBlock* b) {
-  if (--b->weak == 0 && !b->objectAlive) delete b;
+  if (--b->weak == 0 && b->target == nullptr) delete b;
 }
 void throwMissing(InstanceId id) {
   throw MissingObject("the object " + std::to_string(id) + " was destroyed or never set");
@@ -95,13 +104,7 @@ void throwMissing(InstanceId id) {
 
 Object::Object() : id_(nextInstanceId()) {}
 
-Object::~Object() {
-  if (refBlock_) {
-    refBlock_->target = nullptr;
-    refBlock_->objectAlive = false;
-    if (refBlock_->weak == 0) delete refBlock_;
-  }
-}
+Object::~Object() { detail::emptyRefs(*this); }
 
 // ---- Component -------------------------------------------------------------------------------
 

@@ -59,6 +59,7 @@ class Object {
 
  private:
   friend detail::RefBlock* detail::refBlockOf(Object&);
+  friend void detail::emptyRefs(Object&);
   friend class detail::ObjectWorld;
   friend class SceneObject;
   detail::RefBlock* refBlock_ = nullptr;

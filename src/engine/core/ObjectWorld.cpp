@@ -101,9 +101,7 @@ ObjectWorld::~ObjectWorld() {
   flushGraveyard();
 }
 
-void ObjectWorld::leaveCallback() {
-  if (--callbackDepth_ == 0 && (!graveyard_.empty() || !sweepList_.empty())) flushGraveyard();
-}
+void ObjectWorld::leaveCallback() { --callbackDepth_; }
 
 bool ObjectWorld::refuseWalk(const SceneObject& target) const {
   for (const SceneObject* root : walking_) {
@@ -261,18 +259,19 @@ void ObjectWorld::runDestroys() {
   if (callbackDepth_ == 0) flushGraveyard();
 }
 
+// Memory of torn-down objects is released at the end of phase 12 or at the start of the next frame,
+// never inside the call that tore them down: a caller holding a plain reference (a component just
+// added and removed again by its own awake, a behaviour destroying its own object) stays safe.
 void ObjectWorld::destroyImmediate(SceneObject& x) {
   if (x.tornDown_) return;
   markPending(x);
   teardown(x);
-  if (callbackDepth_ == 0) flushGraveyard();
 }
 
 void ObjectWorld::destroyImmediate(Component& c) {
   if (c.tornDown_) return;
   c.pending_ = true;
   teardownComponent(c);
-  if (callbackDepth_ == 0) flushGraveyard();
 }
 
 void ObjectWorld::collect(SceneObject& o, std::vector<SceneObject*>& out) {
@@ -313,12 +312,14 @@ void ObjectWorld::teardown(SceneObject& root) {
   std::vector<SceneObject*> all;
   collect(root, all);
   for (SceneObject* o : all) {
-    for (auto& c : o->components_) c->tornDown_ = true, c->pending_ = true;
-    for (auto& c : o->components_)
-      if (c->refBlock_) c->refBlock_->target = nullptr;
+    for (auto& c : o->components_) {
+      c->tornDown_ = true;
+      c->pending_ = true;
+      emptyRefs(*c);
+    }
     o->tornDown_ = true;
     o->pending_ = true;
-    if (o->refBlock_) o->refBlock_->target = nullptr;
+    emptyRefs(*o);
   }
   root.transform_->detach();
   release(&root);
@@ -337,7 +338,7 @@ void ObjectWorld::teardownComponent(Component& c) {
     }
   }
   c.tornDown_ = true;
-  if (c.refBlock_) c.refBlock_->target = nullptr;
+  emptyRefs(c);
   SceneObject& o = c.object();
   if (std::find(sweepList_.begin(), sweepList_.end(), &o) == sweepList_.end()) sweepList_.push_back(&o);
 }
@@ -371,7 +372,6 @@ void ObjectWorld::teardownRoots(std::vector<SceneObject*> roots) {
     markPending(*r);
     teardown(*r);
   }
-  if (callbackDepth_ == 0) flushGraveyard();
 }
 
 }  // namespace engine::detail

@@ -88,7 +88,7 @@ class ObjectWorld {
   void enterCallback() { ++callbackDepth_; }
   void leaveCallback();
   /// Frees torn-down objects once no callback is running.
-  void flushGraveyard();
+  void flushGraveyard();  // at safe points only: end of phase 12, start of a frame, shutdown
 
   /// Tears down a whole scene root list (scene unload, shutdown).
   void teardownRoots(std::vector<SceneObject*> roots);

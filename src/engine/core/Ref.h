@@ -23,9 +23,10 @@ struct RefBlock {
   Object* target;
   std::uint32_t weak;
   InstanceId id;
-  bool objectAlive = true;  // the Object still points at this block
 };
 RefBlock* refBlockOf(Object&);
+/// Empties every Ref to the object (its teardown).
+void emptyRefs(Object&);
 void releaseRefBlock(RefBlock*);
 [[noreturn]] void throwMissing(InstanceId id);
 }  // namespace detail

@@ -12,9 +12,11 @@ void Scene::rootObjects(std::vector<SceneObject*>& out) const { out.insert(out.e
 
 namespace detail {
 
-SceneRegistry::SceneRegistry() : kept_(std::make_unique<Scene>()) {
+SceneRegistry::SceneRegistry() : kept_(std::make_unique<Scene>()), hidden_(std::make_unique<Scene>()) {
   kept_->name_ = "DontDestroyOnLoad";
   kept_->kept_ = true;
+  hidden_->name_ = "Hidden";
+  hidden_->loaded_ = false;
 }
 
 SceneRegistry::~SceneRegistry() = default;
@@ -59,7 +61,7 @@ void SceneRegistry::requestUnload(std::string_view name) { requests_.push_back({
 
 void SceneRegistry::unload(Scene& s) {
   s.loaded_ = false;
-  Engine::current().world().teardownRoots(s.roots_);
+  teardownScene(s);
   std::erase_if(loaded_, [&](const std::unique_ptr<Scene>& p) { return p.get() == &s; });
   if (active_ == &s) active_ = loaded_.empty() ? nullptr : loaded_.front().get();
 }
@@ -75,7 +77,7 @@ void SceneRegistry::build(const std::string& name, LoadMode mode) {
   loaded_.push_back(std::move(scene));
   Scene* previousActive = active_;
   active_ = &s;
-  auto& builder = builders_[name];
+  auto builder = builders_[name];  // a copy: the builder may register scenes, even its own
   Engine& engine = Engine::current();
   guardCall("scene builder", nullptr, [&] { builder(s); });
   (void)engine;
@@ -116,7 +118,21 @@ void SceneRegistry::applyRequests() {
 void SceneRegistry::teardownAll() {
   requests_.clear();
   while (!loaded_.empty()) unload(*loaded_.front());
-  Engine::current().world().teardownRoots(kept_->roots_);
+  teardownScene(*hidden_);
+  teardownScene(*kept_);
+  // onDestroy hooks of the kept scene may have made objects in a fresh scene.
+  while (!loaded_.empty()) unload(*loaded_.front());
+}
+
+void SceneRegistry::teardownScene(Scene& s) {
+  // onDestroy hooks may create objects in the scene being torn down; they go with it.
+  for (int round = 0; !s.roots_.empty(); ++round) {
+    if (round == 100) {
+      log::error("scene '" + s.name_ + "': onDestroy hooks keep creating objects; giving up on them");
+      break;
+    }
+    Engine::current().world().teardownRoots(s.roots_);
+  }
 }
 
 }  // namespace detail
@@ -175,11 +191,13 @@ void keepAcrossScenes(SceneObject& obj) {
   r->keep(root);
 }
 
-void detail::SceneRegistry::keep(SceneObject& root) {
+void detail::SceneRegistry::keep(SceneObject& root) { moveRoot(root, *kept_); }
+
+void detail::SceneRegistry::moveRoot(SceneObject& root, Scene& target) {
   if (root.scene_) std::erase(root.scene_->roots_, &root);
-  kept_->roots_.push_back(&root);
+  target.roots_.push_back(&root);
   std::function<void(SceneObject&)> assign = [&](SceneObject& o) {
-    o.scene_ = kept_.get();
+    o.scene_ = &target;
     for (Transform* ch : o.transform().children()) assign(ch->object());
   };
   assign(root);

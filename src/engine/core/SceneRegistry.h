@@ -34,11 +34,17 @@ class SceneRegistry {
   Signal<Scene&>& sceneLoaded() { return sceneLoaded_; }
   /// Moves a root object into the kept scene.
   void keep(SceneObject& root);
+  /// A scene outside the load list: never active, untouched by loads, torn down at shutdown before
+  /// the kept scene. Holds inactive holder objects (template staging and prototypes).
+  Scene& hidden() { return *hidden_; }
+  /// Moves a root object, with its subtree, to the end of another scene's root list.
+  void moveRoot(SceneObject& root, Scene& target);
   /// Tears down every scene, the kept scene last.
   void teardownAll();
 
  private:
   void unload(Scene& s);
+  void teardownScene(Scene& s);
   void build(const std::string& name, LoadMode mode);
   struct Request {
     enum Kind { Single, Additive, Unload } kind;
@@ -47,6 +53,7 @@ class SceneRegistry {
   std::map<std::string, std::function<void(Scene&)>, std::less<>> builders_;
   std::vector<std::unique_ptr<Scene>> loaded_;
   std::unique_ptr<Scene> kept_;
+  std::unique_ptr<Scene> hidden_;
   Scene* active_ = nullptr;
   std::vector<Request> requests_;
   Signal<Scene&> sceneLoaded_;

@@ -24,6 +24,7 @@ double unscaledTime() { auto* t = state(); return t ? t->unscaledTime : 0.0; }
 double realtimeSinceStartup() { auto* t = state(); return t ? t->realtimeSinceStartup : 0.0; }
 std::int64_t frameCount() { auto* t = state(); return t ? t->frameCount : 0; }
 float timeScale() { auto* t = state(); return t ? t->timeScale : 1.f; }
+float requestedTimeScale() { auto* t = state(); return t ? t->pendingTimeScale : 1.f; }
 float maximumDeltaTime() { auto* t = state(); return t ? t->maximumDeltaTime : 1.f / 3.f; }
 
 void setTimeScale(float v) {

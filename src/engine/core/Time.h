@@ -26,6 +26,8 @@ std::int64_t frameCount();
 float timeScale();
 /// Clamped to [0, 100] with a warning; takes effect from the next frame's phase 1.
 void setTimeScale(float v);
+/// The scale last set, which the next frame will use (equal to timeScale() unless set this frame).
+float requestedTimeScale();
 float maximumDeltaTime();
 void setMaximumDeltaTime(float v);
 }  // namespace Time
