@@ -6,7 +6,7 @@
 
 namespace game::NumberFormatter {
 
-namespace T = NumberFormatterTexts;
+namespace Txt = NumberFormatterTexts;
 using CommonUtils::FormatString;
 using CommonUtils::GetString;
 
@@ -17,17 +17,17 @@ std::string withSign(N number, SignOption signOption, std::string_view prefix, s
   std::string inner;
   switch (signOption) {
     case SignOption::Never:
-      inner = FormatString(T::plainNumberFormat, T::filler, std::fabs(number), T::filler);
+      inner = FormatString(Txt::plainNumberFormat, Txt::filler, std::fabs(number), Txt::filler);
       break;
     case SignOption::AlwaysPositive:
-      inner = FormatString(T::signedNumberFormat, T::filler, std::fabs(number), T::filler);
+      inner = FormatString(Txt::signedNumberFormat, Txt::filler, std::fabs(number), Txt::filler);
       break;
     case SignOption::Always:
-      inner = FormatString(T::signedNumberFormat, T::filler, number, T::filler);
+      inner = FormatString(Txt::signedNumberFormat, Txt::filler, number, Txt::filler);
       break;
     case SignOption::Auto:
     default:
-      inner = FormatString(T::plainNumberFormat, T::filler, number, T::filler);
+      inner = FormatString(Txt::plainNumberFormat, Txt::filler, number, Txt::filler);
       break;
   }
   return GetString(prefix, inner, suffix);
@@ -36,31 +36,31 @@ std::string withSign(N number, SignOption signOption, std::string_view prefix, s
 /// The tier an amount reaches with the threshold: its divisor and suffix; divisor 0 below them.
 struct Tier {
   double divisor = 0;
-  std::string_view suffix = T::filler;
+  std::string_view suffix = Txt::filler;
 };
 Tier tierOf(double amount, double threshold) {
-  if (amount >= 1000000000.0 && amount >= threshold) return {1000000000.0, T::billionSuffix};
-  if (amount >= 1000000.0 && amount >= threshold) return {1000000.0, T::millionSuffix};
-  if (amount >= 1000.0 && amount >= threshold) return {1000.0, T::thousandSuffix};
+  if (amount >= 1000000000.0 && amount >= threshold) return {1000000000.0, Txt::billionSuffix};
+  if (amount >= 1000000.0 && amount >= threshold) return {1000000.0, Txt::millionSuffix};
+  if (amount >= 1000.0 && amount >= threshold) return {1000.0, Txt::thousandSuffix};
   return {};
 }
 
 }  // namespace
 
 std::string formatNumber(double number, std::string_view prefix, std::string_view suffix) {
-  return FormatString(T::plainNumberFormat, prefix, number, suffix);
+  return FormatString(Txt::plainNumberFormat, prefix, number, suffix);
 }
 std::string formatNumber(float number, std::string_view prefix, std::string_view suffix) {
-  return FormatString(T::plainNumberFormat, prefix, number, suffix);
+  return FormatString(Txt::plainNumberFormat, prefix, number, suffix);
 }
 std::string formatNumber(std::int32_t number, std::string_view prefix, std::string_view suffix) {
-  return FormatString(T::plainNumberFormat, prefix, number, suffix);
+  return FormatString(Txt::plainNumberFormat, prefix, number, suffix);
 }
 std::string formatNumber(std::int64_t number, std::string_view prefix, std::string_view suffix) {
   return formatNumber(static_cast<double>(number), prefix, suffix);
 }
 std::string formatSignedNumber(double number, std::string_view prefix, std::string_view suffix) {
-  return FormatString(T::signedNumberFormat, prefix, number, suffix);
+  return FormatString(Txt::signedNumberFormat, prefix, number, suffix);
 }
 
 std::string formatNumber(double number, SignOption signOption, std::string_view prefix, std::string_view suffix) {
@@ -75,10 +75,10 @@ std::string formatNumber(std::int32_t number, SignOption signOption, std::string
 }
 
 std::string formatNumberPointSingleDigit(double number, std::string_view prefix, std::string_view suffix) {
-  return FormatString(T::oneDecimalFormat, prefix, number, suffix);
+  return FormatString(Txt::oneDecimalFormat, prefix, number, suffix);
 }
 std::string formatNumberPointDoubleDigit(double number, std::string_view prefix, std::string_view suffix) {
-  return FormatString(T::twoDecimalFormat, prefix, number, suffix);
+  return FormatString(Txt::twoDecimalFormat, prefix, number, suffix);
 }
 
 std::string shortenAmountLong(double amount, std::string_view prefix, std::int64_t threshold) {
@@ -108,22 +108,22 @@ std::string shortenAmountDouble(double amount, std::string_view prefix, double t
 std::string shortenAmountWhole(std::int64_t amount, std::string_view prefix, std::int64_t threshold) {
   const auto a = static_cast<float>(amount);
   if (amount > 999999999 && amount >= threshold)
-    return formatNumberPointSingleDigit(a / 1e9f, prefix, T::billionSuffix);
-  if (amount > 999999 && amount >= threshold) return formatNumberPointSingleDigit(a / 1e6f, prefix, T::millionSuffix);
+    return formatNumberPointSingleDigit(a / 1e9f, prefix, Txt::billionSuffix);
+  if (amount > 999999 && amount >= threshold) return formatNumberPointSingleDigit(a / 1e6f, prefix, Txt::millionSuffix);
   if (amount < 1000 || amount < threshold)
-    return formatNumberPointSingleDigit(static_cast<double>(amount), prefix, T::filler);
-  return formatNumberPointSingleDigit(a / 1e3f, prefix, T::thousandSuffix);
+    return formatNumberPointSingleDigit(static_cast<double>(amount), prefix, Txt::filler);
+  return formatNumberPointSingleDigit(a / 1e3f, prefix, Txt::thousandSuffix);
 }
 
 std::string shortenAmount1Bs(std::int64_t amount, std::string_view prefix) {
-  if (amount > 1000000000) return formatNumber(static_cast<double>(amount) / 1e9, prefix, T::billionSuffix);
-  return FormatString(T::groupedWholeFormat, amount);
+  if (amount > 1000000000) return formatNumber(static_cast<double>(amount) / 1e9, prefix, Txt::billionSuffix);
+  return FormatString(Txt::groupedWholeFormat, amount);
 }
 
 Pair<std::string> getHighlightedPrefixSuffix(std::string_view colorCode, float scale) {
-  const std::string colorOpen = colorCode.empty() ? std::string() : GetString(T::colorOpenStart, colorCode, T::colorOpenEnd);
-  const std::string_view colorClose = colorCode.empty() ? std::string_view() : T::colorClose;
-  return {FormatString(T::highlightOpenFormat, colorOpen, scale * 100.f), FormatString(T::highlightCloseFormat, colorClose)};
+  const std::string colorOpen = colorCode.empty() ? std::string() : GetString(Txt::colorOpenStart, colorCode, Txt::colorOpenEnd);
+  const std::string_view colorClose = colorCode.empty() ? std::string_view() : Txt::colorClose;
+  return {FormatString(Txt::highlightOpenFormat, colorOpen, scale * 100.f), FormatString(Txt::highlightCloseFormat, colorClose)};
 }
 
 std::vector<std::string>& getHighlightedText(std::string_view colorCode, float scale, std::vector<std::string>& values) {

@@ -11,6 +11,8 @@
 #include "core/CommonUtils.h"
 #include "core/InitScript.h"
 #include "core/RunnerQueue.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/Fixture.h"
@@ -237,14 +239,15 @@ TEST_F(CommonUtils, AsyncRunnerCompletesWhenTheOpenedObjectCloses) {
   EXPECT_EQ(log().expect(LogLevel::Error, "opened nothing"), 1);
 }
 
-struct FakePopup : FakeClosable {};
+struct FakePopup : engine::Behaviour, FakeClosable {};
 
+// Opens popups the way the popup canvas does: a handle to the popup component.
 struct FakeCanvas {
   static FakeCanvas* instance() { return current; }
   template <class T>
-  T* showPopup() {
+  engine::Ref<T> showPopup() {
     ++opened;
-    return popup;
+    return popup ? engine::Ref<T>(*popup) : engine::Ref<T>();
   }
   static inline FakeCanvas* current = nullptr;
   FakePopup* popup = nullptr;
@@ -252,7 +255,7 @@ struct FakeCanvas {
 };
 
 TEST_F(CommonUtils, PopupRunnerOpensThroughTheCanvas) {
-  FakePopup popup;
+  FakePopup& popup = engine::SceneObject::create("popup")->addComponent<FakePopup>();
   FakeCanvas canvas;
   canvas.popup = &popup;
   FakeCanvas::current = &canvas;
