@@ -246,7 +246,26 @@ Affine localToWorld(const Transform& t) {
 }
 }  // namespace
 
-void Transform::touch() { stamp_ = nextStamp(); }
+void Transform::touch() {
+  stamp_ = nextStamp();
+  if (watchersBelow_ && !movedListed_) listMoved();
+}
+
+void Transform::listMoved() {
+  if (Engine* e = Engine::currentOrNull()) {
+    movedListed_ = true;
+    e->world().noteMoved(*this);
+  }
+}
+
+void Transform::addWatcher() {
+  for (Transform* t = this; t; t = t->parent_) ++t->watchersBelow_;
+}
+
+void Transform::removeWatcher() {
+  for (Transform* t = this; t; t = t->parent_)
+    if (t->watchersBelow_) --t->watchersBelow_;
+}
 
 std::uint64_t Transform::latestStamp() { return stampCounter; }
 
@@ -258,6 +277,8 @@ std::uint64_t Transform::worldStamp() const {
 
 void Transform::attach(Transform* p, int index) {
   parent_ = p;
+  if (watchersBelow_)
+    for (Transform* t = p; t; t = t->parent_) t->watchersBelow_ += watchersBelow_;
   auto& kids = p->children_;
   if (index < 0 || index >= static_cast<int>(kids.size()))
     kids.push_back(this);
@@ -268,6 +289,8 @@ void Transform::attach(Transform* p, int index) {
 
 void Transform::detach() {
   if (parent_) {
+    if (watchersBelow_)
+      for (Transform* t = parent_; t; t = t->parent_) t->watchersBelow_ -= std::min(t->watchersBelow_, watchersBelow_);
     std::erase(parent_->children_, this);
     parent_ = nullptr;
   } else if (Scene* s = object().scene_) {

@@ -141,6 +141,14 @@ class Transform : public Component {
   /// The newest stamp given to any transform: unchanged means no transform anywhere changed.
   static std::uint64_t latestStamp();
 
+  /// Facilities that cache world shapes (trigger colliders) watch the transforms they follow. A
+  /// change to a watched transform, or to an ancestor of one, lists that transform once in the
+  /// engine's moved list (ObjectWorld::takeMoved), so movement elsewhere costs them nothing.
+  void addWatcher();
+  void removeWatcher();
+  /// Watchers on this transform and its descendants.
+  std::uint32_t watchersBelow() const { return watchersBelow_; }
+
  protected:
   /// UI transforms recompute their local position from anchors when the parent changes.
   virtual void parentChanged() {}
@@ -151,12 +159,15 @@ class Transform : public Component {
   friend class detail::ObjectWorld;
   void attach(Transform* p, int index);
   void detach();
+  void listMoved();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
   std::uint64_t stamp_ = 0;
+  std::uint32_t watchersBelow_ = 0;
+  bool movedListed_ = false;  // in the engine's moved list
 };
 
 /// Hooks a behaviour class declares; only declared hooks put it on the engine's per-frame lists.

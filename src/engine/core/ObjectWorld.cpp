@@ -320,6 +320,10 @@ void ObjectWorld::teardown(SceneObject& root) {
     o->tornDown_ = true;
     o->pending_ = true;
     emptyRefs(*o);
+    if (o->transform_->movedListed_) {
+      o->transform_->movedListed_ = false;
+      std::erase(moved_, o->transform_);
+    }
   }
   root.transform_->detach();
   release(&root);
@@ -341,6 +345,12 @@ void ObjectWorld::teardownComponent(Component& c) {
   emptyRefs(c);
   SceneObject& o = c.object();
   if (std::find(sweepList_.begin(), sweepList_.end(), &o) == sweepList_.end()) sweepList_.push_back(&o);
+}
+
+void ObjectWorld::takeMoved(std::vector<Transform*>& out) {
+  out.clear();
+  out.swap(moved_);
+  for (Transform* t : out) t->movedListed_ = false;
 }
 
 void ObjectWorld::release(SceneObject* root) {

@@ -93,6 +93,12 @@ class ObjectWorld {
   /// Tears down a whole scene root list (scene unload, shutdown).
   void teardownRoots(std::vector<SceneObject*> roots);
 
+  /// Watched transforms (Transform::addWatcher) changed since the last take, each once, in the
+  /// order they first changed. Torn-down transforms leave the list.
+  void noteMoved(Transform& t) { moved_.push_back(&t); }
+  bool anyMoved() const { return !moved_.empty(); }
+  void takeMoved(std::vector<Transform*>& out);
+
  private:
   static void markPending(SceneObject& o);
   void walkActivate(SceneObject& o);
@@ -111,6 +117,7 @@ class ObjectWorld {
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<SceneObject*> graveyard_;
   std::vector<SceneObject*> sweepList_;
+  std::vector<Transform*> moved_;
   int callbackDepth_ = 0;
 };
 

@@ -16,7 +16,7 @@ Collider2D::~Collider2D() {
 
 void Collider2D::shapeChanged() {
   ++shapeVersion_;
-  if (world_) world_->structureChanged();
+  if (world_) world_->shapeChanged(*this);
 }
 
 void Collider2D::setTrigger(bool on) {
@@ -55,24 +55,24 @@ Collider2D::WorldShape Collider2D::worldShape() const {
   w.kind = kind_;
   const Transform& t = transform();
   Vector3 s = t.lossyScale();
-  Vector3 c = t.transformPoint(Vector3{offset_.x, offset_.y, 0});
+  Vector3 c = offset_.x == 0.f && offset_.y == 0.f ? t.position() : t.transformPoint(Vector3{offset_.x, offset_.y, 0});
   w.center = {c.x, c.y};
+  if (kind_ == Kind::Circle) {  // a circle needs no axes
+    w.radius = static_cast<const CircleCollider2D*>(this)->radius() * std::max(std::fabs(s.x), std::fabs(s.y));
+    w.min = w.center - Vector2{w.radius, w.radius};
+    w.max = w.center + Vector2{w.radius, w.radius};
+    return w;
+  }
   Vector3 r = t.right();
   float len = std::sqrt(r.x * r.x + r.y * r.y);
   w.axisX = len > 1e-6f ? Vector2{r.x / len, r.y / len} : Vector2{1, 0};
   w.axisY = {-w.axisX.y, w.axisX.x};
-  if (kind_ == Kind::Circle) {
-    w.radius = static_cast<const CircleCollider2D*>(this)->radius() * std::max(std::fabs(s.x), std::fabs(s.y));
-    w.min = w.center - Vector2{w.radius, w.radius};
-    w.max = w.center + Vector2{w.radius, w.radius};
-  } else {
-    Vector2 size = static_cast<const BoxCollider2D*>(this)->size();
-    w.half = {std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f};
-    float ex = std::fabs(w.axisX.x) * w.half.x + std::fabs(w.axisY.x) * w.half.y;
-    float ey = std::fabs(w.axisX.y) * w.half.x + std::fabs(w.axisY.y) * w.half.y;
-    w.min = w.center - Vector2{ex, ey};
-    w.max = w.center + Vector2{ex, ey};
-  }
+  Vector2 size = static_cast<const BoxCollider2D*>(this)->size();
+  w.half = {std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f};
+  float ex = std::fabs(w.axisX.x) * w.half.x + std::fabs(w.axisY.x) * w.half.y;
+  float ey = std::fabs(w.axisX.y) * w.half.x + std::fabs(w.axisY.y) * w.half.y;
+  w.min = w.center - Vector2{ex, ey};
+  w.max = w.center + Vector2{ex, ey};
   return w;
 }
 

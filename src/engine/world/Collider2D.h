@@ -67,13 +67,17 @@ class Collider2D : public Behaviour {
   Transform* tf_ = nullptr;  // own transform and object, kept at registration for the step
   SceneObject* obj_ = nullptr;
   bool binned_ = false;
+  bool candidate_ = false;  // listed to be looked at in the next step
+  std::uint32_t slot_ = 0;
   int cell0x_ = 0, cell0y_ = 0, cell1x_ = -1, cell1y_ = -1;
-  std::uint64_t queryMark_ = 0;
   WorldShape shape_{};
-  // Stay receivers cache.
+  Collider2D* nextOnTransform_ = nullptr;  // other registered colliders of the same object
+  std::vector<Collider2D*> partners_;      // the other side of each current contact
+  // Receivers cache: the behaviours of this object and of the body above, and those of them that
+  // declare onTriggerStay2D; rebuilt when the ancestors, the components or the bodies change.
+  std::vector<Ref<Behaviour>> receivers_;
   std::vector<Ref<Behaviour>> stayReceivers_;
-  std::uint64_t stayKey_[4] = {~0ull, 0, 0, 0};
-  SceneObject* stayBody_ = nullptr;
+  std::uint64_t receiversKey_[3] = {~0ull, 0, 0};
   std::uint64_t stayChecked_ = 0;
 };
 

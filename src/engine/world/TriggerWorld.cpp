@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/core/Object.h"
 #include "engine/world/Collider2D.h"
 #include "engine/world/TriggerBody2D.h"
@@ -33,14 +34,24 @@ SceneObject* bodyObjectAbove(Collider2D& c) {
 
 template <class F>
 void forEachBehaviour(SceneObject& o, F&& f) {
+  const Component* transform = &o.transform();
   for (const auto& comp : o.components())
-    if (auto* b = dynamic_cast<Behaviour*>(comp.get())) f(*b);
+    if (comp.get() != transform)
+      if (auto* b = dynamic_cast<Behaviour*>(comp.get())) f(*b);
 }
 }  // namespace
 
+TriggerWorld::TriggerWorld() { std::fill(std::begin(matrix_), std::end(matrix_), 0xffffffffu); }
+
 TriggerWorld::~TriggerWorld() {
-  for (Collider2D* c : live_) c->world_ = nullptr, c->registered_ = false;
-  for (const Contact& k : contacts_) k.a->world_ = nullptr, k.b->world_ = nullptr;
+  for (Collider2D* c : live_) {
+    c->world_ = nullptr, c->registered_ = false, c->candidate_ = false;
+    c->tf_->removeWatcher();
+  }
+  for (const Contact& k : contacts_) {
+    k.a->world_ = nullptr, k.b->world_ = nullptr;
+    k.a->partners_.clear(), k.b->partners_.clear();
+  }
 }
 
 void TriggerWorld::phase(Phase p) {
@@ -52,7 +63,7 @@ void TriggerWorld::setLayerCollision(int a, int b, bool collide) {
     log::error("Triggers2D::setLayerCollision: layer out of range");
     return;
   }
-  if (!initMatrix_) std::fill(std::begin(matrix_), std::end(matrix_), 0xffffffffu), initMatrix_ = true;
+  std::uint32_t before[2] = {matrix_[a], matrix_[b]};
   if (collide) {
     matrix_[a] |= 1u << b;
     matrix_[b] |= 1u << a;
@@ -60,12 +71,13 @@ void TriggerWorld::setLayerCollision(int a, int b, bool collide) {
     matrix_[a] &= ~(1u << b);
     matrix_[b] &= ~(1u << a);
   }
+  if (before[0] == matrix_[a] && before[1] == matrix_[b]) return;
   ++matrixVersion_;
   structureChanged_ = true;
+  refreshAll_ = true;
 }
 
 bool TriggerWorld::layerCollision(int a, int b) const {
-  if (!initMatrix_) return true;
   return a >= 0 && a < 32 && b >= 0 && b < 32 && ((matrix_[a] >> b) & 1u);
 }
 
@@ -76,7 +88,19 @@ void TriggerWorld::setCellSize(float s) {
   }
   cellSize_ = s;
   structureChanged_ = true;
+  refreshAll_ = true;
   for (Collider2D* c : live_) unbin(*c), c->dirty_ = true;
+}
+
+void TriggerWorld::candidate(Collider2D& c) {
+  if (c.candidate_) return;
+  c.candidate_ = true;
+  candidates_.push_back(&c);
+}
+
+void TriggerWorld::shapeChanged(Collider2D& c) {
+  structureChanged_ = true;
+  if (c.registered_) candidate(c);
 }
 
 void TriggerWorld::add(Collider2D& c) {
@@ -88,16 +112,47 @@ void TriggerWorld::add(Collider2D& c) {
   c.dirty_ = true;
   structureChanged_ = true;
   live_.insert(std::upper_bound(live_.begin(), live_.end(), &c, byIds), &c);
+  if (freeSlots_.empty()) {
+    c.slot_ = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  } else {
+    c.slot_ = freeSlots_.back();
+    freeSlots_.pop_back();
+  }
+  slots_[c.slot_] = Slot{};
+  slots_[c.slot_].collider = &c;
+  slots_[c.slot_].id = c.instanceId();
+  Collider2D*& head = byTransform_[c.tf_];
+  c.nextOnTransform_ = head;
+  head = &c;
+  c.tf_->addWatcher();
+  candidate(c);
 }
 
-void TriggerWorld::remove(Collider2D& c) {
+void TriggerWorld::unregister(Collider2D& c, bool unwatch) {
   structureChanged_ = true;
   if (!c.registered_) return;
   c.registered_ = false;
   unbin(c);
   auto it = std::lower_bound(live_.begin(), live_.end(), &c, byIds);
   if (it != live_.end() && *it == &c) live_.erase(it);
+  if (c.candidate_) {
+    c.candidate_ = false;
+    std::erase(candidates_, &c);
+  }
+  slots_[c.slot_] = Slot{};
+  freeSlots_.push_back(c.slot_);
+  if (auto f = byTransform_.find(c.tf_); f != byTransform_.end()) {
+    Collider2D** link = &f->second;
+    while (*link && *link != &c) link = &(*link)->nextOnTransform_;
+    if (*link) *link = c.nextOnTransform_;
+    if (!f->second) byTransform_.erase(f);
+  }
+  c.nextOnTransform_ = nullptr;
+  if (unwatch) c.tf_->removeWatcher();
 }
+
+void TriggerWorld::remove(Collider2D& c) { unregister(c, true); }
 
 void TriggerWorld::tearingDown(Collider2D& c) {
   remove(c);
@@ -105,16 +160,21 @@ void TriggerWorld::tearingDown(Collider2D& c) {
   auto keep = std::remove_if(contacts_.begin(), contacts_.end(), [&](const Contact& k) {
     if (k.a != &c && k.b != &c) return false;
     Collider2D& other = k.a == &c ? *k.b : *k.a;
+    std::erase(other.partners_, &c);
     if (k.reported) ended.emplace_back(Ref<Collider2D>(other), Ref<Collider2D>(c));
     return true;
   });
   contacts_.erase(keep, contacts_.end());
+  c.partners_.clear();
   for (auto& [other, self] : ended)
     if (other && self) deliver(Exit, *other, *self);
 }
 
 void TriggerWorld::forget(Collider2D& c) {
-  remove(c);
+  // From the collider's destructor: its transform may be gone already, so the watch count stays.
+  unregister(c, false);
+  for (Collider2D* o : c.partners_) std::erase(o->partners_, &c);
+  c.partners_.clear();
   std::erase_if(contacts_, [&](const Contact& k) { return k.a == &c || k.b == &c; });
   c.world_ = nullptr;
 }
@@ -134,7 +194,7 @@ void TriggerWorld::unbin(Collider2D& c) {
   for (int x = c.cell0x_; x <= c.cell1x_; ++x)
     for (int y = c.cell0y_; y <= c.cell1y_; ++y) {
       auto& v = cells_[bucketOf(x, y)];
-      auto f = std::find(v.begin(), v.end(), &c);
+      auto f = std::find(v.begin(), v.end(), c.slot_);
       if (f != v.end()) *f = v.back(), v.pop_back();
     }
   c.binned_ = false;
@@ -143,7 +203,7 @@ void TriggerWorld::unbin(Collider2D& c) {
 void TriggerWorld::bin(Collider2D& c, int x0, int y0, int x1, int y1) {
   c.cell0x_ = x0, c.cell0y_ = y0, c.cell1x_ = x1, c.cell1y_ = y1;
   for (int x = x0; x <= x1; ++x)
-    for (int y = y0; y <= y1; ++y) cells_[bucketOf(x, y)].push_back(&c);
+    for (int y = y0; y <= y1; ++y) cells_[bucketOf(x, y)].push_back(c.slot_);
   c.binned_ = true;
 }
 
@@ -159,6 +219,11 @@ void TriggerWorld::refresh(Collider2D& c) {
   c.seenMatrix_ = matrixVersion_;
   c.dirty_ = true;
   c.shape_ = c.worldShape();
+  Slot& s = slots_[c.slot_];
+  s.min = c.shape_.min, s.max = c.shape_.max;
+  s.layer = static_cast<std::uint8_t>(c.obj_->layer());
+  s.trigger = c.trigger_;
+  s.dirty = true;
   if (!c.shape_.hasArea()) {
     unbin(c);
     return;
@@ -170,21 +235,59 @@ void TriggerWorld::refresh(Collider2D& c) {
   bin(c, x0, y0, x1, y1);
 }
 
+void TriggerWorld::collectUnder(Transform& t) {
+  if (auto f = byTransform_.find(&t); f != byTransform_.end())
+    for (Collider2D* c = f->second; c; c = c->nextOnTransform_) candidate(*c);
+  for (Transform* ch : t.children())
+    if (ch->watchersBelow()) collectUnder(*ch);
+}
+
+void TriggerWorld::takeMovedColliders() {
+  Engine& e = Engine::current();
+  if (e.world().anyMoved()) {
+    e.world().takeMoved(moved_);
+    for (Transform* t : moved_)
+      if (t->watchersBelow()) collectUnder(*t);
+  }
+  if (refreshAll_) {
+    refreshAll_ = false;
+    for (Collider2D* c : live_) candidate(*c);
+  }
+}
+
+bool TriggerWorld::partnered(const Collider2D& a, const Collider2D& b) {
+  const Collider2D* other = &b;
+  return std::find(a.partners_.begin(), a.partners_.end(), other) != a.partners_.end();
+}
+
+void TriggerWorld::partner(Collider2D& a, Collider2D& b) {
+  a.partners_.push_back(&b);
+  b.partners_.push_back(&a);
+}
+
+void TriggerWorld::unpartner(Collider2D& a, Collider2D& b) {
+  if (auto f = std::find(a.partners_.begin(), a.partners_.end(), &b); f != a.partners_.end())
+    *f = a.partners_.back(), a.partners_.pop_back();
+  if (auto f = std::find(b.partners_.begin(), b.partners_.end(), &a); f != b.partners_.end())
+    *f = b.partners_.back(), b.partners_.pop_back();
+}
+
+void TriggerWorld::noteStay(Collider2D& a, Collider2D& b) {
+  refreshStayReceivers(a);
+  refreshStayReceivers(b);
+  if (!a.stayReceivers_.empty() || !b.stayReceivers_.empty()) stays_.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b)});
+}
+
 void TriggerWorld::step() {
   ++stepSerial_;
-  std::uint64_t stamp = Transform::latestStamp();
   std::uint64_t components = SceneObject::componentVersion();
-  if (!structureChanged_ && !bruteForce_ && stamp == lastStamp_ && matrixVersion_ == lastMatrix_ &&
-      components == lastComponents_ && bodyVersion_ == lastBodies_) {
+  if (!structureChanged_ && !bruteForce_ && candidates_.empty() && !refreshAll_ &&
+      !Engine::current().world().anyMoved() && matrixVersion_ == lastMatrix_ && components == lastComponents_ &&
+      bodyVersion_ == lastBodies_) {
     // Nothing moved, changed or joined since the last step: the same contacts all stay.
     if (!staysCoverAll_) {
       stays_.clear();
-      for (const Contact& k : contacts_) {
-        refreshStayReceivers(*k.a);
-        refreshStayReceivers(*k.b);
-        if (!k.a->stayReceivers_.empty() || !k.b->stayReceivers_.empty())
-          stays_.push_back({Ref<Collider2D>(*k.a), Ref<Collider2D>(*k.b)});
-      }
+      for (const Contact& k : contacts_) noteStay(*k.a, *k.b);
       staysCoverAll_ = true;
     }
     std::vector<Event> stays = stays_;
@@ -195,73 +298,121 @@ void TriggerWorld::step() {
     return;
   }
   structureChanged_ = false;
-  lastStamp_ = stamp;
   lastMatrix_ = matrixVersion_;
   lastComponents_ = components;
   lastBodies_ = bodyVersion_;
-  for (Collider2D* c : live_) refresh(*c);
-
-  next_.clear();
-  if (bruteForce_) {
-    for (std::size_t i = 0; i < live_.size(); ++i)
-      for (std::size_t j = i + 1; j < live_.size(); ++j) {
-        Collider2D* a = live_[i];
-        Collider2D* b = live_[j];
-        if (filterPass(*a, *b) && Collider2D::overlaps(a->shape_, b->shape_)) next_.push_back(contact(a, b));
-      }
-  } else {
-    for (const Contact& k : contacts_)
-      if (k.a->registered_ && k.b->registered_ && !k.a->dirty_ && !k.b->dirty_) next_.push_back(k);
-    std::size_t kept = next_.size();
-    for (Collider2D* d : live_) {
-      if (!d->dirty_ || !d->binned_) continue;
-      std::uint64_t mark = ++queryCounter_;
-      for (int x = d->cell0x_; x <= d->cell1x_; ++x)
-        for (int y = d->cell0y_; y <= d->cell1y_; ++y) {
-          for (Collider2D* o : cells_[bucketOf(x, y)]) {
-            if (o == d || o->queryMark_ == mark) continue;
-            o->queryMark_ = mark;
-            if (o->dirty_ && o->instanceId() < d->instanceId()) continue;  // tested from o's side
-            if (!filterPass(*d, *o) || !Collider2D::overlaps(d->shape_, o->shape_)) continue;
-            next_.push_back(contact(d, o));
-          }
-        }
-    }
-    auto less = [](const Contact& x, const Contact& y) { return x.key < y.key; };
-    std::sort(next_.begin() + static_cast<std::ptrdiff_t>(kept), next_.end(), less);
-    std::inplace_merge(next_.begin(), next_.begin() + static_cast<std::ptrdiff_t>(kept), next_.end(), less);
-  }
-  for (Collider2D* c : live_) {
-    c->dirty_ = false;
-  }
-
-  // The difference between the last step's contacts and this one's, both sorted by ids.
+  takeMovedColliders();
   exits_.clear();
   enters_.clear();
   stays_.clear();
-  auto key = [](const Contact& k) { return k.key; };
+  if (bruteForce_)
+    stepBruteForce();
+  else
+    stepGrid();
+  staysCoverAll_ = enters_.empty();
+  runEvents();
+}
+
+// Every pair tested, then the difference between the last step's contacts and this one's.
+void TriggerWorld::stepBruteForce() {
+  for (Collider2D* c : candidates_) c->candidate_ = false;
+  candidates_.clear();
+  for (Collider2D* c : live_) refresh(*c);
+  next_.clear();
+  for (std::size_t i = 0; i < live_.size(); ++i)
+    for (std::size_t j = i + 1; j < live_.size(); ++j) {
+      Collider2D* a = live_[i];
+      Collider2D* b = live_[j];
+      if (filterPass(*a, *b) && Collider2D::overlaps(a->shape_, b->shape_)) next_.push_back(contact(a, b));
+    }
+  for (Collider2D* c : live_) c->dirty_ = false, slots_[c->slot_].dirty = false;
   std::size_t i = 0, j = 0;
   while (i < contacts_.size() || j < next_.size()) {
-    if (j == next_.size() || (i < contacts_.size() && key(contacts_[i]) < key(next_[j]))) {
+    if (j == next_.size() || (i < contacts_.size() && contacts_[i].key < next_[j].key)) {
       exits_.push_back({Ref<Collider2D>(*contacts_[i].a), Ref<Collider2D>(*contacts_[i].b)});
+      unpartner(*contacts_[i].a, *contacts_[i].b);
       ++i;
-    } else if (i == contacts_.size() || key(next_[j]) < key(contacts_[i])) {
+    } else if (i == contacts_.size() || next_[j].key < contacts_[i].key) {
       enters_.push_back({Ref<Collider2D>(*next_[j].a), Ref<Collider2D>(*next_[j].b), next_[j].key});
       next_[j].reported = false;
+      partner(*next_[j].a, *next_[j].b);
       ++j;
     } else {
-      Collider2D& a = *next_[j].a;
-      Collider2D& b = *next_[j].b;
-      refreshStayReceivers(a);
-      refreshStayReceivers(b);
-      if (!a.stayReceivers_.empty() || !b.stayReceivers_.empty())
-        stays_.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b)});
+      noteStay(*next_[j].a, *next_[j].b);
       ++i, ++j;
     }
   }
   contacts_.swap(next_);
-  staysCoverAll_ = enters_.empty();
+}
 
+// Only colliders that moved or changed are tested again. A pair of two unchanged colliders keeps
+// its state; a pair with a changed side is tested again; the grid finds the changed colliders'
+// new pairs. Only those new pairs need sorting into the contact list.
+void TriggerWorld::stepGrid() {
+  dirtyList_.clear();
+  for (Collider2D* c : candidates_) {
+    c->candidate_ = false;
+    if (!c->registered_) continue;
+    refresh(*c);
+    if (c->dirty_) dirtyList_.push_back(c);
+  }
+  candidates_.clear();
+
+  found_.clear();
+  for (Collider2D* d : dirtyList_) {
+    if (!d->binned_) continue;
+    if (++queryCounter_ == 0) {
+      for (Slot& s : slots_) s.mark = 0;
+      queryCounter_ = 1;
+    }
+    const std::uint32_t mark = queryCounter_;
+    const Slot& sd = slots_[d->slot_];
+    for (int x = d->cell0x_; x <= d->cell1x_; ++x)
+      for (int y = d->cell0y_; y <= d->cell1y_; ++y)
+        for (std::uint32_t oi : cells_[bucketOf(x, y)]) {
+          Slot& so = slots_[oi];
+          // Most entries miss: one branch on the whole bounds test.
+          if (!((so.max.x > sd.min.x) & (sd.max.x > so.min.x) & (so.max.y > sd.min.y) & (sd.max.y > so.min.y))) continue;
+          if (so.mark == mark || oi == d->slot_) continue;
+          so.mark = mark;
+          if (so.dirty && so.id < sd.id) continue;  // tested from the other side
+          if (!filterPass(sd, so)) continue;
+          Collider2D* o = so.collider;
+          if (partnered(*d, *o) || !Collider2D::overlaps(d->shape_, o->shape_)) continue;  // contacts: below
+          found_.push_back(contact(d, o));
+        }
+  }
+  std::sort(found_.begin(), found_.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+
+  // Old contacts and new ones, merged in pair order.
+  next_.clear();
+  std::size_t i = 0, j = 0;
+  while (i < contacts_.size() || j < found_.size()) {
+    if (j == found_.size() || (i < contacts_.size() && contacts_[i].key < found_[j].key)) {
+      const Contact& k = contacts_[i++];
+      bool holds = k.a->registered_ && k.b->registered_ &&
+                   ((!k.a->dirty_ && !k.b->dirty_) ||
+                    (filterPass(slots_[k.a->slot_], slots_[k.b->slot_]) && Collider2D::overlaps(k.a->shape_, k.b->shape_)));
+      if (holds) {
+        next_.push_back(k);
+        noteStay(*k.a, *k.b);
+      } else {
+        exits_.push_back({Ref<Collider2D>(*k.a), Ref<Collider2D>(*k.b)});
+        unpartner(*k.a, *k.b);
+      }
+    } else {
+      Contact& k = found_[j++];
+      k.reported = false;
+      next_.push_back(k);
+      enters_.push_back({Ref<Collider2D>(*k.a), Ref<Collider2D>(*k.b), k.key});
+      partner(*k.a, *k.b);
+    }
+  }
+  contacts_.swap(next_);
+  for (Collider2D* c : dirtyList_) c->dirty_ = false, slots_[c->slot_].dirty = false;
+}
+
+void TriggerWorld::runEvents() {
   auto run = [&](std::vector<Event>& events, int kind) {
     for (Event& e : events) {
       if (kind == Enter && e.a && e.b) markReported(e.key);
@@ -283,46 +434,47 @@ void TriggerWorld::markReported(std::uint64_t key) {
 void TriggerWorld::refreshStayReceivers(Collider2D& c) {
   if (c.stayChecked_ == stepSerial_) return;
   c.stayChecked_ = stepSerial_;
-  // The body above can only change with the hierarchy (which moves the world stamp) or with a
-  // body added or removed somewhere.
-  // Receivers change with the chain of ancestors, added components or bodies.
+  refreshReceivers(c);
+}
+
+void TriggerWorld::refreshReceivers(Collider2D& c) {
+  // Receivers change with the chain of ancestors (named by ids, never reused), added components
+  // or bodies added and removed.
   std::uint64_t k0 = 0x9e3779b97f4a7c15ull, k1 = SceneObject::componentVersion();
   for (Transform* t = c.tf_->parent(); t; t = t->parent())
-    k0 = (k0 ^ static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(t))) * 0x100000001b3ull;
-  if (c.stayKey_[0] == k0 && c.stayKey_[1] == k1 && c.stayKey_[3] == bodyVersion_) return;
-  c.stayKey_[0] = k0, c.stayKey_[1] = k1, c.stayKey_[3] = bodyVersion_;
-  c.stayBody_ = anyBody() ? bodyObjectAbove(c) : nullptr;
-  SceneObject* body = c.stayBody_;
+    k0 = (k0 ^ static_cast<std::uint64_t>(t->instanceId())) * 0x100000001b3ull;
+  if (c.receiversKey_[0] == k0 && c.receiversKey_[1] == k1 && c.receiversKey_[2] == bodyVersion_) return;
+  c.receiversKey_[0] = k0, c.receiversKey_[1] = k1, c.receiversKey_[2] = bodyVersion_;
+  c.receivers_.clear();
   c.stayReceivers_.clear();
   auto take = [&](Behaviour& b) {
+    c.receivers_.emplace_back(b);
     if (b.hooks() & HookTriggerStay) c.stayReceivers_.emplace_back(b);
   };
   forEachBehaviour(c.object(), take);
-  if (body) forEachBehaviour(*body, take);
+  if (SceneObject* body = anyBody() ? bodyObjectAbove(c) : nullptr) forEachBehaviour(*body, take);
 }
 
 void TriggerWorld::deliver(int kind, Collider2D& self, Collider2D& other) {
   Ref<Collider2D> otherRef(other);
-  if (kind == Stay) {
-    std::vector<Ref<Behaviour>> list = self.stayReceivers_;
-    for (Ref<Behaviour>& r : list) {
-      Behaviour* b = r.get();
-      if (!b || !b->isLive() || b->isPending() || !otherRef) continue;
-      BehaviourCalls::triggerStay(*b, other);
-    }
-    return;
-  }
-  std::vector<Ref<Behaviour>> list;
-  forEachBehaviour(self.object(), [&](Behaviour& b) { list.emplace_back(b); });
-  if (SceneObject* body = anyBody() ? bodyObjectAbove(self) : nullptr) forEachBehaviour(*body, [&](Behaviour& b) { list.emplace_back(b); });
+  if (kind != Stay) refreshReceivers(self);
+  // A snapshot of the receivers: callbacks may change the lists. Buffers are kept per nesting level.
+  if (deliverDepth_ == scratch_.size()) scratch_.push_back(std::make_unique<std::vector<Ref<Behaviour>>>());
+  std::vector<Ref<Behaviour>>& list = *scratch_[deliverDepth_];
+  list = kind == Stay ? self.stayReceivers_ : self.receivers_;
+  ++deliverDepth_;
   for (Ref<Behaviour>& r : list) {
     Behaviour* b = r.get();
     if (!b || !b->isLive() || b->isPending() || !otherRef) continue;
     if (kind == Enter)
       BehaviourCalls::triggerEnter(*b, other);
-    else
+    else if (kind == Exit)
       BehaviourCalls::triggerExit(*b, other);
+    else
+      BehaviourCalls::triggerStay(*b, other);
   }
+  --deliverDepth_;
+  list.clear();
 }
 
 }  // namespace engine::detail

@@ -2,19 +2,23 @@
 // The trigger step: keeps live colliders in a uniform grid and reports contact changes once per
 // frame (exits, then enters, then stays; pairs by ids).
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Module.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 class Collider2D;
 class Behaviour;
+class Transform;
 namespace detail {
 
 class TriggerWorld final : public Module {
  public:
-  TriggerWorld() = default;
+  TriggerWorld();
   ~TriggerWorld() override;
   void phase(Phase p) override;
   void objectTearingDown(SceneObject& o) override;
@@ -37,6 +41,8 @@ class TriggerWorld final : public Module {
   void tearingDown(Collider2D& c);
   void forget(Collider2D& c);
   void structureChanged() { structureChanged_ = true; }
+  /// c's shape, offset or trigger flag changed: it is looked at again in the next step.
+  void shapeChanged(Collider2D& c);
   void bodyAdded() { ++bodyVersion_, ++bodyCount_; }
   void bodyRemoved() { ++bodyVersion_, --bodyCount_; }
   bool anyBody() const { return bodyCount_ > 0; }
@@ -53,11 +59,35 @@ class TriggerWorld final : public Module {
     Ref<Collider2D> a, b;
     std::uint64_t key = 0;
   };
+  /// What the grid query reads of a collider, kept together so a query touches little memory.
+  struct Slot {
+    Vector2 min, max;  // bounds of the world shape
+    Collider2D* collider = nullptr;
+    InstanceId id = 0;
+    std::uint32_t mark = 0;  // last query that met it
+    std::uint8_t layer = 0;
+    bool trigger = false;
+    bool dirty = false;
+  };
   void markReported(std::uint64_t key);
   bool filterPass(const Collider2D& a, const Collider2D& b) const;
+  bool filterPass(const Slot& a, const Slot& b) const {
+    return (a.trigger || b.trigger) && ((matrix_[a.layer] >> b.layer) & 1u);
+  }
   void refresh(Collider2D& c);
   void bin(Collider2D& c, int x0, int y0, int x1, int y1);
   void unbin(Collider2D& c);
+  void unregister(Collider2D& c, bool unwatch);
+  void candidate(Collider2D& c);
+  void takeMovedColliders();
+  void collectUnder(Transform& t);
+  void stepBruteForce();
+  void stepGrid();
+  void runEvents();
+  static bool partnered(const Collider2D& a, const Collider2D& b);
+  static void partner(Collider2D& a, Collider2D& b);
+  static void unpartner(Collider2D& a, Collider2D& b);
+  void noteStay(Collider2D& a, Collider2D& b);
   // Cells hash into a fixed table of buckets; two cells sharing a bucket only add candidates.
   static constexpr std::size_t BucketCount = 8192;
   static std::size_t bucketOf(int x, int y) {
@@ -65,30 +95,38 @@ class TriggerWorld final : public Module {
   }
   void deliver(int kind, Collider2D& self, Collider2D& other);
   void refreshStayReceivers(Collider2D& c);
+  void refreshReceivers(Collider2D& c);
 
   std::vector<Collider2D*> live_;  // by id
   std::vector<Contact> contacts_;  // by (a id, b id)
   std::vector<Contact> next_;
   std::vector<Contact> found_;
-  std::vector<std::vector<Collider2D*>> cells_ = std::vector<std::vector<Collider2D*>>(BucketCount);
+  std::vector<std::vector<std::uint32_t>> cells_ = std::vector<std::vector<std::uint32_t>>(BucketCount);  // slots
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  // Colliders to look at in the next step: moved, reshaped or newly registered.
+  std::vector<Collider2D*> candidates_;
+  std::vector<Collider2D*> dirtyList_;
+  std::vector<Transform*> moved_;
+  std::unordered_map<const Transform*, Collider2D*> byTransform_;  // first collider; the rest chain on
+  bool refreshAll_ = false;
   std::uint32_t matrix_[32];
   std::uint64_t matrixVersion_ = 1;
   float cellSize_ = 2;
   bool bruteForce_ = false;
-  bool initMatrix_ = false;
-  std::uint64_t queryCounter_ = 0;
+  std::uint32_t queryCounter_ = 0;
   std::uint64_t bodyVersion_ = 1;
   int bodyCount_ = 0;
   std::uint64_t stepSerial_ = 0;
-  // What the last step saw; when none of it moved, the step reuses its contacts and stays.
+  // What the last step saw; when none of it changed, the step reuses its contacts and stays.
   bool structureChanged_ = true;
   bool staysCoverAll_ = false;  // stays_ lists every current contact with stay receivers
-  std::uint64_t lastStamp_ = 0;
   std::uint64_t lastComponents_ = 0;
   std::uint64_t lastBodies_ = 0;
   std::uint64_t lastMatrix_ = 0;
   std::vector<Event> exits_, enters_, stays_;
-  std::vector<Behaviour*> receivers_;
+  std::vector<std::unique_ptr<std::vector<Ref<Behaviour>>>> scratch_;  // deliver's snapshots, per nesting level
+  std::size_t deliverDepth_ = 0;
 };
 
 }  // namespace detail
