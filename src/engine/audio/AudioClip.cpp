@@ -98,7 +98,7 @@ std::shared_ptr<AudioClip> AudioClip::fromEncoded(std::span<const std::uint8_t> 
   return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::fromFile(const std::string& path) {
+std::shared_ptr<AudioClip> AudioClip::fromFile(const std::string& path, std::string name) {
   auto bytes = readFile(path);
   if (!bytes) {
     log::error("AudioClip: cannot read '" + path + "'");
@@ -106,7 +106,7 @@ std::shared_ptr<AudioClip> AudioClip::fromFile(const std::string& path) {
   }
   std::string sidecar;
   if (auto side = readFile(path + ".clip.json")) sidecar.assign(side->begin(), side->end());
-  return fromEncoded(*bytes, path, sidecar);
+  return fromEncoded(*bytes, name.empty() ? path : std::move(name), sidecar);
 }
 
 std::shared_ptr<AudioClip> AudioClip::withLength(std::string name, float seconds) {

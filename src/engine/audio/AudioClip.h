@@ -14,7 +14,8 @@ namespace engine {
 class AudioClip {
  public:
   /// Reads the file (and its sidecar, when present). Missing file: nullptr and one error line.
-  static std::shared_ptr<AudioClip> fromFile(const std::string& path);
+  /// The clip's path is name when given (resources pass the resource path), else the file's.
+  static std::shared_ptr<AudioClip> fromFile(const std::string& path, std::string name = {});
   /// A clip from bytes in memory (downloads). The sidecar text, when given, supplies the length
   /// for formats without a readable header.
   static std::shared_ptr<AudioClip> fromEncoded(std::span<const std::uint8_t> bytes, std::string name,

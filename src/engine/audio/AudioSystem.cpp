@@ -11,12 +11,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/io/Resources.h"
 
 namespace engine {
 namespace detail {
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {
   if (!device_) device_ = std::make_unique<testing::NullAudioDevice>();
+  // Clip files by extension; the length comes from the header or the .clip.json sidecar.
+  for (const char* ext : {".ogg", ".wav", ".mp3"})
+    Resources::registerLoader<AudioClip>(ext, [](const AssetFile& f) -> std::shared_ptr<const AudioClip> {
+      return AudioClip::fromFile(f.file, f.path);
+    });
 }
 
 AudioSystem::~AudioSystem() {

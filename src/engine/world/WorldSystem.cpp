@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/world/Material.h"
+#include "engine/world/SkeletonData.h"
+#include "engine/world/Sprite.h"
+#include "engine/world/Texture.h"
 #include "engine/world/Renderer.h"
 #include "engine/world/SortingLayers.h"
 
@@ -21,6 +27,26 @@ void sortForCamera(std::vector<WorldDrawItem>& items, Vector3 cam) {
 }
 
 namespace detail {
+
+WorldSystem::WorldSystem() {
+  for (const char* ext : {".png", ".jpg"}) {
+    Resources::registerLoader<Sprite>(ext, [](const AssetFile& f) -> std::shared_ptr<const Sprite> {
+      return Sprite::fromFile(f.file);  // with its .sprite.json sidecar, when present
+    });
+    Resources::registerLoader<Texture>(ext, [](const AssetFile& f) -> std::shared_ptr<const Texture> {
+      return Texture::fromFile(f.file);
+    });
+  }
+  Resources::registerLoader<SkeletonData>(".skel.json", [](const AssetFile& f) -> std::shared_ptr<const SkeletonData> {
+    return SkeletonData::fromFile(f.file);
+  });
+  Resources::registerLoader<Material>(".mat.json", [](const AssetFile& f) -> std::shared_ptr<const Material> {
+    auto m = Material::fromFile(f.file);
+    if (m) m->setName(f.path);
+    return m;
+  });
+  Image::setSpriteSizeReader([](const Sprite& s) { return Vector2{s.rect().width, s.rect().height}; });
+}
 
 std::vector<WorldSystem::Entry>& WorldSystem::list(Phase p) {
   if (p == Phase::Tweens) return tweens_;

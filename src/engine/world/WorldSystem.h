@@ -21,6 +21,9 @@ class WorldTicked {
 
 class WorldSystem final : public Module {
  public:
+  /// Registers the loaders of the world's asset kinds (sprites, textures, skeletons, materials)
+  /// with the engine's resources and tells UI images how big a sprite is.
+  WorldSystem();
   void phase(Phase p) override;
 
   void addTicked(Phase p, Behaviour& b, WorldTicked& t);
