@@ -41,6 +41,8 @@ class Collider2D : public Behaviour {
     bool hasArea() const { return kind == Kind::Circle ? radius > 0 : half.x > 0 && half.y > 0; }
   };
   WorldShape worldShape() const;
+  /// Grows each time a collider is enabled: the later enabled, the higher.
+  std::uint64_t enableSerial() const { return enableSerial_; }
   static bool overlaps(const WorldShape& a, const WorldShape& b);
 
  protected:
@@ -67,7 +69,8 @@ class Collider2D : public Behaviour {
   Transform* tf_ = nullptr;  // own transform and object, kept at registration for the step
   SceneObject* obj_ = nullptr;
   bool binned_ = false;
-  bool candidate_ = false;  // listed to be looked at in the next step
+  bool candidate_ = false;
+  std::uint64_t enableSerial_ = 0;  // listed to be looked at in the next step
   std::uint32_t slot_ = 0;
   int cell0x_ = 0, cell0y_ = 0, cell1x_ = -1, cell1y_ = -1;
   WorldShape shape_{};

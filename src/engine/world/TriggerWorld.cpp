@@ -8,7 +8,9 @@
 #include "engine/core/ObjectWorld.h"
 #include "engine/core/Object.h"
 #include "engine/world/Collider2D.h"
+#include "engine/ui/UiModule.h"
 #include "engine/world/TriggerBody2D.h"
+#include "engine/world/WorldPicking.h"
 #include "engine/world/Triggers2D.h"
 
 namespace engine::detail {
@@ -41,7 +43,11 @@ void forEachBehaviour(SceneObject& o, F&& f) {
 }
 }  // namespace
 
-TriggerWorld::TriggerWorld() { std::fill(std::begin(matrix_), std::end(matrix_), 0xffffffffu); }
+TriggerWorld::TriggerWorld() {
+  std::fill(std::begin(matrix_), std::end(matrix_), 0xffffffffu);
+  // Pointer presses that hit no UI graphic try the world's colliders.
+  if (UiModule* ui = UiModule::find()) ui->setWorldRaycast(&pickWorldObject);
+}
 
 TriggerWorld::~TriggerWorld() {
   for (Collider2D* c : live_) {
@@ -109,6 +115,7 @@ void TriggerWorld::add(Collider2D& c) {
   c.obj_ = &c.object();
   if (c.registered_) return;
   c.registered_ = true;
+  c.enableSerial_ = ++enableSerial_;
   c.dirty_ = true;
   structureChanged_ = true;
   live_.insert(std::upper_bound(live_.begin(), live_.end(), &c, byIds), &c);

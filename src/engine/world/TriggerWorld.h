@@ -118,6 +118,7 @@ class TriggerWorld final : public Module {
   std::uint64_t bodyVersion_ = 1;
   int bodyCount_ = 0;
   std::uint64_t stepSerial_ = 0;
+  std::uint64_t enableSerial_ = 0;
   // What the last step saw; when none of it changed, the step reuses its contacts and stays.
   bool structureChanged_ = true;
   bool staysCoverAll_ = false;  // stays_ lists every current contact with stay receivers
