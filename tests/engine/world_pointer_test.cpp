@@ -8,7 +8,9 @@
 #include "engine/testing/InputInjector.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/world/Camera.h"
+#include "engine/ui/UiModule.h"
 #include "engine/world/CircleCollider2D.h"
+#include "engine/world/SkeletonGraphic.h"
 #include "engine/world/SpriteRenderer.h"
 
 using namespace engine;
@@ -99,6 +101,25 @@ TEST_F(WorldPointerTest, UiOverTheColliderWinsAndCulledLayersAreNotHit) {
   top.setCullingMask(1u << 8);
   EXPECT_EQ(tapAt({2, 0}), Lines({"down Hidden", "up Hidden", "click Hidden"}));
   EXPECT_EQ(tapAt({0, 0}), Lines({"down Sprite", "up Sprite", "click Sprite"}));  // falls through to the first
+}
+
+TEST_F(WorldPointerTest, SkeletonGraphicIsHitAndDrawnLikeAnyGraphic) {
+  thing("Sprite", {0, 0}, 0);
+  RectTransform& canvas = uitest::canvas();
+  Ref<SceneObject> portrait = SceneObject::createUi("Portrait", &canvas.transform());
+  rectOf(*portrait)->setSizeDelta({200, 200});
+  auto& g = portrait->addComponent<SkeletonGraphic>();
+  g.setColor(Color(1, 1, 1, 0.5f));
+  portrait->addComponent<Clicks>();
+  EXPECT_EQ(tapAt({0, 0}), Lines({"down Portrait", "up Portrait", "click Portrait"}));
+  const auto& list = UiModule::find()->drawList();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].kind, UiDrawItem::Kind::Skeleton);
+  EXPECT_EQ(list[0].skeleton, &g.skeleton());
+  EXPECT_EQ(list[0].rect, Rect(440, 860, 200, 200));
+  EXPECT_EQ(list[0].color, Color(1, 1, 1, 0.5f));
+  g.setRaycastTarget(false);
+  EXPECT_EQ(tapAt({0, 0}), Lines({"down Sprite", "up Sprite", "click Sprite"}));
 }
 
 }  // namespace

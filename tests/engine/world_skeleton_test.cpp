@@ -169,7 +169,7 @@ TEST_F(SkeletonTest, SkinsAttachmentsBoundsAndBadData) {
 }
 
 TEST_F(SkeletonTest, GraphicSharesTimingAndPendingSkeletonGetsNoEvents) {
-  SceneObject& ui = *SceneObject::create("Portrait");
+  SceneObject& ui = *SceneObject::createUi("Portrait");
   auto& g = ui.addComponent<SkeletonGraphic>();
   g.setSkeletonData(data);
   int uiEvents = 0;

@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SkeletonGraphic.h"
 
 namespace engine {
 
@@ -506,7 +507,8 @@ void UiModule::render() {
     if (!e.drawn) continue;
     auto* img = dynamic_cast<Image*>(e.graphic);
     auto* txt = img ? nullptr : dynamic_cast<Text*>(e.graphic);
-    if (!img && !txt) continue;
+    auto* skel = img || txt ? nullptr : dynamic_cast<SkeletonGraphic*>(e.graphic);
+    if (!img && !txt && !skel) continue;
     if (n == drawList_.size()) drawList_.emplace_back();
     UiDrawItem& d = drawList_[n++];
     d.rect = e.screenRect;
@@ -516,7 +518,14 @@ void UiModule::render() {
     d.source = e.graphic->instanceId();
     d.material = e.graphic->material();
     d.maxVisibleCharacters = -1;
-    if (img) {
+    d.skeleton = nullptr;
+    if (skel) {
+      d.kind = UiDrawItem::Kind::Skeleton;
+      d.skeleton = &skel->skeleton();
+      d.sprite = nullptr;
+      d.text.clear();
+      d.fontSize = 0;
+    } else if (img) {
       d.kind = UiDrawItem::Kind::Image;
       d.sprite = img->sprite();
       d.imageType = static_cast<int>(img->type());

@@ -23,10 +23,11 @@ class Animator;
 class Sprite;
 class Material;
 class Gui;
+class Skeleton;
 
 /// One thing to draw, in draw order. Rects are screen pixels, origin bottom-left.
 struct UiDrawItem {
-  enum class Kind : std::uint8_t { Image, Text, Gui };
+  enum class Kind : std::uint8_t { Image, Text, Gui, Skeleton };
   Kind kind = Kind::Image;
   Rect rect;
   Color color;  // after the renderer colour and group alphas
@@ -45,6 +46,7 @@ struct UiDrawItem {
   bool clipped = false;
   Rect clip;  // screen pixels, when clipped
   InstanceId source = 0;
+  const Skeleton* skeleton = nullptr;  // Kind::Skeleton: its attachments drawn in rect
 };
 
 /// A graphic as the walk saw it: where it is on screen and what it takes part in.

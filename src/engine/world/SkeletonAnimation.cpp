@@ -50,10 +50,12 @@ void SkeletonGraphic::setSkeletonData(std::shared_ptr<const SkeletonData> data) 
 }
 
 void SkeletonGraphic::engineEnable() {
+  Graphic::engineEnable();
   if (auto* w = worldSystem()) w->addTicked(Phase::Animation, *this, *this);
 }
 
 void SkeletonGraphic::engineDisable() {
+  Graphic::engineDisable();
   if (auto* w = worldSystem()) w->removeTicked(Phase::Animation, *this);
 }
 

@@ -1,20 +1,23 @@
 #pragma once
-// A skeleton shown in the UI; the same animation state and timing as SkeletonAnimation.
+// A skeleton shown in the UI: a graphic (colour, raycast target, draw order of its canvas) with
+// the same animation state and timing as SkeletonAnimation.
 #include <memory>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
 #include "engine/world/AnimationState.h"
 #include "engine/world/Skeleton.h"
 #include "engine/world/WorldSystem.h"
 
 namespace engine {
 
-class SkeletonGraphic : public Behaviour, private detail::WorldTicked {
+class SkeletonGraphic : public Graphic, private detail::WorldTicked {
  public:
   SkeletonGraphic() = default;
   void setSkeletonData(std::shared_ptr<const SkeletonData> data);
   AnimationState& state() { return state_; }
   Skeleton& skeleton() { return skeleton_; }
+  const Skeleton& skeleton() const { return skeleton_; }
   TrackHandle setAnimation(int track, std::string_view name, bool loop) { return state_.setAnimation(track, name, loop); }
   TrackHandle addAnimation(int track, std::string_view name, bool loop, float delay) {
     return state_.addAnimation(track, name, loop, delay);
