@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,53 @@ TEST_F(TriggersTest, DestroyingInsideACallbackIsSafeAndReportsExitOnce) {
   EXPECT_EQ(take(), Lines{});
   (void)a;
   (void)c;
+}
+
+TEST_F(TriggersTest, MovingAncestorsAndReparentingAreNoticedAndOtherMovesCostNothing) {
+  SceneObject& a = circle("A", {0, 0}, 0.5f, true);
+  SceneObject& holder = *SceneObject::create("Holder");
+  SceneObject& inner = *SceneObject::create("Inner", &holder.transform());
+  SceneObject& b = circle("B", {0.5f, 0}, 0.5f, true);
+  b.transform().setParent(&inner.transform());
+  SceneObject& bystander = *SceneObject::create("Bystander");
+  step();
+  EXPECT_EQ(take(), Lines({"enter A<B", "enter B<A"}));
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    Lines next;
+  };
+  const Case cases[] = {
+      {"an unrelated transform moves", [&] { bystander.transform().setPosition({0.1f, 0, 0}); }, {}},
+      {"the grandparent moves away", [&] { holder.transform().setPosition({10, 0, 0}); }, {"exit A<B", "exit B<A"}},
+      {"the parent moves it back", [&] {
+         inner.transform().setLocalPosition({-10, 0, 0});
+       }, {"enter A<B", "enter B<A"}},
+      {"moved out from under a moved parent", [&] {
+         b.transform().setParent(nullptr);
+         holder.transform().setPosition({30, 0, 0});
+       }, {}},
+      {"the old parent moves again", [&] { holder.transform().setPosition({-30, 0, 0}); }, {}},
+      {"it moves itself away", [&] { b.transform().setPosition({5, 5, 0}); }, {"exit A<B", "exit B<A"}},
+      {"reparented under a parent placed on A", [&] {
+         holder.transform().setPosition({0, 0, 0});
+         inner.transform().setLocalPosition({0, 0, 0});
+         b.transform().setParent(&inner.transform(), false);
+         b.transform().setLocalPosition({0.2f, 0, 0});
+       }, {"enter A<B", "enter B<A"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    k.act();
+    step();
+    EXPECT_EQ(take(), k.next);
+  }
+  // A moved transform destroyed before the step leaves the list quietly.
+  holder.transform().setPosition({0.1f, 0, 0});
+  destroyImmediate(holder);
+  step();
+  EXPECT_EQ(take(), Lines({"exit A<B"}));
+  (void)a;
 }
 
 }  // namespace
