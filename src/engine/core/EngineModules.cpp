@@ -1,9 +1,12 @@
 #include "engine/core/Engine.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/RandomModule.h"
 #include "engine/core/WallClockModule.h"
 #include "engine/io/PrefsStore.h"
 #include "engine/io/ResourceStore.h"
+#include "engine/io/WebModule.h"
 #include "engine/platform/DeviceState.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace engine {
@@ -17,6 +20,12 @@ void installEngineModules(Engine& engine) {
   engine.install(std::make_unique<detail::DeviceState>(engine), {Phase::Time, Phase::AppEvents});
   engine.install(std::make_unique<PrefsStore>(engine.config().persistentDataPath), {Phase::Commit});
   engine.install(std::make_unique<tween::detail::TweenSystem>(engine.config()), {Phase::Tweens});
+  // Phase 3: the native inbox, then the dispatcher, then the web transport's frame tick.
+  engine.install(std::make_unique<native::detail::NativeBridge>(), {Phase::Time, Phase::Dispatch});
+  engine.install(std::make_unique<detail::Dispatcher>(), {Phase::Dispatch});
+  const EngineConfig& c = engine.config();
+  engine.install(std::make_unique<web::detail::WebModule>(c.testing, c.assetsPath + "/streaming", c.persistentDataPath),
+                 {Phase::Dispatch});
 }
 
 }  // namespace engine

@@ -1,0 +1,64 @@
+#include "core/BigNumber.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/Texts.h"
+#include "engine/core/Log.h"
+#include "engine/io/Prefs.h"
+#include "engine/text/Format.h"
+
+namespace game {
+
+std::span<const std::string_view> BigNumber::unitSuffixes() { return Texts::bigNumberUnitSuffixes; }
+std::string_view BigNumber::mantissaKeySuffix() { return Texts::bigNumberMantissaKeySuffix; }
+std::string_view BigNumber::unitKeySuffix() { return Texts::bigNumberUnitKeySuffix; }
+
+void BigNumber::writePref(std::string_view key) const {
+  std::string k(key);
+  engine::Prefs::setFloat(k + std::string(mantissaKeySuffix()), num);
+  engine::Prefs::setInt(k + std::string(unitKeySuffix()), unitIndex);
+  engine::Prefs::save();
+}
+
+BigNumber BigNumber::readPref(std::string_view key, const BigNumber& def) {
+  std::string k(key);
+  const std::string numKey = k + std::string(mantissaKeySuffix());
+  if (!engine::Prefs::hasKey(numKey)) return def;
+  return BigNumber(engine::Prefs::getFloat(numKey), engine::Prefs::getInt(k + std::string(unitKeySuffix()), 0));
+}
+
+float BigNumber::toValueFloat() const {
+  return num * static_cast<float>(std::pow(1000.0, static_cast<double>(unitIndex)));
+}
+
+BigNumber BigNumber::pow(int exponent) const {
+  if (exponent < 0) {
+    engine::log::error("BigNumber.pow: " + std::string(Texts::bigNumberPowParameter) + " " +
+                       std::string(Texts::bigNumberPowMessage) + ", got " + std::to_string(exponent));
+    return zero;
+  }
+  if (exponent == 0) return one;
+  float m = 1;
+  for (int i = 0; i < exponent; ++i) m *= num;
+  return BigNumber(m, unitIndex * exponent);
+}
+
+std::size_t BigNumber::hashCode() const {
+  const std::size_t h = std::hash<float>{}(num);
+  return h ^ (std::hash<std::int32_t>{}(unitIndex) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+}
+
+std::string BigNumber::toString() const { return toString(Texts::bigNumberDefaultPattern); }
+
+std::string BigNumber::toString(std::string_view pattern) const {
+  if (unitIndex < 1) return engine::formatValue(num, Texts::bigNumberPlainPattern);
+  const auto suffixes = unitSuffixes();
+  const std::size_t i = static_cast<std::size_t>(unitIndex) < suffixes.size() ? static_cast<std::size_t>(unitIndex)
+                                                                             : suffixes.size() - 1;
+  std::string text = engine::formatValue(num, pattern);
+  text.append(suffixes[i]);
+  return text;
+}
+
+}  // namespace game
