@@ -1,0 +1,383 @@
+#include "engine/backend/sdl/SdlDraw.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/sdl/SdlText.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextMarkup.h"
+#include "engine/ui/UiModule.h"
+#include "engine/world/Material.h"
+#include "engine/world/Sprite.h"
+#include "engine/world/Texture.h"
+
+namespace engine {
+
+namespace {
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+std::uint32_t rgbOf(Color c) {
+  return (std::uint32_t(byte(c.r)) << 16) | (std::uint32_t(byte(c.g)) << 8) | std::uint32_t(byte(c.b));
+}
+SDL_FRect frect(Rect r) { return {r.x, r.y, r.width, r.height}; }
+
+constexpr float kPi = 3.14159265358979f;
+
+// Where a ray from c (unit square) at angle a (degrees, counter-clockwise from +x) leaves the square.
+Vector2 rayToEdge(Vector2 c, float a) {
+  float dx = std::cos(a * kPi / 180.f), dy = std::sin(a * kPi / 180.f);
+  float t = 1e9f;
+  if (dx > 1e-6f) t = std::min(t, (1 - c.x) / dx);
+  if (dx < -1e-6f) t = std::min(t, -c.x / dx);
+  if (dy > 1e-6f) t = std::min(t, (1 - c.y) / dy);
+  if (dy < -1e-6f) t = std::min(t, -c.y / dy);
+  return {c.x + dx * t, c.y + dy * t};
+}
+
+// The filled part of a radial fill, as a fan around its centre, in unit-square coordinates.
+std::vector<Vector2> radialFan(int method, int origin, float amount, bool clockwise) {
+  Vector2 c;
+  float mid = 0, range = 0;
+  if (method == static_cast<int>(FillMethod::Radial90)) {
+    static constexpr Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    static constexpr float mids[4] = {45, -45, -135, 135};
+    c = corners[origin & 3];
+    mid = mids[origin & 3];
+    range = 90;
+  } else if (method == static_cast<int>(FillMethod::Radial180)) {
+    static constexpr Vector2 edges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+    static constexpr float mids[4] = {90, 0, -90, 180};
+    c = edges[origin & 3];
+    mid = mids[origin & 3];
+    range = 180;
+  } else {
+    static constexpr float starts[4] = {-90, 180, 90, 0};  // bottom, left, top, right
+    c = {0.5f, 0.5f};
+    mid = starts[origin & 3] + (clockwise ? -180.f : 180.f);
+    range = 360;
+  }
+  float from = clockwise ? mid + range / 2 : mid - range / 2;
+  float sweep = (clockwise ? -range : range) * amount;
+  std::vector<float> angles{from, from + sweep};
+  static constexpr Vector2 squareCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (Vector2 k : squareCorners) {
+    if (k.x == c.x && k.y == c.y) continue;
+    float a = std::atan2(k.y - c.y, k.x - c.x) * 180.f / kPi;
+    // Bring the corner's angle into the swept interval, if it lies there.
+    for (float turn : {-720.f, -360.f, 0.f, 360.f, 720.f}) {
+      float v = a + turn;
+      float lo = std::min(from, from + sweep), hi = std::max(from, from + sweep);
+      if (v > lo && v < hi) angles.push_back(v);
+    }
+  }
+  std::sort(angles.begin(), angles.end(), [&](float x, float y) { return clockwise ? x > y : x < y; });
+  std::vector<Vector2> fan{c};
+  for (float a : angles) fan.push_back(rayToEdge(c, a));
+  return fan;
+}
+}  // namespace
+
+SdlDraw::SdlDraw(SDL_Renderer* renderer, SdlText& text) : renderer_(renderer), text_(text) {}
+
+SdlDraw::~SdlDraw() {
+  for (auto& [key, d] : textures_)
+    if (d.texture) SDL_DestroyTexture(d.texture);
+}
+
+void SdlDraw::beginFrame(int screenWidth, int screenHeight) {
+  width_ = screenWidth;
+  height_ = screenHeight;
+  // Images no one holds any more are let go.
+  if (++frame_ % 120 == 0)
+    for (auto it = textures_.begin(); it != textures_.end();) {
+      if (it->second.owner.expired()) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = textures_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+}
+
+const SdlDraw::Decoded* SdlDraw::decoded(const std::shared_ptr<Texture>& texture) {
+  if (!texture) return nullptr;
+  auto it = textures_.find(texture.get());
+  if (it != textures_.end() && it->second.owner.lock() == texture) return it->second.texture ? &it->second : nullptr;
+  if (it != textures_.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
+  Decoded d;
+  d.owner = texture;
+  const auto& bytes = texture->bytes();
+  if (!bytes.empty()) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    d.texture = IMG_LoadTexture_RW(renderer_, rw, 1);
+    if (!d.texture) {
+      log::error("cannot decode image " + texture->name() + ": " + IMG_GetError());
+    } else {
+      SDL_QueryTexture(d.texture, nullptr, nullptr, &d.width, &d.height);
+      SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_BLEND);
+    }
+  }
+  auto& slot = textures_[texture.get()] = d;
+  return slot.texture ? &slot : nullptr;
+}
+
+void SdlDraw::setClip(bool clipped, Rect clip) {
+  if (!clipped) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  Rect t = toTarget(clip);
+  int x0 = static_cast<int>(std::floor(t.x)), y0 = static_cast<int>(std::floor(t.y));
+  int x1 = static_cast<int>(std::ceil(t.xMax())), y1 = static_cast<int>(std::ceil(t.yMax()));
+  SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};  // an empty clip shows nothing
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlDraw::quad(const Decoded* tex, Rect src, Rect dst, Color c, bool additive, bool flipX, bool flipY,
+                   float angle) {
+  SDL_Color col = sdlColor(c);
+  SDL_BlendMode mode = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  SDL_FRect d = frect(dst);
+  if (!tex) {
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRectF(renderer_, &d);
+    return;
+  }
+  SDL_SetTextureColorMod(tex->texture, col.r, col.g, col.b);
+  SDL_SetTextureAlphaMod(tex->texture, col.a);
+  SDL_SetTextureBlendMode(tex->texture, mode);
+  SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width),
+             static_cast<int>(src.height)};
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, tex->texture, &s, &d, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlDraw::polygon(const Decoded* tex, Rect src, Rect dst, const std::vector<Vector2>& fan, Color c,
+                      bool additive) {
+  if (fan.size() < 3) return;
+  SDL_Color col = sdlColor(c);
+  std::vector<SDL_Vertex> v;
+  v.reserve(fan.size());
+  for (Vector2 p : fan) {
+    SDL_Vertex x;
+    x.position = {dst.x + p.x * dst.width, dst.y + (1 - p.y) * dst.height};
+    x.color = col;
+    x.tex_coord = {0, 0};
+    if (tex && tex->width > 0 && tex->height > 0)
+      x.tex_coord = {(src.x + p.x * src.width) / float(tex->width),
+                     (src.y + (1 - p.y) * src.height) / float(tex->height)};
+    v.push_back(x);
+  }
+  std::vector<int> idx;
+  for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
+    idx.push_back(0);
+    idx.push_back(static_cast<int>(i));
+    idx.push_back(static_cast<int>(i + 1));
+  }
+  SDL_Texture* t = tex ? tex->texture : nullptr;
+  if (t) {
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetTextureBlendMode(t, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void SdlDraw::drawWorld(Engine&) {}
+
+void SdlDraw::drawUi(const std::vector<UiDrawItem>& items) {
+  for (const UiDrawItem& it : items) {
+    setClip(it.clipped, it.clip);
+    switch (it.kind) {
+      case UiDrawItem::Kind::Image: drawImage(it); break;
+      case UiDrawItem::Kind::Text: drawText(it, it.color); break;
+      case UiDrawItem::Kind::Gui:
+        if (it.color.a > 0) quad(nullptr, {}, toTarget(it.rect), it.color, false);
+        drawText(it, Color{1, 1, 1, 1});
+        break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlDraw::drawImage(const UiDrawItem& it) {
+  const Sprite* sprite = it.sprite.get();
+  const Decoded* tex = sprite ? decoded(sprite->texture()) : nullptr;
+  bool additive = it.material && it.material->shader() == Material::Shader::Additive;
+  Color color = it.color;
+  if (it.material) color = color * it.material->color();
+  Rect dst = toTarget(it.rect);
+  Rect src;
+  if (tex) {
+    Rect r = sprite->rect();
+    src = {r.x, float(tex->height) - r.yMax(), r.width, r.height};  // sprite rects count from the bottom
+  }
+  if (it.preserveAspect && sprite && sprite->rect().height > 0 && dst.height > 0) {
+    float aspect = sprite->rect().width / sprite->rect().height;
+    if (dst.width / dst.height > aspect) {
+      float w = dst.height * aspect;
+      dst.x += (dst.width - w) / 2;
+      dst.width = w;
+    } else {
+      float h = dst.width / aspect;
+      dst.y += (dst.height - h) / 2;
+      dst.height = h;
+    }
+  }
+  auto type = static_cast<ImageType>(it.imageType);
+  if (type == ImageType::Sliced && tex) {
+    Vector4 b = sprite->border();  // left, bottom, right, top
+    float l = std::min(b.x, dst.width / 2), r = std::min(b.z, dst.width / 2);
+    float bo = std::min(b.y, dst.height / 2), t = std::min(b.w, dst.height / 2);
+    float sx[4] = {src.x, src.x + b.x, src.xMax() - b.z, src.xMax()};
+    float sy[4] = {src.y, src.y + b.w, src.yMax() - b.y, src.yMax()};
+    float dx[4] = {dst.x, dst.x + l, dst.xMax() - r, dst.xMax()};
+    float dy[4] = {dst.y, dst.y + t, dst.yMax() - bo, dst.yMax()};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        Rect s{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+        Rect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+        if (s.width > 0 && s.height > 0 && d.width > 0 && d.height > 0) quad(tex, s, d, color, additive);
+      }
+    return;
+  }
+  if (type == ImageType::Filled) {
+    float f = std::clamp(it.fillAmount, 0.f, 1.f);
+    if (f <= 0) return;
+    auto method = static_cast<FillMethod>(it.fillMethod);
+    if (method == FillMethod::Horizontal || method == FillMethod::Vertical) {
+      bool fromEnd = it.fillOrigin == 1;  // right, or top
+      if (method == FillMethod::Horizontal) {
+        float w = dst.width * f, sw = src.width * f;
+        if (fromEnd) {
+          dst.x = dst.xMax() - w;
+          src.x = src.xMax() - sw;
+        }
+        dst.width = w;
+        src.width = sw;
+      } else {
+        float h = dst.height * f, sh = src.height * f;
+        if (!fromEnd) {  // from the bottom: keep the lower part (larger target y)
+          dst.y = dst.yMax() - h;
+          src.y = src.yMax() - sh;
+        }
+        dst.height = h;
+        src.height = sh;
+      }
+      quad(tex, src, dst, color, additive);
+      return;
+    }
+    if (f >= 1) {
+      quad(tex, src, dst, color, additive);
+      return;
+    }
+    polygon(tex, src, dst, radialFan(it.fillMethod, it.fillOrigin, f, it.fillClockwise), color, additive);
+    return;
+  }
+  quad(tex, src, dst, color, additive);
+}
+
+void SdlDraw::drawText(const UiDrawItem& it, Color color) {
+  if (it.text.empty() || it.fontSize <= 0) return;
+  std::vector<markup::Span> spans;
+  if (it.richText) {
+    spans = markup::parse(it.text);
+  } else {
+    spans.push_back(markup::Span{it.text, std::nullopt, 0, false});
+  }
+  // Cut to the visible characters.
+  if (it.maxVisibleCharacters >= 0) {
+    int left = it.maxVisibleCharacters;
+    for (auto& s : spans) {
+      int n = markup::codePointCount(s.text);
+      if (n > left) s.text.resize(markup::codePointPrefix(s.text, left));
+      left = std::max(0, left - n);
+    }
+  }
+  // Words (with their trailing space) and line breaks, each with its style.
+  struct Piece {
+    std::string text;
+    int size;
+    bool bold;
+    Color color;
+    float width;
+    bool newline;
+  };
+  std::vector<Piece> pieces;
+  for (const auto& s : spans) {
+    int size = s.size > 0 ? s.size : it.fontSize;
+    Color c = s.color ? Color{s.color->r, s.color->g, s.color->b, s.color->a * color.a} : color;
+    std::size_t i = 0;
+    while (i < s.text.size()) {
+      if (s.text[i] == '\n') {
+        pieces.push_back({"", size, s.bold, c, 0, true});
+        ++i;
+        continue;
+      }
+      std::size_t j = i;
+      while (j < s.text.size() && s.text[j] != ' ' && s.text[j] != '\n') ++j;
+      while (j < s.text.size() && s.text[j] == ' ') ++j;
+      std::string word = s.text.substr(i, j - i);
+      pieces.push_back({word, size, s.bold, c, text_.width(size, s.bold, word), false});
+      i = j;
+    }
+  }
+  // Lines.
+  struct Line {
+    std::vector<Piece> pieces;
+    float width = 0;
+  };
+  std::vector<Line> lines(1);
+  for (Piece& p : pieces) {
+    if (p.newline) {
+      lines.emplace_back();
+      continue;
+    }
+    Line& l = lines.back();
+    if (it.wrap && !l.pieces.empty() && l.width + p.width > it.rect.width + 0.5f) lines.emplace_back();
+    lines.back().pieces.push_back(p);
+    lines.back().width += p.width;
+  }
+  for (Line& l : lines) {  // trailing spaces do not count for alignment
+    if (l.pieces.empty()) continue;
+    Piece& last = l.pieces.back();
+    std::size_t end = last.text.find_last_not_of(' ');
+    std::string trimmed = end == std::string::npos ? std::string() : last.text.substr(0, end + 1);
+    if (trimmed.size() != last.text.size()) {
+      l.width -= last.width - text_.width(last.size, last.bold, trimmed);
+      last.text = trimmed;
+    }
+  }
+  float lineH = it.lineHeight > 0 ? it.lineHeight : text_.lineHeight(it.fontSize);
+  float total = lineH * static_cast<float>(lines.size());
+  Rect box = toTarget(it.rect);
+  int a = static_cast<int>(it.alignment);
+  int col = a % 3, row = a / 3;  // Upper/Middle/Lower x Left/Center/Right
+  float y = row == 0 ? box.y : row == 1 ? box.y + (box.height - total) / 2 : box.yMax() - total;
+  for (const Line& l : lines) {
+    float x = col == 0 ? box.x : col == 1 ? box.x + (box.width - l.width) / 2 : box.xMax() - l.width;
+    for (const Piece& p : l.pieces) {
+      if (!p.text.empty()) {
+        SdlText::Run run = text_.run(p.size, p.bold, rgbOf(p.color), p.text);
+        if (run.texture) {
+          SDL_SetTextureAlphaMod(run.texture, byte(p.color.a));
+          float fontLine = text_.lineHeight(p.size);
+          SDL_FRect d{x, y + (lineH - fontLine) / 2, static_cast<float>(run.width), static_cast<float>(run.height)};
+          SDL_RenderCopyF(renderer_, run.texture, nullptr, &d);
+        }
+      }
+      x += p.width;
+    }
+    y += lineH;
+  }
+}
+
+}  // namespace engine
