@@ -22,4 +22,7 @@ inline constexpr std::string_view bigNumberUnitKeySuffix = "_bn_unit";
 inline constexpr std::string_view bigNumberPowParameter = "exponent";
 inline constexpr std::string_view bigNumberPowMessage = "must not be negative";
 
+/// FirstCharToUpper leaves this text as it is.
+inline constexpr std::string_view FirstCharToUpperPassThrough = "none";
+
 }  // namespace game::Texts

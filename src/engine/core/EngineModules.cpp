@@ -8,6 +8,9 @@
 #include "engine/platform/DeviceState.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/UiModule.h"
+#include "engine/world/Camera.h"
 
 namespace engine {
 
@@ -26,6 +29,10 @@ void installEngineModules(Engine& engine) {
   const EngineConfig& c = engine.config();
   engine.install(std::make_unique<web::detail::WebModule>(c.testing, c.assetsPath + "/streaming", c.persistentDataPath),
                  {Phase::Dispatch});
+  engine.install(std::make_unique<InputModule>(), {Phase::Input});
+  detail::installCameraRegistry(engine);
+  engine.install(std::make_unique<UiModule>(),
+                 {Phase::Input, Phase::Tweens, Phase::LateUpdate, Phase::Animation, Phase::Render});
 }
 
 }  // namespace engine

@@ -1,0 +1,103 @@
+#include "core/InitScript.h"
+
+#include <exception>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticRegistry.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/tween/Tween.h"
+#include "ui/Device.h"
+
+namespace game {
+
+namespace {
+engine::StaticSlot<std::optional<StartupTable>> tableOverride("InitScript.startupTable");
+}
+
+StartupTable StartupTable::game() {
+  StartupTable t;
+  // Each store of the player data adds its call here, at its fixed place:
+  //   dataStores: GameSettings, StaminaStore, RewardPackPeriod, DateTimeTracker;
+  //   modules: DiamondResource, CoinResource, GoldenKeyResource, MagicRuneResource,
+  //     TimeRuneResource, HeroProgressData, RelicProgressData, RedBeanResource,
+  //     DungeonProgressData, QuestData, HeroEquipmentData, StageProgressData,
+  //     BuildingProgressData, HammerResource, BigCoinResource;
+  //   lateSteps: UserProfile::initMainUser, AdManager::startupInit, TimedRewardScheduler::lateInit,
+  //     SpellTextHelper::lateInit;
+  //   thirdParties: cloud storage, then analytics.
+  return t;
+}
+
+void InitScript::overrideStartupTable(StartupTable table) { tableOverride.get() = std::move(table); }
+
+InitScript::InitScript() {
+  isPersistence = true;
+  table_ = tableOverride.get() ? *tableOverride.get() : StartupTable::game();
+  for (auto& module : table_.modules) startupModules_.push_back(module());
+}
+
+void InitScript::initOnce() {
+  SingletonBehaviour::initOnce();
+  testing.init();
+  engineSettingsInitialize();
+  dataInitialize();
+  startRoutine(thirdPartiesInitialize());
+}
+
+void InitScript::engineSettingsInitialize() {
+  engine::Application::setTargetFrameRate(120);
+  engine::Input::setMultiTouchEnabled(false);
+  engine::Screen::setSleepTimeout(engine::Screen::NeverSleep);
+  engine::tween::init(engine::tween::Settings{});
+  engine::tween::init(engine::tween::Settings{1000, 200});
+  Device::setScreenOrientation(Device::designOrientation());
+  // The engine's log is always on; nothing to switch.
+}
+
+void InitScript::dataInitialize() {
+  // A failing store or module ends start-up here, as it would on the device: nothing below runs.
+  for (auto& store : table_.dataStores) store();
+  for (IStartupModule* m : startupModules_)
+    if (m) m->init();
+  startRoutine(specificInitializeDelayed());
+}
+
+engine::Routine InitScript::specificInitializeDelayed() {
+  co_await engine::nextFrame();
+  for (auto& step : table_.lateSteps) step();
+  for (IStartupModule* m : startupModules_)
+    if (m) m->lateInit();
+  co_await engine::nextFrame();
+  isInitializationComplete_ = true;
+  // A callback may queue another: it runs at once (start-up is complete), nested in this loop.
+  std::vector<std::function<void()>> callbacks;
+  callbacks.swap(pendingCallbacks_);
+  for (auto& cb : callbacks)
+    if (cb) cb();
+}
+
+engine::Routine InitScript::thirdPartiesInitialize() {
+  for (auto& [name, start] : table_.thirdParties) {
+    co_await engine::nextFrame();
+    try {
+      start();
+    } catch (const std::exception& e) {
+      engine::log::exception("start of " + name + " failed: " + e.what());
+    } catch (...) {
+      engine::log::exception("start of " + name + " failed");
+    }
+  }
+}
+
+void InitScript::waitForInitializationComplete(std::function<void()> callback) {
+  if (isInitializationComplete_) {
+    if (callback) callback();
+    return;
+  }
+  pendingCallbacks_.push_back(std::move(callback));
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "core/SceneObjectExtensions.h"
+
+#include <cctype>
+
+#include "core/Texts.h"
+#include "engine/core/Random.h"
+
+namespace game::SceneObjectExtensions {
+
+namespace {
+engine::Routine delayedRoutine(float delay, std::function<void()> action) {
+  co_await engine::seconds(delay);
+  if (action) action();
+}
+}  // namespace
+
+engine::RoutineHandle invokeDelayed(engine::Behaviour& behaviour, float delay, std::function<void()> action) {
+  return behaviour.startRoutine(delayedRoutine(delay, std::move(action)));
+}
+
+void invokeDelayedOneFrame(engine::Behaviour& behaviour, std::function<void()> action) {
+  invokeDelayed(behaviour, 0, std::move(action));
+}
+
+std::optional<std::string> FirstCharToUpper(const std::optional<std::string>& input) {
+  if (!input || *input == Texts::FirstCharToUpperPassThrough || input->empty()) return input;
+  std::string out = *input;
+  out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+  return out;
+}
+
+void setActiveAll(const std::vector<engine::SceneObject*>& objects, bool isActive) {
+  for (auto* o : objects)
+    if (o) o->setActive(isActive);
+}
+
+float getRandomSignedNumber(float range) { return engine::Random::range(-range, range); }
+
+engine::Vector3 getRandomOffsetPosition(int radius, float dimension) {
+  float x = engine::Random::range(-dimension, dimension);
+  float y = engine::Random::range(-dimension, dimension);
+  float z = radius == 1 ? engine::Random::range(-dimension, dimension) : 0.f;
+  return {x, y, z};
+}
+
+}  // namespace game::SceneObjectExtensions

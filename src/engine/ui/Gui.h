@@ -1,0 +1,74 @@
+#pragma once
+// Immediate-mode GUI: live behaviours implementing IGuiDrawer get onGui once per frame in the
+// render phase, in enable order. Rects are pixels from the top-left of the screen.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+struct UiDrawItem;
+class Gui;
+
+struct GuiStyle {
+  int fontSize = 28;
+  Color textColor = Color::white();
+  bool wordWrap = false;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  Color background{0, 0, 0, 0};
+};
+
+struct GuiSkin {
+  GuiStyle label{28, Color::white(), false, TextAnchor::UpperLeft, {0, 0, 0, 0}};
+  GuiStyle button{28, Color::white(), false, TextAnchor::MiddleCenter, {0.25f, 0.25f, 0.25f, 0.9f}};
+  GuiStyle box{28, Color::white(), false, TextAnchor::UpperCenter, {0, 0, 0, 0.5f}};
+};
+
+class IGuiDrawer {
+ public:
+  virtual ~IGuiDrawer() = default;
+  virtual void onGui(Gui& gui) = 0;
+};
+
+class Gui {
+ public:
+  static GuiSkin& skin();
+  void label(Rect r, std::string_view text, const GuiStyle& style = skin().label);
+  void box(Rect r, std::string_view text, const GuiStyle& style = skin().box);
+  /// True in the pass of the frame whose input phase saw a press and a release inside r.
+  bool button(Rect r, std::string_view text, const GuiStyle& style = skin().button);
+  /// Starts a scrolled, clipped region; returns the scroll clamped to the content.
+  Vector2 beginScrollView(Rect r, Vector2 scroll, Rect content);
+  void endScrollView();
+
+  /// Registered drawers (enable order).
+  static void add(IGuiDrawer& d);
+  static void remove(IGuiDrawer& d);
+  void runPass();
+  void appendDrawItems(std::vector<UiDrawItem>& out);
+
+ private:
+  struct Item {
+    Rect rect;  // top-left origin
+    std::string text;
+    GuiStyle style;
+    bool clipped;
+    Rect clip;
+  };
+  struct ScrollFrame {
+    Rect view;
+    Vector2 offset;
+  };
+  Rect toScreen(Rect r) const;
+  std::vector<Item> items_;
+  std::vector<ScrollFrame> scrolls_;
+  std::vector<IGuiDrawer*> drawers_;
+  std::optional<Vector2> press_, release_;  // finger 0, top-left origin
+  friend class UiModule;
+};
+
+}  // namespace engine
