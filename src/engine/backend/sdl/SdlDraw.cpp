@@ -12,9 +12,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextMarkup.h"
 #include "engine/ui/UiModule.h"
+#if __has_include("engine/world/Sprite.h")
 #include "engine/world/Material.h"
 #include "engine/world/Sprite.h"
 #include "engine/world/Texture.h"
+#define ENGINE_SDL_HAS_SPRITES 1
+#else
+#define ENGINE_SDL_HAS_SPRITES 0
+#endif
 
 namespace engine {
 
@@ -104,6 +109,7 @@ void SdlDraw::beginFrame(int screenWidth, int screenHeight) {
     }
 }
 
+#if ENGINE_SDL_HAS_SPRITES
 const SdlDraw::Decoded* SdlDraw::decoded(const std::shared_ptr<Texture>& texture) {
   if (!texture) return nullptr;
   auto it = textures_.find(texture.get());
@@ -125,6 +131,8 @@ const SdlDraw::Decoded* SdlDraw::decoded(const std::shared_ptr<Texture>& texture
   auto& slot = textures_[texture.get()] = d;
   return slot.texture ? &slot : nullptr;
 }
+
+#endif
 
 void SdlDraw::setClip(bool clipped, Rect clip) {
   if (!clipped) {
@@ -209,19 +217,27 @@ void SdlDraw::drawUi(const std::vector<UiDrawItem>& items) {
 }
 
 void SdlDraw::drawImage(const UiDrawItem& it) {
-  const Sprite* sprite = it.sprite.get();
-  const Decoded* tex = sprite ? decoded(sprite->texture()) : nullptr;
-  bool additive = it.material && it.material->shader() == Material::Shader::Additive;
+  const Decoded* tex = nullptr;
+  bool additive = false;
   Color color = it.color;
-  if (it.material) color = color * it.material->color();
+  Rect spriteRect;
+  Vector4 border;
+#if ENGINE_SDL_HAS_SPRITES
+  if (const Sprite* sprite = it.sprite.get()) {
+    tex = decoded(sprite->texture());
+    spriteRect = sprite->rect();
+    border = sprite->border();
+  }
+  if (it.material) {
+    additive = it.material->shader() == Material::Shader::Additive;
+    color = color * it.material->color();
+  }
+#endif
   Rect dst = toTarget(it.rect);
   Rect src;
-  if (tex) {
-    Rect r = sprite->rect();
-    src = {r.x, float(tex->height) - r.yMax(), r.width, r.height};  // sprite rects count from the bottom
-  }
-  if (it.preserveAspect && sprite && sprite->rect().height > 0 && dst.height > 0) {
-    float aspect = sprite->rect().width / sprite->rect().height;
+  if (tex) src = {spriteRect.x, float(tex->height) - spriteRect.yMax(), spriteRect.width, spriteRect.height};
+  if (it.preserveAspect && tex && spriteRect.height > 0 && dst.height > 0) {
+    float aspect = spriteRect.width / spriteRect.height;
     if (dst.width / dst.height > aspect) {
       float w = dst.height * aspect;
       dst.x += (dst.width - w) / 2;
@@ -234,7 +250,7 @@ void SdlDraw::drawImage(const UiDrawItem& it) {
   }
   auto type = static_cast<ImageType>(it.imageType);
   if (type == ImageType::Sliced && tex) {
-    Vector4 b = sprite->border();  // left, bottom, right, top
+    Vector4 b = border;  // left, bottom, right, top
     float l = std::min(b.x, dst.width / 2), r = std::min(b.z, dst.width / 2);
     float bo = std::min(b.y, dst.height / 2), t = std::min(b.w, dst.height / 2);
     float sx[4] = {src.x, src.x + b.x, src.xMax() - b.z, src.xMax()};

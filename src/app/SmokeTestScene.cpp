@@ -1,0 +1,38 @@
+#include "app/SmokeTestScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Build.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+
+using namespace engine;
+
+void buildSmokeTestScene(Scene&) {
+  RectTransform& root = ui::canvas("Canvas");
+  ui::panel(root, "Background", Color{0.12f, 0.14f, 0.2f, 1}, {1080, 1920});
+  Text& title = ui::text(root, "Title", "Smoke test", 72, TextAnchor::MiddleCenter, {1000, 120});
+  title.object().getComponent<RectTransform>()->setAnchoredPosition({0, 600});
+  // Red until clicked, then green and blue in turn. No tint, so the pixels show the colour itself.
+  Button& button = ui::button(root, "Button", "Tap me", {600, 300}, Color{0.85f, 0.1f, 0.1f, 1}, 56);
+  button.setTransition(Selectable::Transition::None);
+  Text& count = ui::text(root, "Clicks", "clicks: 0", 48, TextAnchor::MiddleCenter, {800, 80});
+  count.object().getComponent<RectTransform>()->setAnchoredPosition({0, -300});
+  auto clicks = std::make_shared<int>(0);
+  Ref<Image> image(*button.object().getComponent<Image>());
+  Ref<Text> label(count);
+  button.onClick().add([clicks, image, label] {
+    ++*clicks;
+    static constexpr Color colours[] = {{0.1f, 0.75f, 0.2f, 1}, {0.15f, 0.3f, 0.9f, 1}};
+    if (Image* i = image.get()) i->setColor(colours[(*clicks - 1) % 2]);
+    if (Text* t = label.get()) t->setText("clicks: " + std::to_string(*clicks));
+  });
+}
+
+}  // namespace app
