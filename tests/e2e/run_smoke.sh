@@ -13,6 +13,8 @@ args=(--scene SmokeTest --dt 0.016 --frames 120 --input-script "$here/smoke.scri
 case "$mode" in
   window)
     if ! command -v xvfb-run >/dev/null; then echo "xvfb-run missing: skipped"; exit 77; fi
+    # Test machines have no sound card: the mixer plays into SDL's dummy driver.
+    export SDL_AUDIODRIVER=dummy
     # Under AddressSanitizer the GL driver's leaks would hide ours: draw with SDL's software renderer.
     if [[ -n "${E2E_SOFTWARE_RENDERER:-}" ]]; then export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0; fi
     timeout -k 5 50 xvfb-run -a "$game" "${args[@]}"

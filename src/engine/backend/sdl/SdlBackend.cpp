@@ -10,7 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/backend/Letterbox.h"
+#include "engine/backend/sdl/MixerAudioDevice.h"
 #include "engine/backend/sdl/SdlDraw.h"
 #include "engine/backend/sdl/SdlText.h"
 #include "engine/core/Engine.h"
@@ -78,6 +81,8 @@ struct SdlBackend::Impl {
   bool minimised = false;
   bool textInput = false;
   bool rendered = false;
+  Engine* engine = nullptr;
+  bool mixer = false;
   Uint64 start = 0;
   Uint64 nextFrame = 0;
 
@@ -117,8 +122,9 @@ struct SdlBackend::Impl {
 SdlBackend::SdlBackend(Options options) : options_(options), impl_(std::make_unique<Impl>()) {}
 SdlBackend::~SdlBackend() { close(); }
 
-bool SdlBackend::open(Engine&) {
+bool SdlBackend::open(Engine& engine) {
   Impl& m = *impl_;
+  m.engine = &engine;
   if (options_.hidden) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -158,6 +164,7 @@ bool SdlBackend::open(Engine&) {
   SDL_StopTextInput();
   m.textInput = false;
   if (Screen::sleepTimeout() == Screen::NeverSleep) SDL_DisableScreenSaver();
+  openAudio();
   m.start = SDL_GetPerformanceCounter();
   m.nextFrame = m.start;
   return true;
@@ -324,8 +331,34 @@ bool SdlBackend::screenshot(const std::string& path) {
   return ok;
 }
 
+void SdlBackend::openAudio() {
+  Impl& m = *impl_;
+  auto* audio = m.engine->findModule<detail::AudioSystem>();
+  if (!audio) return;
+  // A machine without a sound device still runs, silent, on the dummy driver.
+  bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!started || SDL_GetNumAudioDevices(0) == 0) {
+    log::warning(std::string("no audio device") + (started ? "" : std::string(" (") + SDL_GetError() + ")") +
+                 "; sound is off");
+    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  }
+  auto device = std::make_unique<MixerAudioDevice>();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);  // the device holds its own start of the subsystem
+  if (!device->isOpen()) return;
+  audio->setDevice(std::move(device));
+  m.mixer = true;
+}
+
 void SdlBackend::close() {
   Impl& m = *impl_;
+  // The mixer closes with the window; anything played after that goes nowhere.
+  if (m.mixer && m.engine) {
+    if (auto* audio = m.engine->findModule<detail::AudioSystem>())
+      audio->setDevice(std::make_unique<testing::NullAudioDevice>());
+    m.mixer = false;
+  }
   if (m.metricInstalled) {
     Text::setMetric(m.previousMetric);
     m.metricInstalled = false;

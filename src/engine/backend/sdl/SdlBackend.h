@@ -30,6 +30,7 @@ class SdlBackend final : public Backend {
   void close() override;
 
  private:
+  void openAudio();
   struct Impl;
   Options options_;
   std::unique_ptr<Impl> impl_;
