@@ -9,14 +9,40 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Sprite.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace app {
 
 using namespace engine;
 
 void buildSmokeTestScene(Scene&) {
+  // The world: a camera showing 19.2 units of height (100 screen pixels a unit) and two crates
+  // whose sprites have no image, so they draw as plain rectangles of their size.
+  Ref<SceneObject> cam = SceneObject::create("Main Camera");
+  cam->setTag("MainCamera");
+  cam->transform().setPosition({0, 0, -10});
+  Camera& camera = cam->addComponent<Camera>();
+  camera.setOrthographicSize(9.6f);
+  camera.setBackgroundColor(Color{0.12f, 0.14f, 0.2f, 1});
+  auto crate = Sprite::create(nullptr, Rect(0, 0, 200, 200));
+  const struct {
+    const char* name;
+    Vector3 position;
+    float angle;
+    Color color;
+  } crates[] = {{"Crate", {0, -6, 0}, 0, {0.95f, 0.55f, 0.1f, 1}}, {"Tilted", {3, -6, 0}, 30, {0.2f, 0.7f, 0.7f, 1}}};
+  for (const auto& c : crates) {
+    Ref<SceneObject> o = SceneObject::create(c.name);
+    o->transform().setPosition(c.position);
+    o->transform().setEulerAngles({0, 0, c.angle});
+    auto& r = o->addComponent<SpriteRenderer>();
+    r.setSprite(crate);
+    r.setColor(c.color);
+  }
+
   RectTransform& root = ui::canvas("Canvas");
-  ui::panel(root, "Background", Color{0.12f, 0.14f, 0.2f, 1}, {1080, 1920});
   Text& title = ui::text(root, "Title", "Smoke test", 72, TextAnchor::MiddleCenter, {1000, 120});
   title.object().getComponent<RectTransform>()->setAnchoredPosition({0, 600});
   // Red until clicked, then green and blue in turn. No tint, so the pixels show the colour itself.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game on the smoke test scene with an input script that taps its button, then checks
-# the screenshots: the virtual screen's size, the button red before the tap and green after.
+# the screenshots: the virtual screen's size, the button red before the tap and green after, the
+# world drawn beneath the UI.
 # usage: run_smoke.sh GAME window|hidden OUT_DIR
 set -u
 game=$1 mode=$2 out=$3
@@ -35,5 +36,8 @@ done
 python3 "$here/png_check.py" pixel before.png 300 850 217 26 26 || fail "button not red before the tap"
 python3 "$here/png_check.py" pixel after.png 300 850 26 191 51 || fail "button not green after the tap"
 python3 "$here/png_check.py" differ before.png after.png 300 850 || fail "button did not change"
+# The world under the UI: the camera's background, and a sprite without an image as a plain square.
+python3 "$here/png_check.py" pixel last.png 20 20 31 36 51 || fail "camera background missing"
+python3 "$here/png_check.py" pixel last.png 540 1560 242 140 26 || fail "world sprite missing"
 grep -q '"clicks: 1"' tree.txt || fail "tree dump does not show one click: $(cat tree.txt)"
 echo "ok: $mode"

@@ -12,14 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextMarkup.h"
 #include "engine/ui/UiModule.h"
-#if __has_include("engine/world/Sprite.h")
+#include "engine/world/Camera.h"
 #include "engine/world/Material.h"
 #include "engine/world/Sprite.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine/world/Texture.h"
-#define ENGINE_SDL_HAS_SPRITES 1
-#else
-#define ENGINE_SDL_HAS_SPRITES 0
-#endif
+#include "engine/world/WorldSystem.h"
+#include "engine/world/WorldText.h"
 
 namespace engine {
 
@@ -109,7 +108,6 @@ void SdlDraw::beginFrame(int screenWidth, int screenHeight) {
     }
 }
 
-#if ENGINE_SDL_HAS_SPRITES
 const SdlDraw::Decoded* SdlDraw::decoded(const std::shared_ptr<Texture>& texture) {
   if (!texture) return nullptr;
   auto it = textures_.find(texture.get());
@@ -131,8 +129,6 @@ const SdlDraw::Decoded* SdlDraw::decoded(const std::shared_ptr<Texture>& texture
   auto& slot = textures_[texture.get()] = d;
   return slot.texture ? &slot : nullptr;
 }
-
-#endif
 
 void SdlDraw::setClip(bool clipped, Rect clip) {
   if (!clipped) {
@@ -199,7 +195,123 @@ void SdlDraw::polygon(const Decoded* tex, Rect src, Rect dst, const std::vector<
   SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
-void SdlDraw::drawWorld(Engine&) {}
+void SdlDraw::drawWorld(Engine& engine) {
+  auto* world = engine.findModule<detail::WorldSystem>();
+  std::vector<Camera*> cameras;
+  for (Camera* c : Camera::all())
+    if (c->isLive()) cameras.push_back(c);
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+  for (Camera* cam : cameras) {
+    Rect viewport = cam->pixelRect();
+    setClip(true, viewport);
+    if (cam->clearFlags() == CameraClearFlags::SolidColor) {
+      Color bg = cam->backgroundColor();
+      bg.a = 1;
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      quad(nullptr, {}, toTarget(viewport), bg, false);
+    }
+    if (!world) continue;
+    items_.clear();
+    for (const WorldDrawItem& item : world->drawList())
+      if (item.renderer && cam->seesLayer(item.layer)) items_.push_back(item);
+    sortForCamera(items_, cam->transform().position());
+    for (const WorldDrawItem& item : items_) {
+      if (auto* sr = dynamic_cast<SpriteRenderer*>(item.renderer)) drawSprite(*cam, *sr);
+      else if (auto* wt = dynamic_cast<WorldText*>(item.renderer)) drawWorldText(*cam, *wt);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlDraw::worldQuad(const Camera& cam, const Transform& t, Rect local, const Decoded* tex, Rect src, Color c,
+                        bool additive, bool flipX, bool flipY) {
+  const Vector2 corners[4] = {{local.x, local.y}, {local.xMax(), local.y}, {local.xMax(), local.yMax()},
+                              {local.x, local.yMax()}};
+  float u0 = 0, u1 = 0, vTop = 0, vBottom = 0;
+  if (tex && tex->width > 0 && tex->height > 0) {
+    u0 = src.x / float(tex->width);
+    u1 = src.xMax() / float(tex->width);
+    vTop = src.y / float(tex->height);
+    vBottom = src.yMax() / float(tex->height);
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(vTop, vBottom);
+  }
+  const SDL_FPoint uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+  SDL_Color col = sdlColor(c);
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    Vector3 s = cam.worldToScreenPoint(t.transformPoint(Vector3{corners[i].x, corners[i].y, 0}));
+    v[i].position = {s.x, float(height_) - s.y};
+    v[i].color = col;
+    v[i].tex_coord = uv[i];
+  }
+  static const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_Texture* texture = tex ? tex->texture : nullptr;
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+}
+
+void SdlDraw::drawSprite(const Camera& cam, const SpriteRenderer& sr) {
+  const Sprite* sprite = sr.sprite().get();
+  if (!sprite) return;
+  const Decoded* tex = decoded(sprite->texture());
+  bool additive = false;
+  Color color = sr.color();
+  if (const Material* m = sr.sharedMaterial().get()) {
+    additive = m->shader() == Material::Shader::Additive;
+    color = color * m->color();
+  }
+  float ppu = sprite->pixelsPerUnit() > 0 ? sprite->pixelsPerUnit() : 100;
+  bool sliced = sr.drawMode() == SpriteRenderer::DrawMode::Sliced;
+  Vector2 size = sliced ? sr.size() : sprite->worldSize();
+  Vector2 pivot = sprite->pivot();
+  Rect local{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+  Rect r = sprite->rect();
+  Rect src = tex ? Rect{r.x, float(tex->height) - r.yMax(), r.width, r.height} : Rect{};
+  const Transform& t = sr.transform();
+  if (!sliced || !tex) {  // an image that did not decode shows as a plain rectangle of its size
+    worldQuad(cam, t, local, tex, src, color, additive, sr.flipX(), sr.flipY());
+    return;
+  }
+  Vector4 b = sprite->border();  // left, bottom, right, top in pixels
+  float l = std::min(b.x / ppu, size.x / 2), rr = std::min(b.z / ppu, size.x / 2);
+  float bo = std::min(b.y / ppu, size.y / 2), tp = std::min(b.w / ppu, size.y / 2);
+  float lx[4] = {local.x, local.x + l, local.xMax() - rr, local.xMax()};
+  float ly[4] = {local.y, local.y + bo, local.yMax() - tp, local.yMax()};  // bottom to top
+  float sx[4] = {src.x, src.x + b.x, src.xMax() - b.z, src.xMax()};
+  float sy[4] = {src.yMax(), src.yMax() - b.y, src.y + b.w, src.y};  // texture rows, bottom to top
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      Rect lr{lx[i], ly[j], lx[i + 1] - lx[i], ly[j + 1] - ly[j]};
+      Rect sr2{sx[i], sy[j + 1], sx[i + 1] - sx[i], sy[j] - sy[j + 1]};
+      if (lr.width > 0 && lr.height > 0 && sr2.width > 0 && sr2.height > 0)
+        worldQuad(cam, t, lr, tex, sr2, color, additive, false, false);
+    }
+}
+
+void SdlDraw::drawWorldText(const Camera& cam, const WorldText& wt) {
+  if (wt.text().empty()) return;
+  Rect vp = cam.pixelRect();
+  float pixelsPerUnit = cam.orthographicSize() > 0 ? vp.height / (2 * cam.orthographicSize()) : 0;
+  int px = static_cast<int>(std::lround(float(wt.fontSize()) * wt.characterSize() * pixelsPerUnit *
+                                        wt.transform().lossyScale().y));
+  if (px <= 0) return;
+  Vector3 at = cam.worldToScreenPoint(wt.transform().position());
+  UiDrawItem item;
+  item.kind = UiDrawItem::Kind::Text;
+  item.rect = Rect{at.x, at.y, 0, 0};
+  item.text = wt.text();
+  item.fontSize = px;
+  item.alignment = static_cast<TextAnchor>(static_cast<int>(wt.anchor()));
+  item.richText = true;
+  item.wrap = false;
+  drawText(item, wt.color());
+}
 
 void SdlDraw::drawUi(const std::vector<UiDrawItem>& items) {
   for (const UiDrawItem& it : items) {
@@ -222,7 +334,6 @@ void SdlDraw::drawImage(const UiDrawItem& it) {
   Color color = it.color;
   Rect spriteRect;
   Vector4 border;
-#if ENGINE_SDL_HAS_SPRITES
   if (const Sprite* sprite = it.sprite.get()) {
     tex = decoded(sprite->texture());
     spriteRect = sprite->rect();
@@ -232,7 +343,6 @@ void SdlDraw::drawImage(const UiDrawItem& it) {
     additive = it.material->shader() == Material::Shader::Additive;
     color = color * it.material->color();
   }
-#endif
   Rect dst = toTarget(it.rect);
   Rect src;
   if (tex) src = {spriteRect.x, float(tex->height) - spriteRect.yMax(), spriteRect.width, spriteRect.height};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/world/WorldDrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -16,6 +17,10 @@ class Engine;
 class SdlText;
 class Texture;
 class Material;
+class Camera;
+class Transform;
+class SpriteRenderer;
+class WorldText;
 struct UiDrawItem;
 
 class SdlDraw {
@@ -46,12 +51,17 @@ class SdlDraw {
   /// A tinted quad of a texture region (or a plain rect when texture is null), target pixels.
   void quad(const Decoded* tex, Rect src, Rect dst, Color c, bool additive, bool flipX = false, bool flipY = false,
             float angle = 0);
+  void worldQuad(const Camera& cam, const Transform& t, Rect local, const Decoded* tex, Rect src, Color c,
+                 bool additive, bool flipX, bool flipY);
+  void drawSprite(const Camera& cam, const SpriteRenderer& sr);
+  void drawWorldText(const Camera& cam, const WorldText& wt);
   void polygon(const Decoded* tex, Rect src, Rect dst, const std::vector<Vector2>& points, Color c, bool additive);
 
   SDL_Renderer* renderer_;
   SdlText& text_;
   int width_ = 0, height_ = 0;
   std::map<const Texture*, Decoded> textures_;
+  std::vector<WorldDrawItem> items_;
   std::int64_t frame_ = 0;
 };
 
