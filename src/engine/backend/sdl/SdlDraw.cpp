@@ -96,6 +96,8 @@ SdlDraw::~SdlDraw() {
 void SdlDraw::beginFrame(int screenWidth, int screenHeight) {
   width_ = screenWidth;
   height_ = screenHeight;
+  // UI font sizes are canvas units; canvases scale from the 1080 x 1920 reference (Expand).
+  uiTextScale_ = std::min(float(screenWidth) / 1080.f, float(screenHeight) / 1920.f);
   // Images no one holds any more are let go.
   if (++frame_ % 120 == 0)
     for (auto it = textures_.begin(); it != textures_.end();) {
@@ -310,7 +312,7 @@ void SdlDraw::drawWorldText(const Camera& cam, const WorldText& wt) {
   item.alignment = static_cast<TextAnchor>(static_cast<int>(wt.anchor()));
   item.richText = true;
   item.wrap = false;
-  drawText(item, wt.color());
+  drawText(item, wt.color(), 1);
 }
 
 void SdlDraw::drawUi(const std::vector<UiDrawItem>& items) {
@@ -318,10 +320,10 @@ void SdlDraw::drawUi(const std::vector<UiDrawItem>& items) {
     setClip(it.clipped, it.clip);
     switch (it.kind) {
       case UiDrawItem::Kind::Image: drawImage(it); break;
-      case UiDrawItem::Kind::Text: drawText(it, it.color); break;
-      case UiDrawItem::Kind::Gui:
+      case UiDrawItem::Kind::Text: drawText(it, it.color, uiTextScale_); break;
+      case UiDrawItem::Kind::Gui:  // immediate GUI rects are screen pixels already
         if (it.color.a > 0) quad(nullptr, {}, toTarget(it.rect), it.color, false);
-        drawText(it, Color{1, 1, 1, 1});
+        drawText(it, Color{1, 1, 1, 1}, 1);
         break;
     }
   }
@@ -411,7 +413,8 @@ void SdlDraw::drawImage(const UiDrawItem& it) {
   quad(tex, src, dst, color, additive);
 }
 
-void SdlDraw::drawText(const UiDrawItem& it, Color color) {
+void SdlDraw::drawText(const UiDrawItem& it, Color color, float scale) {
+  int fontSize = std::max(1, static_cast<int>(std::lround(float(it.fontSize) * scale)));
   if (it.text.empty() || it.fontSize <= 0) return;
   std::vector<markup::Span> spans;
   if (it.richText) {
@@ -439,7 +442,7 @@ void SdlDraw::drawText(const UiDrawItem& it, Color color) {
   };
   std::vector<Piece> pieces;
   for (const auto& s : spans) {
-    int size = s.size > 0 ? s.size : it.fontSize;
+    int size = s.size > 0 ? std::max(1, static_cast<int>(std::lround(float(s.size) * scale))) : fontSize;
     Color c = s.color ? Color{s.color->r, s.color->g, s.color->b, s.color->a * color.a} : color;
     std::size_t i = 0;
     while (i < s.text.size()) {
@@ -482,7 +485,7 @@ void SdlDraw::drawText(const UiDrawItem& it, Color color) {
       last.text = trimmed;
     }
   }
-  float lineH = it.lineHeight > 0 ? it.lineHeight : text_.lineHeight(it.fontSize);
+  float lineH = it.lineHeight > 0 ? it.lineHeight * scale : text_.lineHeight(fontSize);
   float total = lineH * static_cast<float>(lines.size());
   Rect box = toTarget(it.rect);
   int a = static_cast<int>(it.alignment);

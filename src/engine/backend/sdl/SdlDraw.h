@@ -47,7 +47,8 @@ class SdlDraw {
   const Decoded* decoded(const std::shared_ptr<Texture>& texture);
   void setClip(bool clipped, Rect clip);
   void drawImage(const UiDrawItem& item);
-  void drawText(const UiDrawItem& item, Color color);
+  /// scale: screen pixels per font-size unit.
+  void drawText(const UiDrawItem& item, Color color, float scale);
   /// A tinted quad of a texture region (or a plain rect when texture is null), target pixels.
   void quad(const Decoded* tex, Rect src, Rect dst, Color c, bool additive, bool flipX = false, bool flipY = false,
             float angle = 0);
@@ -60,6 +61,7 @@ class SdlDraw {
   SDL_Renderer* renderer_;
   SdlText& text_;
   int width_ = 0, height_ = 0;
+  float uiTextScale_ = 1;
   std::map<const Texture*, Decoded> textures_;
   std::vector<WorldDrawItem> items_;
   std::int64_t frame_ = 0;
