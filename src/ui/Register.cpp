@@ -2,8 +2,10 @@
 // ids. Popup classes of later screens register theirs here too, one line each.
 #include "ui/Register.h"
 
+#include <memory>
 #include <string>
 
+#include "engine/io/Resources.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -72,6 +74,8 @@ void buildLoadingBlocker(Popup& popup) { popup.backgroundColor = engine::Color{0
 }  // namespace
 
 void registerUi() {
+  // Popup templates are UI trees: their roots get a RectTransform.
+  engine::Resources::setUiTransformFactory([] { return std::make_unique<engine::RectTransform>(); });
   PopupTemplate::registerPopup<Dialog>(UiTexts::dialogOneButtonId, buildDialogOneButton);
   PopupTemplate::registerPopup<Dialog>(UiTexts::dialogTwoButtonId, buildDialogTwoButton);
   PopupTemplate::registerPopup<Popup>(UiTexts::tutorialSummonHeroId, buildPlainPopup);
