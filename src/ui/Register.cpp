@@ -31,6 +31,7 @@ engine::Ref<engine::Text> labelOf(engine::Button& button) {
 }
 
 engine::RectTransform& dialogPanel(Dialog& dialog) {
+  dialog.destroyOnHide = false;  // one object per layout, reused by every showing
   engine::RectTransform& panel = engine::ui::panel(dialog.transform(), "Panel", kPanelColor, kDialogSize);
   engine::Text& title = engine::ui::text(panel, "Title", "", 60, engine::TextAnchor::MiddleCenter, {820, 100});
   engine::rectOf(title.object())->setAnchoredPosition({0, 260});
