@@ -142,6 +142,13 @@ TEST_F(PopupTest, BackgroundFadesInAndOutAndGoesWithTheClose) {
   own->Close();
   stepFrames(20);
   EXPECT_FALSE(own);
+
+  // A popup destroyed while open takes its background along.
+  engine::Ref<Popup> gone = canvas->showPopup<Animated>();
+  engine::Ref<engine::SceneObject> itsBackground(*gone->backgroundObject());
+  engine::destroy(gone->object());
+  stepFrames(2);
+  EXPECT_FALSE(itsBackground);
 }
 
 TEST_F(PopupTest, CacheReuseAndItsExceptions) {
@@ -347,6 +354,7 @@ TEST_F(PopupTest, QueuedPopupsOfOneCachedClassShowOneAfterAnother) {
       if (i < 2) {
         ASSERT_EQ(shown.size(), static_cast<std::size_t>(i + 2)) << "the next step started";
         ASSERT_TRUE(shown.back()) << "the reopened popup survives the old close";
+        EXPECT_NE(shown.back()->backgroundObject(), nullptr);
         EXPECT_TRUE(shown.back()->object().activeInHierarchy());
         EXPECT_TRUE(blockerOn());
       }
@@ -370,12 +378,15 @@ TEST_F(PopupTest, ReopenedFromItsClosedListenerKeepsTheNewListener) {
   p->setClosedListener([&] {
     canvas->showPopup<Kept>()->setClosedListener([&] { ++secondClosed; });
   });
-  p->Close();
   stepFrames(20);
+  input().key(engine::KeyCode::Escape);
+  stepFrames(22);
   EXPECT_TRUE(p->object().activeSelf()) << "the stale tail did not hide it";
   EXPECT_FALSE(p->isAnimating());
-  p->Close();
-  stepFrames(20);
+  EXPECT_NE(p->backgroundObject(), nullptr) << "a new dim background for the new showing";
+  EXPECT_TRUE(blockerOn());
+  input().key(engine::KeyCode::Escape);  // the reopened popup has the back key again
+  stepFrames(22);
   EXPECT_EQ(secondClosed, 1);
   EXPECT_FALSE(p->object().activeSelf());
 }
