@@ -1,5 +1,4 @@
 #pragma once
-// Anything a queue can wait on: it takes a callback and runs it once it has closed.
 #include <functional>
 
 namespace game {
