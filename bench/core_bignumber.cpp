@@ -5,7 +5,7 @@
 
 #include "core/BigNumber.h"
 
-long long coreBenchAllocations();  // counted in core_bus.cpp
+#include "AllocationCounter.h"
 
 namespace {
 using game::BigNumber;
@@ -13,7 +13,7 @@ using game::BigNumber;
 void BM_BigNumberAdd(benchmark::State& state) {
   BigNumber a(1.5f, 2);
   BigNumber b(250.5f, 1);  // one unit below a: aligned on every add
-  const long long before = coreBenchAllocations();
+  const long long before = benchAllocations();
   for (auto _ : state) {
     benchmark::DoNotOptimize(a);
     benchmark::DoNotOptimize(b);
@@ -21,7 +21,7 @@ void BM_BigNumberAdd(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
   }
   state.counters["allocs_per_add"] =
-      static_cast<double>(coreBenchAllocations() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(benchAllocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BigNumberAdd);
 

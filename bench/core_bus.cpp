@@ -10,24 +10,7 @@
 #include "core/EventBus.h"
 #include "engine/core/Engine.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// Heap allocations so far, for every benchmark of core_bench.
-long long coreBenchAllocations() { return allocations.load(std::memory_order_relaxed); }
-
-// Counting replacements of the global allocation functions; GCC sees malloc behind new once they
-// inline and would warn on the matching free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -84,13 +67,13 @@ void BM_EventDispatch(benchmark::State& state) {
   }
   Hit hit{1, 2.f};
   game::EventBus::triggerEvent(hit);  // warm
-  const long long before = coreBenchAllocations();
+  const long long before = benchAllocations();
   for (auto _ : state) {
     game::EventBus::triggerEvent(hit);
     benchmark::ClobberMemory();
   }
   state.counters["allocs_per_dispatch"] =
-      static_cast<double>(coreBenchAllocations() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(benchAllocations() - before) / static_cast<double>(state.iterations());
   for (auto& l : listeners) game::EventBus::removeListener<Hit>(*l);
   eng.shutdown();
 }

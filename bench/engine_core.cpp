@@ -13,17 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneRegistry.h"
 
-// Counts heap allocations so steady-state frames can be shown to allocate nothing.
-namespace {
-std::atomic<long long> allocations{0};
-}
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 using namespace engine;
@@ -84,10 +74,10 @@ void BM_BehaviourUpdate(benchmark::State& state) {
     SceneObject::create("t")->addComponent<Ticker>().w = &work[static_cast<std::size_t>(i)];
   f.engine.step(1.f / 60);
   f.engine.step(1.f / 60);
-  long long before = allocations.load();
+  long long before = benchAllocations();
   for (auto _ : state) f.engine.step(1.f / 60);
   state.counters["allocs/frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(benchAllocations() - before) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_BehaviourUpdate)->Arg(100)->Arg(10000);
@@ -96,10 +86,10 @@ void BM_EmptyFrame(benchmark::State& state) {
   Fresh f;
   for (int i = 0; i < 10000; ++i) SceneObject::create("q")->addComponent<Quiet>();
   f.engine.step(1.f / 60);
-  long long before = allocations.load();
+  long long before = benchAllocations();
   for (auto _ : state) f.engine.step(1.f / 60);
   state.counters["allocs/frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(benchAllocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EmptyFrame);
 
@@ -114,10 +104,10 @@ void BM_RoutineResume(benchmark::State& state) {
   for (int i = 0; i < n; ++i) host.startRoutine(waitForever());
   f.engine.step(1.f / 60);
   f.engine.step(1.f / 60);
-  long long before = allocations.load();
+  long long before = benchAllocations();
   for (auto _ : state) f.engine.step(1.f / 60);
   state.counters["allocs/frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(benchAllocations() - before) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_RoutineResume)->Arg(10000);
@@ -129,7 +119,7 @@ void BM_RoutineStart(benchmark::State& state) {
   auto& host = SceneObject::create("host")->addComponent<Quiet>();
   for (int i = 0; i < 64; ++i) host.startRoutine(oneFrame());
   f.engine.step(1.f / 60);
-  long long before = allocations.load();
+  long long before = benchAllocations();
   int started = 0;
   for (auto _ : state) {
     host.startRoutine(oneFrame());
@@ -141,7 +131,7 @@ void BM_RoutineStart(benchmark::State& state) {
     }
   }
   state.counters["allocs/start"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(benchAllocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RoutineStart);
 

@@ -9,21 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 
-// This program's only replacement of the global allocator: it counts, then defers to malloc.
-namespace {
-std::atomic<long long> uiTweenBenchAllocations{0};
-}
-
-void* operator new(std::size_t n) {
-  uiTweenBenchAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 using namespace engine;
@@ -53,13 +39,13 @@ void BM_TweenUpdate(benchmark::State& state) {
         .setLoops(-1, tween::LoopType::Yoyo);
   }
   for (int i = 0; i < 10; ++i) engine.step(1.f / 60);
-  long long before = uiTweenBenchAllocations.load();
+  long long before = benchAllocations();
   std::int64_t steps = 0;
   for (auto _ : state) {
     engine.step(1.f / 60);
     ++steps;
   }
-  long long allocs = uiTweenBenchAllocations.load() - before;
+  long long allocs = benchAllocations() - before;
   state.counters["allocs_per_step"] = static_cast<double>(allocs) / static_cast<double>(std::max<std::int64_t>(steps, 1));
   state.counters["ns_per_tween"] =
       benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
@@ -79,19 +65,19 @@ void BM_TweenCreate(benchmark::State& state) {
   tween::killAll();
   long long allocs = 0;
   int inBatch = 0;
-  long long before = uiTweenBenchAllocations.load();
+  long long before = benchAllocations();
   for (auto _ : state) {
     benchmark::DoNotOptimize(tween::to([v] { return *v; }, [v](float x) { *v = x; }, 1.f, 1.f));
     if (++inBatch == Batch) {
       state.PauseTiming();
-      allocs += uiTweenBenchAllocations.load() - before;
+      allocs += benchAllocations() - before;
       tween::killAll();
       inBatch = 0;
-      before = uiTweenBenchAllocations.load();
+      before = benchAllocations();
       state.ResumeTiming();
     }
   }
-  allocs += uiTweenBenchAllocations.load() - before;
+  allocs += benchAllocations() - before;
   state.counters["allocs_per_create"] =
       static_cast<double>(allocs) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
 }

@@ -4,6 +4,7 @@
 
 #include "core/Texts.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Text.h"
 
 namespace game::SceneObjectExtensions {
 
@@ -27,6 +28,10 @@ std::optional<std::string> FirstCharToUpper(const std::optional<std::string>& in
   std::string out = *input;
   out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
   return out;
+}
+
+void trySetTextUi(engine::SceneObject& obj, const std::string& content) {
+  if (auto* t = obj.getComponentInChildren<engine::Text>()) t->setText(content);
 }
 
 void setActiveAll(const std::vector<engine::SceneObject*>& objects, bool isActive) {

@@ -57,6 +57,10 @@ T& addUniqueComponent(engine::SceneObject& obj) {
   return obj.addUniqueComponent<T>();
 }
 
+/// Sets the text of obj's UI text, or else of its first active descendant that has one; nothing
+/// when none exists.
+void trySetTextUi(engine::SceneObject& obj, const std::string& content);
+
 /// The text unchanged when missing or equal to the pass-through text; else its first character in
 /// upper case followed by the rest.
 std::optional<std::string> FirstCharToUpper(const std::optional<std::string>& input);

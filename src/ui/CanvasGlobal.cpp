@@ -44,17 +44,17 @@ void CanvasGlobal::initOnce() {
 
 void CanvasGlobal::buildLayout() {
   engine::Ref<engine::SceneObject> root =
-      engine::SceneObject::createUi(std::string(UiTexts::canvasGlobalName), &transform());
+      engine::SceneObject::createUi(std::string(Texts::canvasGlobalName), &transform());
   root->addComponent<engine::Canvas>().setSortingOrder(kCanvasSortingOrder);
   canvasTransform = engine::Ref<engine::Transform>(root->transform());
 
-  groupSceneTransition = engine::Ref<engine::CanvasGroup>(makeCover(root->transform(), UiTexts::sceneTransitionCoverName));
-  engine::CanvasGroup& battle = makeCover(root->transform(), UiTexts::battleLoadingCoverName);
+  groupSceneTransition = engine::Ref<engine::CanvasGroup>(makeCover(root->transform(), Texts::sceneTransitionCoverName));
+  engine::CanvasGroup& battle = makeCover(root->transform(), Texts::battleLoadingCoverName);
   loadingSceneBattle = engine::Ref<engine::CanvasGroup>(battle);
   battle.object().setActive(false);
 
   engine::Ref<engine::SceneObject> toastObject =
-      engine::SceneObject::createUi(std::string(UiTexts::toastName), &root->transform());
+      engine::SceneObject::createUi(std::string(Texts::toastName), &root->transform());
   toastObject->setActive(false);
   auto* rect = engine::rectOf(*toastObject);
   rect->setSizeDelta(kToastSize);
@@ -119,7 +119,7 @@ void CanvasGlobal::showToast(std::string_view message, float lifeTime) {
 std::shared_ptr<DialogListener> CanvasGlobal::showDialogOneButton(std::string_view title, std::string_view content,
                                                                   std::string_view button) {
   auto listener = std::make_shared<DialogListener>();
-  if (engine::Ref<Dialog> dialog = showPopup<Dialog>(UiTexts::dialogOneButtonId))
+  if (engine::Ref<Dialog> dialog = showPopup<Dialog>(Texts::dialogOneButtonId))
     dialog->setText(title, content, button, listener);
   return listener;
 }
@@ -128,16 +128,16 @@ std::shared_ptr<DialogListener> CanvasGlobal::showDialogTwoButton(std::string_vi
                                                                   std::string_view buttonLeft,
                                                                   std::string_view buttonRight) {
   auto listener = std::make_shared<DialogListener>();
-  if (engine::Ref<Dialog> dialog = showPopup<Dialog>(UiTexts::dialogTwoButtonId))
+  if (engine::Ref<Dialog> dialog = showPopup<Dialog>(Texts::dialogTwoButtonId))
     dialog->setText(title, content, buttonLeft, buttonRight, listener);
   return listener;
 }
 
-void CanvasGlobal::showTutorialSummonHero() { showPopup<Popup>(UiTexts::tutorialSummonHeroId); }
+void CanvasGlobal::showTutorialSummonHero() { showPopup<Popup>(Texts::tutorialSummonHeroId); }
 
-void CanvasGlobal::showPopupGetDungeonTicket() { showPopup<Popup>(UiTexts::getDungeonTicketId); }
+void CanvasGlobal::showPopupGetDungeonTicket() { showPopup<Popup>(Texts::getDungeonTicketId); }
 
-engine::Ref<Popup> CanvasGlobal::showPopupLoadingBlocker() { return showPopup<Popup>(UiTexts::loadingBlockerId); }
+engine::Ref<Popup> CanvasGlobal::showPopupLoadingBlocker() { return showPopup<Popup>(Texts::loadingBlockerId); }
 
 engine::Transform* CanvasGlobal::instanceTransform() {
   CanvasGlobal* global = instance();

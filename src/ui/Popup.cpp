@@ -54,7 +54,7 @@ bool Popup::backgroundAlive() const { return backgroundObject_ && !backgroundObj
 
 void Popup::trace(std::string_view state) const {
   if (!engine::trace::enabled()) return;
-  engine::trace::emit(UiTexts::tracePopup, {{"class", className()}, {"id", customId_}, {"state", state}});
+  engine::trace::emit(Texts::tracePopup, {{"class", className()}, {"id", customId_}, {"state", state}});
 }
 
 void Popup::Open() {
@@ -69,7 +69,7 @@ void Popup::Open() {
   startRoutine(preOpenRoutine());
   if (hasAnimation()) {
     engine::tween::kill(engine::tween::TweenId(static_cast<const void*>(this)));
-    getComponent<engine::Animator>()->play(std::string(UiTexts::popupOpenState));
+    getComponent<engine::Animator>()->play(std::string(Texts::popupOpenState));
     transform().setLocalScale({kClosedScale, kClosedScale, 1});
     engine::tween::scale(transform(), 1.f, ANIMATION_DURATION)
         .setEase(engine::tween::Ease::OutBack)
@@ -96,7 +96,7 @@ engine::Routine Popup::preOpenRoutine() {
 void Popup::createBackground() {
   auto* canvas = object().getComponentInParent<engine::Canvas>(engine::Search::IncludeInactive);
   engine::Transform* under = canvas ? &canvas->transform() : transform().parent();
-  engine::Ref<engine::SceneObject> bg = engine::SceneObject::createUi(std::string(UiTexts::popupBackgroundName), under);
+  engine::Ref<engine::SceneObject> bg = engine::SceneObject::createUi(std::string(Texts::popupBackgroundName), under);
   if (!bg) return;
   backgroundObject_ = bg;
   auto* rect = engine::rectOf(*bg);
@@ -129,7 +129,7 @@ void Popup::closeSequence() {
   isAnimating_ = true;
   if (hasAnimation()) {
     engine::tween::kill(engine::tween::TweenId(static_cast<const void*>(this)));
-    getComponent<engine::Animator>()->play(std::string(UiTexts::popupCloseState));
+    getComponent<engine::Animator>()->play(std::string(Texts::popupCloseState));
     engine::tween::scale(transform(), kClosedScale, ANIMATION_DURATION)
         .setEase(engine::tween::Ease::InQuad)
         .setId(static_cast<const void*>(this));

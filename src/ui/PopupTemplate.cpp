@@ -8,18 +8,11 @@
 
 namespace game::PopupTemplate {
 
-std::string path(std::string_view shortClassName, std::string_view customId) {
-  std::string out(UiTexts::popupFolder);
-  if (out.empty() || out.back() != '/') out += '/';
-  out += customId.empty() ? shortClassName : customId;
-  return out;
-}
-
 std::shared_ptr<const engine::AnimatorController> animatorController() {
   static const auto controller = [] {
     auto c = std::make_shared<engine::AnimatorController>();
-    c->states.push_back({std::string(UiTexts::popupOpenState), Popup::ANIMATION_DURATION, false, {}});
-    c->states.push_back({std::string(UiTexts::popupCloseState), Popup::ANIMATION_DURATION, false, {}});
+    c->states.push_back({std::string(Texts::popupOpenState), Popup::ANIMATION_DURATION, false, {}});
+    c->states.push_back({std::string(Texts::popupCloseState), Popup::ANIMATION_DURATION, false, {}});
     return std::shared_ptr<const engine::AnimatorController>(std::move(c));
   }();
   return controller;

@@ -5,12 +5,13 @@
 //   PopupTemplate::registerPopup<PopupSetting>({}, [](PopupSetting& popup) { ...children... });
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/ResourceLoader.h"
 #include "engine/core/Object.h"
 #include "engine/io/Resources.h"
-#include "engine/text/TypeName.h"
 
 namespace engine {
 struct AnimatorController;
@@ -19,10 +20,9 @@ struct AnimatorController;
 namespace game::PopupTemplate {
 
 /// The popup folder joined with the custom id, or with the class's short name when there is none.
-std::string path(std::string_view shortClassName, std::string_view customId);
 template <class T>
 std::string pathFor(std::string_view customId = {}) {
-  return path(engine::typeName<T>(), customId);
+  return ResourceLoader::getPathPopup<T>(customId.empty() ? std::nullopt : std::optional<std::string_view>(customId));
 }
 
 /// The open and close states every popup plays (0.3 s each).

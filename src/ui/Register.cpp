@@ -50,15 +50,15 @@ engine::Button& dialogButton(engine::RectTransform& panel, const char* name, std
 
 void buildDialogOneButton(Dialog& dialog) {
   engine::RectTransform& panel = dialogPanel(dialog);
-  engine::Button& ok = dialogButton(panel, "ButtonLeft", UiTexts::dialogDefaultButton, 0);
+  engine::Button& ok = dialogButton(panel, "ButtonLeft", Texts::dialogDefaultButton, 0);
   dialog.textButtonLeft = labelOf(ok);
   ok.onClick().add(engine::Ref<Dialog>(dialog), &Dialog::onClickButtonLeft);
 }
 
 void buildDialogTwoButton(Dialog& dialog) {
   engine::RectTransform& panel = dialogPanel(dialog);
-  engine::Button& left = dialogButton(panel, "ButtonLeft", UiTexts::dialogDefaultLeftButton, -210);
-  engine::Button& right = dialogButton(panel, "ButtonRight", UiTexts::dialogDefaultRightButton, 210);
+  engine::Button& left = dialogButton(panel, "ButtonLeft", Texts::dialogDefaultLeftButton, -210);
+  engine::Button& right = dialogButton(panel, "ButtonRight", Texts::dialogDefaultRightButton, 210);
   dialog.textButtonLeft = labelOf(left);
   dialog.textButtonRight = labelOf(right);
   left.onClick().add(engine::Ref<Dialog>(dialog), &Dialog::onClickButtonLeft);
@@ -77,11 +77,11 @@ void buildLoadingBlocker(Popup& popup) { popup.backgroundColor = engine::Color{0
 void registerUi() {
   // Popup templates are UI trees: their roots get a RectTransform.
   engine::Resources::setUiTransformFactory([] { return std::make_unique<engine::RectTransform>(); });
-  PopupTemplate::registerPopup<Dialog>(UiTexts::dialogOneButtonId, buildDialogOneButton);
-  PopupTemplate::registerPopup<Dialog>(UiTexts::dialogTwoButtonId, buildDialogTwoButton);
-  PopupTemplate::registerPopup<Popup>(UiTexts::tutorialSummonHeroId, buildPlainPopup);
-  PopupTemplate::registerPopup<Popup>(UiTexts::getDungeonTicketId, buildPlainPopup);
-  PopupTemplate::registerPopup<Popup>(UiTexts::loadingBlockerId, buildLoadingBlocker);
+  PopupTemplate::registerPopup<Dialog>(Texts::dialogOneButtonId, buildDialogOneButton);
+  PopupTemplate::registerPopup<Dialog>(Texts::dialogTwoButtonId, buildDialogTwoButton);
+  PopupTemplate::registerPopup<Popup>(Texts::tutorialSummonHeroId, buildPlainPopup);
+  PopupTemplate::registerPopup<Popup>(Texts::getDungeonTicketId, buildPlainPopup);
+  PopupTemplate::registerPopup<Popup>(Texts::loadingBlockerId, buildLoadingBlocker);
 }
 
 }  // namespace game

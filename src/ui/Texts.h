@@ -1,12 +1,16 @@
 #pragma once
-// Fixed texts of the UI framework: resource folders, template ids, animation states and object
-// names. Callers use these names, never the literals.
+// Fixed texts of the UI framework.
 #include <string_view>
 
-namespace game::UiTexts {
+namespace game::Texts {
 
-/// The resource folder of popup templates: "<folder>/<class name or custom id>".
-inline constexpr std::string_view popupFolder = "Popups";
+/// Logged, followed by the object's name, when a SafeArea has no UI rectangle of its own.
+inline constexpr std::string_view SafeAreaWithoutRect = "SafeArea needs a UI rectangle: ";
+/// The SafeArea debug line: object, x, y, width, height (after the conform switches), screen size.
+inline constexpr std::string_view SafeAreaLogFormat = "New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents w={5}, h={6}";
+
+// ---- popups, dialogs and toasts ----
+
 /// The popup's open and close animation states.
 inline constexpr std::string_view popupOpenState = "PopupOpen";
 inline constexpr std::string_view popupCloseState = "PopupClose";
@@ -40,4 +44,4 @@ inline constexpr std::string_view traceToast = "toast";
 /// Toasts last this long unless a screen passes another lifetime.
 inline constexpr float toastDefaultLifetime = 1.5f;
 
-}  // namespace game::UiTexts
+}  // namespace game::Texts

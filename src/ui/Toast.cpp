@@ -13,7 +13,7 @@ void Toast::setAlpha(float alpha) {
 }
 
 void Toast::show(std::string_view message, float lifeTime) {
-  engine::trace::emit(UiTexts::traceToast, {{"text", message}, {"lifetime", lifeTime}});
+  engine::trace::emit(Texts::traceToast, {{"text", message}, {"lifetime", lifeTime}});
   stopAllRoutines();
   transform().setAsLastSibling();
   setAlpha(0);

@@ -6,7 +6,7 @@
 namespace game {
 
 void ToastAgent::show(std::string_view message) {
-  if (CanvasGlobal* canvas = CanvasGlobal::existing()) canvas->showToast(message, UiTexts::toastDefaultLifetime);
+  if (CanvasGlobal* canvas = CanvasGlobal::existing()) canvas->showToast(message, Texts::toastDefaultLifetime);
 }
 
 }  // namespace game

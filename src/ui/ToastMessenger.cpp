@@ -6,7 +6,7 @@
 namespace game {
 
 void ToastMessenger::showToast(std::string_view message) {
-  if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showToast(message, UiTexts::toastDefaultLifetime);
+  if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showToast(message, Texts::toastDefaultLifetime);
 }
 
 }  // namespace game

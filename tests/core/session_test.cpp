@@ -147,3 +147,84 @@ TEST_F(Session, DevicePerformanceTable) {
 }
 
 }  // namespace
+
+#include "core/EventBus.h"
+#include "core/Events.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/OrientationTracker.h"
+#include "ui/SafeArea.h"
+#include "ui/UiWidthScaler.h"
+
+namespace {
+using namespace game;
+
+TEST_F(Session, WidthScalerRatios) {
+  struct Case {
+    int w, h;
+    float widthScaleAll, canvasX, canvasY;
+  };
+  const Case cases[] = {{1080, 2340, 0.8205128f, 1080, 2340}, {1536, 2048, 1, 1440, 1920}};
+  for (const Case& c : cases) {
+    engine::Screen::setResolution(c.w, c.h);
+    step();
+    Device::setScreenOrientation(ScreenOrientation::Portrait);
+    EXPECT_NEAR(UiWidthScaler::WidthScaleAll(), c.widthScaleAll, 1e-5) << c.w;
+    EXPECT_NEAR(UiWidthScaler::CanvasSizeDeltaX(), c.canvasX, 1e-3) << c.w;
+    EXPECT_NEAR(UiWidthScaler::CanvasSizeDeltaY(), c.canvasY, 1e-2) << c.w;
+  }
+}
+
+struct OrientationHeard : engine::Behaviour, IEventListener<ScreenOrientationChangedEvent> {
+  std::vector<int> heard;
+  void onEvent(ScreenOrientationChangedEvent e) override { heard.push_back(e.screenOrientation); }
+  void onEnable() override { EventBus::addListener<ScreenOrientationChangedEvent>(*this); }
+  void onDisable() override { EventBus::removeListener<ScreenOrientationChangedEvent>(*this); }
+};
+
+TEST_F(Session, OrientationTrackerFollowsTheDevice) {
+  Device::setScreenOrientation(ScreenOrientation::Portrait);
+  auto& heard = SceneObject::create("listener")->addComponent<OrientationHeard>();
+  auto& tracker = SceneObject::create("tracker")->addComponent<OrientationTracker>();
+  step();
+  engine::Input::setDeviceOrientation(engine::DeviceOrientation::FaceUp);
+  stepSeconds(0.6f);
+  EXPECT_TRUE(heard.heard.empty()) << "face up keeps the last orientation";
+  engine::Input::setDeviceOrientation(engine::DeviceOrientation::LandscapeLeft);
+  stepSeconds(0.5f);
+  EXPECT_EQ(heard.heard, std::vector<int>{3});
+  EXPECT_EQ(Device::screenOrientation(), ScreenOrientation::LandscapeLeft);
+  tracker.onlyTriggerEvent = true;
+  engine::Input::setDeviceOrientation(engine::DeviceOrientation::Portrait);
+  stepSeconds(0.5f);
+  EXPECT_EQ(heard.heard, (std::vector<int>{3, 1}));
+  EXPECT_EQ(Device::screenOrientation(), ScreenOrientation::LandscapeLeft) << "only the event";
+}
+
+TEST_F(Session, SafeAreaWithEverySwitchOffStretchesOverTheScreen) {
+  engine::Screen::setSafeArea(engine::Rect(0, 100, 1080, 1700));
+  step();
+  auto panel = SceneObject::createUi("panel");
+  panel->setActive(false);
+  auto& area = panel->addComponent<SafeArea>();
+  area.ConformX = area.ConformY = area.left = area.right = area.top = area.bottom = false;
+  panel->setActive(true);
+  stepFrames(2);
+  auto& rect = static_cast<engine::RectTransform&>(panel->transform());
+  EXPECT_EQ(rect.anchorMin(), engine::Vector2(0, 0));
+  EXPECT_EQ(rect.anchorMax(), engine::Vector2(1, 1));
+
+  auto conforming = SceneObject::createUi("conforming");
+  conforming->addComponent<SafeArea>();
+  stepFrames(2);
+  auto& r2 = static_cast<engine::RectTransform&>(conforming->transform());
+  EXPECT_NEAR(r2.anchorMin().y, 100.f / 1920, 1e-6);
+  EXPECT_NEAR(r2.anchorMax().y, 1800.f / 1920, 1e-6);
+
+  auto plain = SceneObject::create("plain");
+  plain->addComponent<SafeArea>();
+  EXPECT_EQ(log().expect(engine::LogLevel::Error, "SafeArea needs a UI rectangle: plain"), 1);
+  step();
+  EXPECT_FALSE(plain);
+}
+
+}  // namespace

@@ -9,23 +9,15 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/testing/AppEvents.h"
 #include "engine/testing/Fixture.h"
+#include "engine/testing/Journal.h"
 #include "engine/testing/HapticsRecorder.h"
 #include "engine/testing/UrlRecorder.h"
 
 namespace {
 using namespace engine;
 
-struct Heard {
-  std::string what;
-  std::int64_t frame;
-  Phase phase;
-  bool operator==(const Heard&) const = default;
-};
-std::vector<Heard>* gHeard = nullptr;
-
-void hear(std::string what) {
-  if (gHeard) gHeard->push_back({std::move(what), Engine::current().frameCount(), Engine::current().phase()});
-}
+using engine::testing::Heard;
+void hear(std::string what) { engine::testing::Journal::hear(std::move(what)); }
 
 struct Listener : Behaviour {
   std::string name;
@@ -39,15 +31,8 @@ struct Listener : Behaviour {
 
 class PlatformTest : public engine::testing::Fixture {
  protected:
-  void SetUp() override {
-    Fixture::SetUp();
-    gHeard = &heard;
-  }
-  void TearDown() override {
-    Fixture::TearDown();
-    gHeard = nullptr;
-  }
-  std::vector<Heard> heard;
+  engine::testing::Journal journal;
+  std::vector<Heard>& heard = journal.entries;
 };
 
 constexpr Phase App = Phase::AppEvents;

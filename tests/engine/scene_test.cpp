@@ -7,21 +7,13 @@
 #include "engine/core/Scene.h"
 #include "engine/testing/AppEvents.h"
 #include "engine/testing/Fixture.h"
+#include "engine/testing/Journal.h"
 
 namespace {
 using namespace engine;
 
-struct Heard {
-  std::string what;
-  std::int64_t frame;
-  Phase phase;
-  bool operator==(const Heard&) const = default;
-};
-std::vector<Heard>* gHeard = nullptr;
-
-void hear(std::string what) {
-  if (gHeard) gHeard->push_back({std::move(what), Engine::current().frameCount(), Engine::current().phase()});
-}
+using engine::testing::Heard;
+void hear(std::string what) { engine::testing::Journal::hear(std::move(what)); }
 
 struct Probe : Behaviour {
   std::string name;
@@ -63,14 +55,6 @@ Routine countFrames(Counter& c) {
 
 class SceneTest : public engine::testing::Fixture {
  protected:
-  void SetUp() override {
-    Fixture::SetUp();
-    gHeard = &heard;
-  }
-  void TearDown() override {
-    Fixture::TearDown();
-    gHeard = nullptr;
-  }
   /// Registers a scene whose builder makes one object with a Probe of that name.
   void simpleScene(const std::string& name) {
     SceneManager::registerScene(name, [name](Scene&) {
@@ -78,7 +62,8 @@ class SceneTest : public engine::testing::Fixture {
       SceneObject::create(name + "Root")->addComponent<Probe>(name);
     });
   }
-  std::vector<Heard> heard;
+  engine::testing::Journal journal;
+  std::vector<Heard>& heard = journal.entries;
 };
 
 constexpr Phase Load = Phase::SceneLoad;

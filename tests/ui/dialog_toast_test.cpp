@@ -19,7 +19,7 @@ namespace uitest {
 namespace {
 
 using game::Dialog;
-namespace UiTexts = game::UiTexts;
+namespace Texts = game::Texts;
 
 class DialogTest : public UiFixture {
  protected:
@@ -51,7 +51,7 @@ TEST_F(DialogTest, OneButtonCallbackRunsAtTheClickOrAfterTheClose) {
         ->setActionOnButtonClick([] { record("action"); })
         .setIsCallbackOnClosed(c.callbackOnClosed)
         .setClosedListener([] { record("closed"); });
-    engine::Ref<Dialog> d = dialog(UiTexts::dialogOneButtonId);
+    engine::Ref<Dialog> d = dialog(Texts::dialogOneButtonId);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->textTitle->text(), "Title");
     EXPECT_EQ(d->textContent->text(), "Content");
@@ -74,7 +74,7 @@ TEST_F(DialogTest, AButtonCallbackRunsOncePerListener) {
         .setActionOnRightButtonClick([&] { ++right; })
         .setIsCallbackOnClosed(onClosed)
         .setClosedListener([&] { ++closed; });
-    engine::Ref<Dialog> d = dialog(UiTexts::dialogTwoButtonId);
+    engine::Ref<Dialog> d = dialog(Texts::dialogTwoButtonId);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->textButtonRight->text(), "Yes");
     stepFrames(20);
@@ -90,7 +90,7 @@ TEST_F(DialogTest, AButtonCallbackRunsOncePerListener) {
 
 TEST_F(DialogTest, AnEmptyTitleIsGoneForLaterShowingsToo) {
   canvas->showDialogOneButton("", "First", "OK");
-  engine::Ref<Dialog> d = dialog(UiTexts::dialogOneButtonId);
+  engine::Ref<Dialog> d = dialog(Texts::dialogOneButtonId);
   ASSERT_TRUE(d);
   engine::SceneObject* title = d->transform().find("Panel/Title") ? &d->transform().find("Panel/Title")->object()
                                                                    : nullptr;
@@ -98,7 +98,7 @@ TEST_F(DialogTest, AnEmptyTitleIsGoneForLaterShowingsToo) {
   d->Close();
   stepFrames(20);
   canvas->showDialogOneButton("Back again", "Second", "OK");
-  EXPECT_EQ(dialog(UiTexts::dialogOneButtonId), d) << "the same cached dialog";
+  EXPECT_EQ(dialog(Texts::dialogOneButtonId), d) << "the same cached dialog";
   EXPECT_FALSE(d->textTitle);
   EXPECT_EQ(d->transform().find("Panel/Title"), nullptr);
   EXPECT_EQ(d->textContent->text(), "Second");

@@ -25,7 +25,7 @@ namespace {
 using game::CanvasGlobal;
 using game::Popup;
 using game::PopupState;
-namespace UiTexts = game::UiTexts;
+namespace Texts = game::Texts;
 
 class NoCache : public RecordingPopup {};
 class Kept : public RecordingPopup {};  // hidden, not destroyed, after closing
@@ -121,7 +121,7 @@ TEST_F(PopupTest, OpenAndCloseTimeline) {
 TEST_F(PopupTest, BackgroundFadesInAndOutAndGoesWithTheClose) {
   engine::Ref<Popup> p = canvas->showPopup<Animated>();
   engine::Ref<engine::SceneObject> bg(*p->backgroundObject());
-  EXPECT_EQ(bg->name(), UiTexts::popupBackgroundName);
+  EXPECT_EQ(bg->name(), Texts::popupBackgroundName);
   EXPECT_EQ(bg->transform().parent(), canvas->canvasTransform.get());
   EXPECT_EQ(p->transform().siblingIndex(), p->transform().parent()->childCount() - 1) << "drawn above its background";
   auto* image = bg->getComponent<engine::Image>();
@@ -164,13 +164,13 @@ TEST_F(PopupTest, CacheReuseAndItsExceptions) {
   EXPECT_TRUE(canvas->isAlreadyShown<Animated>());
 
   // Two custom ids of one class: two objects from two templates.
-  engine::Ref<Popup> x = canvas->showPopup<Popup>(UiTexts::tutorialSummonHeroId);
-  engine::Ref<Popup> y = canvas->showPopup<Popup>(UiTexts::getDungeonTicketId);
+  engine::Ref<Popup> x = canvas->showPopup<Popup>(Texts::tutorialSummonHeroId);
+  engine::Ref<Popup> y = canvas->showPopup<Popup>(Texts::getDungeonTicketId);
   ASSERT_TRUE(x && y);
   EXPECT_NE(x, y);
-  EXPECT_EQ(x->object().name(), UiTexts::tutorialSummonHeroId);
-  EXPECT_EQ(y->object().name(), UiTexts::getDungeonTicketId);
-  EXPECT_EQ(x->customId(), UiTexts::tutorialSummonHeroId);
+  EXPECT_EQ(x->object().name(), Texts::tutorialSummonHeroId);
+  EXPECT_EQ(y->object().name(), Texts::getDungeonTicketId);
+  EXPECT_EQ(x->customId(), Texts::tutorialSummonHeroId);
 
   // preventCaching: a fresh copy each time, never "already shown".
   engine::Ref<Popup> n1 = canvas->showPopup<NoCache>();
@@ -213,15 +213,15 @@ TEST_F(PopupTest, EveryPopupClassAndCustomIdHasItsTemplate) {
   };
   const Entry entries[] = {
       {"dialog, one button", bool(engine::Resources::loadTemplate<game::Dialog>(
-                                 game::PopupTemplate::pathFor<game::Dialog>(UiTexts::dialogOneButtonId)))},
+                                 game::PopupTemplate::pathFor<game::Dialog>(Texts::dialogOneButtonId)))},
       {"dialog, two buttons", bool(engine::Resources::loadTemplate<game::Dialog>(
-                                  game::PopupTemplate::pathFor<game::Dialog>(UiTexts::dialogTwoButtonId)))},
+                                  game::PopupTemplate::pathFor<game::Dialog>(Texts::dialogTwoButtonId)))},
       {"tutorial summon hero", bool(engine::Resources::loadTemplate<Popup>(
-                                   game::PopupTemplate::pathFor<Popup>(UiTexts::tutorialSummonHeroId)))},
+                                   game::PopupTemplate::pathFor<Popup>(Texts::tutorialSummonHeroId)))},
       {"dungeon ticket", bool(engine::Resources::loadTemplate<Popup>(
-                             game::PopupTemplate::pathFor<Popup>(UiTexts::getDungeonTicketId)))},
+                             game::PopupTemplate::pathFor<Popup>(Texts::getDungeonTicketId)))},
       {"loading blocker", bool(engine::Resources::loadTemplate<Popup>(
-                              game::PopupTemplate::pathFor<Popup>(UiTexts::loadingBlockerId)))},
+                              game::PopupTemplate::pathFor<Popup>(Texts::loadingBlockerId)))},
   };
   for (const Entry& e : entries) EXPECT_TRUE(e.ok) << e.what;
   EXPECT_EQ(game::PopupTemplate::pathFor<game::Dialog>(), "Popups/Dialog");
@@ -405,7 +405,7 @@ TEST_F(PopupTest, PopupSingletonHoldsTheLastCreatedObject) {
 TEST_F(PopupTest, TraceFollowsPopupStatesAndToasts) {
   const std::string path = ::testing::TempDir() + "popup_trace.jsonl";
   ASSERT_TRUE(engine::trace::open(path));
-  engine::Ref<Popup> p = canvas->showPopup<Popup>(UiTexts::loadingBlockerId);
+  engine::Ref<Popup> p = canvas->showPopup<Popup>(Texts::loadingBlockerId);
   stepFrames(18);
   p->Close();
   stepFrames(20);

@@ -11,6 +11,10 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/UiModule.h"
 #include "engine/world/Camera.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/world/TriggerWorld.h"
+#include "engine/world/WorldSystem.h"
 
 namespace engine {
 
@@ -33,6 +37,9 @@ void installEngineModules(Engine& engine) {
   detail::installCameraRegistry(engine);
   engine.install(std::make_unique<UiModule>(),
                  {Phase::Input, Phase::Tweens, Phase::LateUpdate, Phase::Animation, Phase::Render});
+  engine.install(std::make_unique<detail::TriggerWorld>(), {Phase::Triggers});
+  engine.install(std::make_unique<detail::WorldSystem>(), {Phase::Tweens, Phase::Animation, Phase::Render});
+  engine.install(std::make_unique<detail::AudioSystem>(nullptr), {Phase::Animation});
 }
 
 }  // namespace engine

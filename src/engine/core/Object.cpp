@@ -18,10 +18,9 @@ InstanceId nextInstanceId() {
   static InstanceId next = 0;
   return ++next;
 }
-std::uint64_t nextStamp() {
-  static std::uint64_t stamp = 0;
-  return ++stamp;
-}
+std::uint64_t stampCounter = 0;
+std::uint64_t componentCounter = 0;
+std::uint64_t nextStamp() { return ++stampCounter; }
 }  // namespace
 
 // ---- object slabs ----------------------------------------------------------------------------
@@ -152,8 +151,12 @@ void SceneObject::setLayer(int layer) {
     log::warning("layer " + std::to_string(layer) + " is outside 0..31; kept " + std::to_string(layer_));
     return;
   }
+  if (layer_ == layer) return;
   layer_ = layer;
+  if (transform_) transform_->touch();  // caches keyed on the stamp (trigger filters) notice the change
 }
+
+std::uint64_t SceneObject::componentVersion() { return componentCounter; }
 
 void SceneObject::setActive(bool active) {
   if (activeSelf_ == active || isTornDown()) return;
@@ -180,6 +183,7 @@ Component& SceneObject::attachComponent(std::unique_ptr<Component> c, std::uint1
   auto* b = dynamic_cast<Behaviour*>(c.get());
   if (b) b->hooks_ = hooks;
   components_.push_back(std::move(c));
+  ++componentCounter;
   if (b) Engine::current().world().componentAdded(*b);
   return ref;
 }
@@ -243,6 +247,8 @@ Affine localToWorld(const Transform& t) {
 }  // namespace
 
 void Transform::touch() { stamp_ = nextStamp(); }
+
+std::uint64_t Transform::latestStamp() { return stampCounter; }
 
 std::uint64_t Transform::worldStamp() const {
   std::uint64_t s = stamp_;

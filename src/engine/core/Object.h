@@ -138,6 +138,8 @@ class Transform : public Component {
 
   /// Grows whenever this transform or an ancestor changed: lets caches notice movement cheaply.
   std::uint64_t worldStamp() const;
+  /// The newest stamp given to any transform: unchanged means no transform anywhere changed.
+  static std::uint64_t latestStamp();
 
  protected:
   /// UI transforms recompute their local position from anchors when the parent changes.
@@ -317,6 +319,8 @@ class SceneObject final : public Object {
   template <class T>
   T* getComponentInParent(Search s = Search::ActiveOnly) const;
   std::span<const std::unique_ptr<Component>> components() const { return components_; }
+  /// Grows whenever a component is added to any object (lets caches of component lists notice).
+  static std::uint64_t componentVersion();
 
  private:
   friend class Transform;

@@ -4,16 +4,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectWorld.h"
+#include "engine/core/StaticRegistry.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/ScreenSize.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine {
 
-GuiSkin& Gui::skin() {
-  static GuiSkin s;
-  return s;
+namespace {
+StaticSlot<GuiSkin> guiSkin("gui skin");
 }
+
+GuiSkin& Gui::skin() { return *guiSkin; }
 
 void Gui::add(IGuiDrawer& d) {
   if (UiModule* m = UiModule::find()) {

@@ -181,10 +181,30 @@ void applyGroup(RectTransform& r, WalkState& st) {
   }
 }
 
-void walkNode(RectTransform& r, const Affine& parentWorld, WalkState st, Camera* cam, bool isEntryRoot,
-              std::vector<UiWalkEntry>& out) {
+Affine childWorld(const Affine& parent, const Transform& t) {
+  Vector3 s = t.localScale();
+  if (t.localRotation() == Quaternion::identity() && s == Vector3{1, 1, 1}) {
+    Affine w = parent;  // the common case: a plain offset
+    w.t = parent.apply(t.localPosition());
+    return w;
+  }
+  return parent * Affine::trs(t.localPosition(), t.localRotation(), s);
+}
+
+/// This rect in local space, given the parent's rect size (saves walking up for it).
+Rect localRect(const RectTransform& r, Vector2 parentSize) {
+  Vector2 span = r.anchorMax() - r.anchorMin();
+  Vector2 sd = r.sizeDelta();
+  Vector2 size{parentSize.x * span.x + sd.x, parentSize.y * span.y + sd.y};
+  Vector2 pv = r.pivot();
+  return {-pv.x * size.x, -pv.y * size.y, size.x, size.y};
+}
+
+void walkNode(RectTransform& r, const Affine& parentWorld, Vector2 parentSize, WalkState st, Camera* cam,
+              bool isEntryRoot, std::vector<UiWalkEntry>& out) {
   if (!r.object().activeInHierarchy() || r.object().isPending()) return;
-  Affine world = isEntryRoot ? parentWorld : parentWorld * Affine::trs(r.localPosition(), r.localRotation(), r.localScale());
+  Affine world = isEntryRoot ? parentWorld : childWorld(parentWorld, r);
+  const Rect lr = isEntryRoot ? r.rect() : localRect(r, parentSize);
   if (!isEntryRoot)
     if (Canvas* c = r.canvas(); c && c->isLive() && c->overrideSorting()) return;  // sorted on its own
   applyGroup(r, st);
@@ -192,7 +212,7 @@ void walkNode(RectTransform& r, const Affine& parentWorld, WalkState st, Camera*
   Mask* m = r.mask();
   bool maskLive = m && m->isLive();
   bool needRect = (g && g->isLive()) || maskLive;
-  Rect sr = needRect ? screenRectFrom(world, r.rect(), cam) : Rect{};
+  Rect sr = needRect ? screenRectFrom(world, lr, cam) : Rect{};
   if (g && g->isLive()) {
     Color c = g->color() * g->rendererColor();
     c.a *= st.alpha;
@@ -203,7 +223,7 @@ void walkNode(RectTransform& r, const Affine& parentWorld, WalkState st, Camera*
     st.clipped = true;
   }
   for (Transform* ch : r.children())
-    if (RectTransform* cr = rectOf(*ch)) walkNode(*cr, world, st, cam, false, out);
+    if (RectTransform* cr = rectOf(*ch)) walkNode(*cr, world, lr.size(), st, cam, false, out);
 }
 
 /// Group alphas, raycast blocking and masks above a nested canvas that sorts on its own.
@@ -249,7 +269,7 @@ void UiModule::walk(std::vector<UiWalkEntry>& out) {
     if (!r) continue;
     Camera* cam = e.canvas->drawingCamera();
     WalkState st = e.canvas->isRootCanvas() ? WalkState{} : inherited(*r, cam);
-    walkNode(*r, Affine::trs(r->position(), r->rotation(), r->lossyScale()), st, cam, true, out);
+    walkNode(*r, Affine::trs(r->position(), r->rotation(), r->lossyScale()), {}, st, cam, true, out);
   }
 }
 

@@ -1,0 +1,71 @@
+#include "engine/world/WorldSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/world/Renderer.h"
+#include "engine/world/SortingLayers.h"
+
+namespace engine {
+
+bool drawsBefore(const WorldDrawItem& a, const WorldDrawItem& b, Vector3 cam) {
+  if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+  float da = a.position.z - cam.z, db = b.position.z - cam.z;
+  if (da != db) return da > db;  // farther first
+  return a.id < b.id;
+}
+
+void sortForCamera(std::vector<WorldDrawItem>& items, Vector3 cam) {
+  std::sort(items.begin(), items.end(), [&](const WorldDrawItem& a, const WorldDrawItem& b) { return drawsBefore(a, b, cam); });
+}
+
+namespace detail {
+
+std::vector<WorldSystem::Entry>& WorldSystem::list(Phase p) {
+  if (p == Phase::Tweens) return tweens_;
+  if (p == Phase::Animation) return animation_;
+  return render_;
+}
+
+void WorldSystem::addTicked(Phase p, Behaviour& b, WorldTicked& t) {
+  removeTicked(p, b);
+  list(p).push_back({Ref<Behaviour>(b), &t});
+}
+
+void WorldSystem::removeTicked(Phase p, const Behaviour& b) {
+  auto& l = list(p);
+  std::erase_if(l, [&](const Entry& e) { return e.ref.get() == &b || !e.ref; });
+}
+
+void WorldSystem::addRenderer(Renderer& r) {
+  removeRenderer(r);
+  renderers_.emplace_back(r);
+}
+
+void WorldSystem::removeRenderer(const Renderer& r) {
+  std::erase_if(renderers_, [&](const Ref<Renderer>& e) { return e.get() == &r || !e; });
+}
+
+void WorldSystem::phase(Phase p) {
+  std::vector<Entry> snapshot = list(p);
+  for (Entry& e : snapshot) {
+    Behaviour* b = e.ref.get();
+    if (!b || !b->isLive() || b->isPending()) continue;
+    // Still registered (a callback earlier in this pass may have removed it).
+    auto& l = list(p);
+    if (std::none_of(l.begin(), l.end(), [&](const Entry& x) { return x.ref.get() == b; })) continue;
+    e.ticked->worldTick();
+  }
+  if (p != Phase::Render) return;
+  drawList_.clear();
+  for (const Ref<Renderer>& ref : renderers_) {
+    Renderer* r = ref.get();
+    if (!r || !r->isLive() || r->isPending()) continue;
+    drawList_.push_back({r, r->sortingLayerIndex(), r->sortingOrder(), r->transform().position(), r->object().layer(),
+                         r->instanceId()});
+  }
+}
+
+}  // namespace detail
+}  // namespace engine
