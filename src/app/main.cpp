@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
+#include "ui/Register.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   config.persistentDataPath = options->dataDir;
   config.assetsPath = options->assetsDir;
   engine::Engine e(config);
+  game::registerUi();
   engine::SceneManager::registerScene("Empty", [](engine::Scene&) {});
   e.start("Empty");
   return e.run(*options);
