@@ -100,4 +100,3 @@ BENCHMARK(BM_TriggerStep)->Arg(125)->Arg(250)->Arg(500)->Unit(benchmark::kMicros
 BENCHMARK(BM_TriggerStepBruteForce)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TriggerStepNothingMoving)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TriggerStepNoColliderMoving)->Arg(500)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

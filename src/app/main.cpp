@@ -15,6 +15,7 @@
 #include "engine/io/WebModule.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "ui/Register.h"
 
 namespace {
 // Until the game's own scenes exist, the smoke test scene comes first.
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   }
   if (!engine::ScriptedRun::install(e, *options, error)) return fail(error);
 
+  game::registerUi();
   engine::SceneManager::registerScene("Empty", [](engine::Scene&) {});
   engine::SceneManager::registerScene(app::kSmokeTestScene, app::buildSmokeTestScene);
   std::string first = options->scene.empty() ? kFirstScene : options->scene;

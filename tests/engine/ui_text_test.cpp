@@ -25,6 +25,8 @@ TEST_F(UiTextTest, TagParsingTable) {
       {"<b>bold</b>", "bold", 1},
       {"<color=nope>x</color>", "<color=nope>x</color>", 1},
       {"<size=x>y", "<size=x>y", 1},
+      {"<size=120%>up</size>", "up", 1},
+      {"<size=%>y", "<size=%>y", 1},
       {"a < b > c", "a < b > c", 1},
       {"<unknown>t", "<unknown>t", 1},
       {"<b>unclosed", "unclosed", 1},
@@ -40,6 +42,7 @@ TEST_F(UiTextTest, TagParsingTable) {
   EXPECT_EQ(*red[0].color, (Color{1, 0, 0, 1}));
   EXPECT_TRUE(markup::parse("<b>x").front().bold);
   EXPECT_EQ(markup::parse("<size=40>x").front().size, 40);
+  EXPECT_EQ(markup::parse("<size=120%>x").front().sizePercent, 120);
   for (const char* typed : {"<b>name</b>", "a</noparse>b", "<<>>", "x<color=red>"})
     EXPECT_EQ(markup::strip(RichText::escape(typed)), typed);
 }

@@ -38,16 +38,17 @@ std::optional<Color> parseColor(std::string_view v) {
 std::vector<Span> parse(std::string_view s) {
   std::vector<Span> out;
   std::vector<Color> colors;
-  std::vector<int> sizes;
+  std::vector<std::pair<int, int>> sizes;  // (absolute, percent), one of them set
   int bold = 0;
   bool noparse = false;
   auto emit = [&](std::string_view piece) {
     Span style;
     if (!colors.empty()) style.color = colors.back();
-    style.size = sizes.empty() ? 0 : sizes.back();
+    style.size = sizes.empty() ? 0 : sizes.back().first;
+    style.sizePercent = sizes.empty() ? 0 : sizes.back().second;
     style.bold = bold > 0;
     if (!out.empty() && out.back().color == style.color && out.back().size == style.size &&
-        out.back().bold == style.bold) {
+        out.back().sizePercent == style.sizePercent && out.back().bold == style.bold) {
       out.back().text += piece;
       return;
     }
@@ -100,10 +101,12 @@ std::vector<Span> parse(std::string_view s) {
         }
       } else if (tag.starts_with("size=")) {
         std::string_view n = tag.substr(5);
+        bool percent = !n.empty() && n.back() == '%';
+        if (percent) n.remove_suffix(1);
         int v = 0;
         auto r = std::from_chars(n.data(), n.data() + n.size(), v);
         if (r.ec == std::errc() && r.ptr == n.data() + n.size() && v > 0) {
-          sizes.push_back(v);
+          sizes.push_back(percent ? std::pair{0, v} : std::pair{v, 0});
           handled = true;
         }
       }

@@ -1,5 +1,6 @@
 #pragma once
-// The rich-text tag set: <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name>, <size=N>, <b>, their
+// The rich-text tag set: <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name>, <size=N> (or <size=N%>
+// of the text's font size), <b>, their
 // closing tags, and <noparse>...</noparse>. Unknown or malformed tags show as text; an unclosed
 // tag runs to the end.
 #include <optional>
@@ -15,6 +16,7 @@ struct Span {
   std::string text;
   std::optional<Color> color;  // none: the graphic's colour
   int size = 0;                // 0: the text's font size
+  int sizePercent = 0;         // <size=N%>: N percent of the text's font size (0: none)
   bool bold = false;
   bool operator==(const Span&) const = default;
 };
