@@ -21,6 +21,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/world/BoxCollider2D.h"
+#include "engine/world/Camera.h"
+#include "engine/world/WorldText.h"
 
 namespace {
 using namespace engine;
@@ -139,9 +142,26 @@ TEST_F(ScriptedRunTest, ClickOnAMissingObjectLogsTheLine) {
   EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(ScriptedRunTest, ClickOnAColliderTapsWhereTheMainCameraSeesIt) {
+  Ref<SceneObject> cam = SceneObject::create("Camera");
+  cam->setTag("MainCamera");
+  cam->transform().setPosition({0, 0, -10});
+  cam->addComponent<Camera>().setOrthographicSize(9.6f);  // 100 pixels a unit
+  Ref<SceneObject> box = SceneObject::create("Box");
+  box->transform().setPosition({2, 3, 0});
+  box->addComponent<BoxCollider2D>().setSize({1, 1});
+  run("frame 1 click Box\n");
+  step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::getTouch(0).position, (Vector2{740, 1260}));
+  EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
+}
+
 TEST_F(ScriptedRunTest, TreeDumpIsExact) {
   Ref<SceneObject> a = SceneObject::create("World");
-  SceneObject::create("Hero")->transform().setParent(&a->transform());
+  Ref<SceneObject> hero = SceneObject::create("Hero");
+  hero->transform().setParent(&a->transform());
+  hero->addComponent<WorldText>().setText("<b>12</b> hp");
   SceneObject::create("Hidden")->setActive(false);
   a->addComponent<ScriptListener>().heard = &heard;
   RectTransform& root = ui::canvas("Canvas");
@@ -154,7 +174,7 @@ TEST_F(ScriptedRunTest, TreeDumpIsExact) {
   EXPECT_EQ(dumpTree(),
             "[Test]\n"
             "  World {ScriptListener}\n"
-            "    Hero\n"
+            "    Hero {WorldText} \"12 hp\"\n"
             "  Canvas {Canvas} @0,0 1080x1920\n"
             "    Label {Text} \"say \\\"hi\\\"\\nback\\\\slash\" @240,920 600x80\n"
             "    Off {Image,Button} @440.5,1160 400x200 disabled\n"

@@ -14,6 +14,8 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/UiModule.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider2D.h"
 
 namespace engine {
 
@@ -47,6 +49,18 @@ void nextFrame(InputModule& m, InputEvent e) {
     mod.queue(e);
     return true;
   });
+}
+
+// Where a click on an object lands: the centre of its UI rect, else of its collider as the main
+// camera sees it.
+std::optional<Vector2> clickPoint(SceneObject& o) {
+  if (auto r = screenRectOf(o)) return r->center();
+  auto* collider = o.getComponent<Collider2D>();
+  Camera* cam = Camera::main();
+  if (!collider || !cam) return std::nullopt;
+  Vector2 c = collider->worldShape().center;
+  Vector3 s = cam->worldToScreenPoint(Vector3{c.x, c.y, 0});
+  return Vector2{s.x, s.y};
 }
 
 void tap(InputModule& m, Vector2 p) {
@@ -178,13 +192,13 @@ void ScriptedRun::apply(const ScriptLine& l) {
     }
     case K::Click: {
       SceneObject* o = findObject(c.text);
-      std::optional<Rect> r = o ? screenRectOf(*o) : std::nullopt;
+      std::optional<Vector2> at = o ? clickPoint(*o) : std::nullopt;
       if (!o || !o->activeInHierarchy()) {
         log::error(where + "click: no live object '" + c.text + "'");
-      } else if (!r) {
-        log::error(where + "click: '" + c.text + "' has no screen rect");
+      } else if (!at) {
+        log::error(where + "click: '" + c.text + "' has neither a screen rect nor a collider under the main camera");
       } else if (in) {
-        tap(*in, r->center());
+        tap(*in, *at);
       }
       break;
     }

@@ -16,7 +16,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RichTextMarkup.h"
 #include "engine/ui/UiModule.h"
+#include "engine/world/WorldText.h"
 
 namespace engine {
 
@@ -66,6 +68,7 @@ void dumpObject(SceneObject& o, int depth, std::string& out) {
   out += o.name();
   std::string comps;
   const std::string* shown = nullptr;
+  std::string worldShown;
   Selectable* selectable = nullptr;
   for (const auto& c : o.components()) {
     if (dynamic_cast<Transform*>(c.get())) continue;
@@ -74,6 +77,7 @@ void dumpObject(SceneObject& o, int depth, std::string& out) {
     if (!shown) {
       if (auto* field = dynamic_cast<InputField*>(c.get())) shown = &field->text();
       else if (auto* t = dynamic_cast<Text*>(c.get())) shown = &t->displayedText();
+      else if (auto* w = dynamic_cast<WorldText*>(c.get())) shown = &(worldShown = markup::strip(w->text()));
     }
     if (!selectable) selectable = dynamic_cast<Selectable*>(c.get());
   }
