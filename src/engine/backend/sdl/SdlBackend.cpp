@@ -134,7 +134,8 @@ bool SdlBackend::open(Engine& engine) {
   }
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    log::error(std::string("cannot start SDL video: ") + SDL_GetError());
+    log::error(std::string("cannot start SDL video: ") + SDL_GetError() +
+               " (no display? --hidden runs without one, --headless without SDL)");
     return false;
   }
   m.window = SDL_CreateWindow(Application::productName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
