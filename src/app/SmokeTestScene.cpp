@@ -10,6 +10,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "engine/world/LineRenderer.h"
 #include "engine/world/Sprite.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -41,6 +42,11 @@ void buildSmokeTestScene(Scene&) {
     r.setSprite(crate);
     r.setColor(c.color);
   }
+  // The ground they stand on: a line thinning and fading to the right.
+  auto& ground = SceneObject::create("Ground")->addComponent<LineRenderer>();
+  ground.setPositions({{-4, -7.2f, 0}, {0, -7.4f, 0}, {5, -7.2f, 0}});
+  ground.setWidths(0.3f, 0.1f);
+  ground.setColors(Color{0.9f, 0.85f, 0.4f, 1}, Color{0.9f, 0.85f, 0.4f, 0.2f});
 
   RectTransform& root = ui::canvas("Canvas");
   Text& title = ui::text(root, "Title", "Smoke test", 72, TextAnchor::MiddleCenter, {1000, 120});

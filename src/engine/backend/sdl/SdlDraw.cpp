@@ -13,6 +13,9 @@
 #include "engine/ui/RichTextMarkup.h"
 #include "engine/ui/UiModule.h"
 #include "engine/world/Camera.h"
+#include "engine/world/LineRenderer.h"
+#include "engine/world/ParticleSystem.h"
+#include "engine/world/TrailRenderer.h"
 #include "engine/world/Material.h"
 #include "engine/world/Sprite.h"
 #include "engine/world/SpriteRenderer.h"
@@ -220,6 +223,9 @@ void SdlDraw::drawWorld(Engine& engine) {
     for (const WorldDrawItem& item : items_) {
       if (auto* sr = dynamic_cast<SpriteRenderer*>(item.renderer)) drawSprite(*cam, *sr);
       else if (auto* wt = dynamic_cast<WorldText*>(item.renderer)) drawWorldText(*cam, *wt);
+      else if (auto* line = dynamic_cast<LineRenderer*>(item.renderer)) drawLine(*cam, *line);
+      else if (auto* trail = dynamic_cast<TrailRenderer*>(item.renderer)) drawTrail(*cam, *trail);
+      else if (auto* ps = dynamic_cast<ParticleSystem*>(item.renderer)) drawParticles(*cam, *ps);
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -294,6 +300,79 @@ void SdlDraw::drawSprite(const Camera& cam, const SpriteRenderer& sr) {
       if (lr.width > 0 && lr.height > 0 && sr2.width > 0 && sr2.height > 0)
         worldQuad(cam, t, lr, tex, sr2, color, additive, false, false);
     }
+}
+
+namespace {
+bool additiveOf(const Renderer& r) {
+  const Material* m = r.sharedMaterial().get();
+  return m && m->shader() == Material::Shader::Additive;
+}
+Color tintOf(const Renderer& r) {
+  const Material* m = r.sharedMaterial().get();
+  return m ? m->color() : Color::white();
+}
+}  // namespace
+
+void SdlDraw::strip(const Camera& cam, const std::vector<Vector3>& points, float startWidth, float endWidth,
+                    Color startColor, Color endColor, bool additive) {
+  std::size_t n = points.size();
+  if (n < 2) return;
+  std::vector<SDL_Vertex> v;
+  v.reserve(n * 2);
+  for (std::size_t i = 0; i < n; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(n - 1);
+    Vector3 a = points[i == 0 ? 0 : i - 1], b = points[i == n - 1 ? i : i + 1];
+    Vector2 d{b.x - a.x, b.y - a.y};
+    float len = std::sqrt(d.x * d.x + d.y * d.y);
+    Vector2 normal = len > 1e-6f ? Vector2{-d.y / len, d.x / len} : Vector2{0, 1};
+    float half = (startWidth + (endWidth - startWidth) * t) / 2;
+    SDL_Color col = sdlColor(Color::lerp(startColor, endColor, t));
+    for (float side : {1.f, -1.f}) {
+      Vector3 w{points[i].x + normal.x * half * side, points[i].y + normal.y * half * side, points[i].z};
+      Vector3 sp = cam.worldToScreenPoint(w);
+      SDL_Vertex x;
+      x.position = {sp.x, float(height_) - sp.y};
+      x.color = col;
+      x.tex_coord = {0, 0};
+      v.push_back(x);
+    }
+  }
+  std::vector<int> idx;
+  for (int i = 0; i + 1 < static_cast<int>(n); ++i) {
+    int k = i * 2;
+    idx.insert(idx.end(), {k, k + 1, k + 2, k + 1, k + 3, k + 2});
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void SdlDraw::drawLine(const Camera& cam, const LineRenderer& line) {
+  Color tint = tintOf(line);
+  strip(cam, line.worldPositions(), line.startWidth(), line.endWidth(), line.startColor() * tint,
+        line.endColor() * tint, additiveOf(line));
+}
+
+void SdlDraw::drawTrail(const Camera& cam, const TrailRenderer& trail) {
+  // Newest point first: the trail starts at its object and thins towards its tail.
+  std::vector<Vector3> pts;
+  for (auto it = trail.points().rbegin(); it != trail.points().rend(); ++it) pts.push_back(it->position);
+  Color c = trail.color() * tintOf(trail);
+  Color tail = c;
+  tail.a = 0;
+  strip(cam, pts, trail.startWidth(), trail.endWidth(), c, tail, additiveOf(trail));
+}
+
+void SdlDraw::drawParticles(const Camera& cam, const ParticleSystem& ps) {
+  Color tint = tintOf(ps);
+  bool additive = additiveOf(ps);
+  for (const ParticleSystem::Particle& p : ps.particles()) {
+    Vector3 centre = cam.worldToScreenPoint(p.position);
+    Vector3 edge = cam.worldToScreenPoint(p.position + Vector3{p.size / 2, 0, 0});
+    float half = std::abs(edge.x - centre.x);
+    if (half <= 0) continue;
+    Rect screen{centre.x - half, centre.y - half, half * 2, half * 2};
+    quad(nullptr, {}, toTarget(screen), p.color * tint, additive);
+  }
 }
 
 void SdlDraw::drawWorldText(const Camera& cam, const WorldText& wt) {

@@ -21,6 +21,9 @@ class Camera;
 class Transform;
 class SpriteRenderer;
 class WorldText;
+class LineRenderer;
+class TrailRenderer;
+class ParticleSystem;
 struct UiDrawItem;
 
 class SdlDraw {
@@ -56,6 +59,12 @@ class SdlDraw {
                  bool additive, bool flipX, bool flipY);
   void drawSprite(const Camera& cam, const SpriteRenderer& sr);
   void drawWorldText(const Camera& cam, const WorldText& wt);
+  void drawLine(const Camera& cam, const LineRenderer& line);
+  void drawTrail(const Camera& cam, const TrailRenderer& trail);
+  void drawParticles(const Camera& cam, const ParticleSystem& ps);
+  /// A polyline of varying width and colour as a triangle strip.
+  void strip(const Camera& cam, const std::vector<Vector3>& points, float startWidth, float endWidth,
+             Color startColor, Color endColor, bool additive);
   void polygon(const Decoded* tex, Rect src, Rect dst, const std::vector<Vector2>& points, Color c, bool additive);
 
   SDL_Renderer* renderer_;
