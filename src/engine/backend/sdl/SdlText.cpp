@@ -36,6 +36,7 @@ void SdlText::close() {
   for (auto& [key, e] : runs_)
     if (e.run.texture) SDL_DestroyTexture(e.run.texture);
   runs_.clear();
+  widths_.clear();
   for (auto& [key, f] : fonts_)
     if (f) TTF_CloseFont(f);
   fonts_.clear();
@@ -59,11 +60,16 @@ TTF_Font* SdlText::font(int size, bool bold) {
 }
 
 float SdlText::width(int size, bool bold, std::string_view utf8) {
+  if (utf8.empty()) return 0;
+  auto key = std::make_tuple(size, bold, std::uint32_t{0}, utf8);
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
   TTF_Font* f = font(size, bold);
-  if (!f || utf8.empty()) return 0;
+  if (!f) return 0;
   int w = 0, h = 0;
   std::string s(utf8);
-  if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
+  if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) w = 0;
+  if (widths_.size() > 50000) widths_.clear();  // texts that change every frame (timers) stay bounded
+  widths_.emplace(std::make_tuple(size, bold, std::uint32_t{0}, std::move(s)), static_cast<float>(w));
   return static_cast<float>(w);
 }
 

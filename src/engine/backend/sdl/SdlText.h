@@ -53,6 +53,7 @@ class SdlText {
   SDL_Renderer* renderer_ = nullptr;
   std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
   std::map<Key, Entry, std::less<>> runs_;
+  std::map<Key, float, std::less<>> widths_;  // measured widths (colour unused)
   std::int64_t frame_ = 0;
   bool failed_ = false;
 };
