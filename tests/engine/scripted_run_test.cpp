@@ -11,6 +11,7 @@
 #include "engine/backend/Letterbox.h"
 #include "engine/backend/ScriptedRun.h"
 #include "engine/backend/TreeDump.h"
+#include "engine/backend/WindowState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -110,6 +111,26 @@ TEST_F(ScriptedRunTest, CommandsApplyBeforePhaseTwoOfTheirFrame) {
   EXPECT_EQ(frames, 11);
   EXPECT_EQ(heard, (std::vector<std::string>{"1:focus", "3:click", "6:click", "6:escape", "8:blur", "8:pause",
                                              "9:resume", "9:focus"}));
+}
+
+TEST_F(ScriptedRunTest, WindowChangesBecomeAppEventsInOrder) {
+  auto& l = SceneObject::create("L")->addComponent<ScriptListener>();
+  l.heard = &heard;
+  step();
+  heard.clear();
+  WindowState w;
+  w.focusLost();     // the window loses focus, then is minimised: one blur
+  w.minimised();
+  w.focusGained();   // focus noise while minimised adds nothing
+  step();
+  w.restored();
+  w.restored();
+  step();
+  w.focusLost();
+  step();
+  w.focusGained();
+  step();
+  EXPECT_EQ(heard, (std::vector<std::string>{"2:blur", "2:pause", "3:resume", "3:focus", "4:blur", "5:focus"}));
 }
 
 TEST_F(ScriptedRunTest, DragMovesEachFrameAndEndsAtTheTarget) {

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/backend/Letterbox.h"
+#include "engine/backend/WindowState.h"
 #include "engine/backend/sdl/MixerAudioDevice.h"
 #include "engine/backend/sdl/SdlDraw.h"
 #include "engine/backend/sdl/SdlText.h"
@@ -78,7 +79,7 @@ struct SdlBackend::Impl {
   bool metricInstalled = false;
   TextMetric previousMetric{};
   bool mouseDown = false;
-  bool minimised = false;
+  WindowState windowState;
   bool textInput = false;
   bool rendered = false;
   Engine* engine = nullptr;
@@ -190,9 +191,10 @@ bool SdlBackend::pollEvents(Engine&) {
   };
   SDL_Event ev;
   for (;;) {
-    bool got = m.minimised ? SDL_WaitEventTimeout(&ev, 100) == 1 : SDL_PollEvent(&ev) == 1;
+    bool minimised = m.windowState.isMinimised();
+    bool got = minimised ? SDL_WaitEventTimeout(&ev, 100) == 1 : SDL_PollEvent(&ev) == 1;
     if (!got) {
-      if (m.minimised) continue;  // no frames while minimised
+      if (minimised) continue;  // no frames while minimised
       break;
     }
     switch (ev.type) {
@@ -236,26 +238,12 @@ bool SdlBackend::pollEvents(Engine&) {
       case SDL_WINDOWEVENT:
         switch (ev.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
-          case SDL_WINDOWEVENT_HIDDEN:
-            if (!m.minimised) {
-              m.minimised = true;
-              Application::queueFocus(false);
-              Application::queuePause(true);
-            }
-            break;
+          case SDL_WINDOWEVENT_HIDDEN: m.windowState.minimised(); break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_SHOWN:
-          case SDL_WINDOWEVENT_EXPOSED:
-            if (m.minimised) {
-              m.minimised = false;
-              Application::queuePause(false);
-              Application::queueFocus(true);
-            }
-            break;
-          case SDL_WINDOWEVENT_FOCUS_LOST: Application::queueFocus(false); break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (!m.minimised) Application::queueFocus(true);
-            break;
+          case SDL_WINDOWEVENT_EXPOSED: m.windowState.restored(); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: m.windowState.focusLost(); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: m.windowState.focusGained(); break;
           default: break;
         }
         break;
