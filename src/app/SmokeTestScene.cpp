@@ -1,8 +1,10 @@
 #include "app/SmokeTestScene.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Image.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "engine/world/LineRenderer.h"
+#include "engine/world/Material.h"
 #include "engine/world/Sprite.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -49,6 +52,22 @@ void buildSmokeTestScene(Scene&) {
   ground.setColors(Color{0.9f, 0.85f, 0.4f, 1}, Color{0.9f, 0.85f, 0.4f, 0.2f});
 
   RectTransform& root = ui::canvas("Canvas");
+
+  // An image, when the resources hold one (end-to-end tests supply it): in the UI as it is, and in
+  // the world through the Greyscale shader.
+  std::string badgeFile = Engine::current().config().assetsPath + "/SmokeTest/badge.png";
+  if (std::error_code ec; std::filesystem::exists(badgeFile, ec)) {
+    if (auto badge = Sprite::fromFile(badgeFile)) {
+      Image& ui = ui::image(root, "Badge", Color::white(), {200, 200});
+      ui.setSprite(badge);
+      ui.object().getComponent<RectTransform>()->setAnchoredPosition({-340, 760});
+      Ref<SceneObject> grey = SceneObject::create("GreyBadge");
+      grey->transform().setPosition({-3.4f, -6, 0});
+      auto& r = grey->addComponent<SpriteRenderer>();
+      r.setSprite(badge);
+      r.setSharedMaterial(std::make_shared<Material>(Material::Shader::Greyscale));
+    }
+  }
   Text& title = ui::text(root, "Title", "Smoke test", 72, TextAnchor::MiddleCenter, {1000, 120});
   title.object().getComponent<RectTransform>()->setAnchoredPosition({0, 600});
   // Red until clicked, then green and blue in turn. No tint, so the pixels show the colour itself.

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Reads 8-bit RGB/RGBA PNG files with zlib alone and checks pixels of game screenshots.
 
-usage: png_check.py size FILE W H
+usage: png_check.py badge FILE                       (writes a 64 x 64 four-colour test image)
+       png_check.py size FILE W H
        png_check.py pixel FILE X Y R G B [TOLERANCE]   (X, Y from the top-left)
+       png_check.py pixels FILE X Y R G B [X Y R G B ...]   (tolerance 8, one decode)
        png_check.py differ FILE_A FILE_B X Y
 """
 import struct
@@ -56,6 +58,25 @@ def read_png(path, rows_needed=None):
     return width, height, bpp, rows
 
 
+QUADRANTS = ((0, 128, 255), (255, 200, 0), (0, 200, 0), (200, 0, 200))  # TL, TR, BL, BR
+
+
+def write_badge(path, size=64):
+    rows = b""
+    for y in range(size):
+        row = bytearray([0])
+        for x in range(size):
+            row += bytes(QUADRANTS[(2 if y >= size // 2 else 0) + (1 if x >= size // 2 else 0)]) + b"\xff"
+        rows += bytes(row)
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
 def pixel(png, x, y):
     _, _, bpp, rows = png
     return tuple(rows[y][x * bpp:x * bpp + 3])
@@ -63,7 +84,9 @@ def pixel(png, x, y):
 
 def main(argv):
     cmd = argv[1]
-    if cmd == "size":
+    if cmd == "badge":
+        write_badge(argv[2])
+    elif cmd == "size":
         w, h, _, _ = read_png(argv[2], rows_needed=0)
         if (w, h) != (int(argv[3]), int(argv[4])):
             print(f"{argv[2]}: size {w}x{h}, expected {argv[3]}x{argv[4]}")
@@ -74,6 +97,18 @@ def main(argv):
         tol = int(argv[8]) if len(argv) > 8 else 8
         if any(abs(g - w) > tol for g, w in zip(got, want)):
             print(f"{argv[2]}: pixel {argv[3]},{argv[4]} is {got}, expected {want} (+-{tol})")
+            return 1
+    elif cmd == "pixels":
+        vals = [int(v) for v in argv[3:]]
+        checks = [vals[i:i + 5] for i in range(0, len(vals), 5)]
+        png = read_png(argv[2], max(c[1] for c in checks) + 1)
+        bad = 0
+        for x, y, *want in checks:
+            got = pixel(png, x, y)
+            if any(abs(g - w) > 8 for g, w in zip(got, want)):
+                print(f"{argv[2]}: pixel {x},{y} is {got}, expected {tuple(want)}")
+                bad += 1
+        if bad:
             return 1
     elif cmd == "differ":
         x, y = int(argv[4]), int(argv[5])

@@ -113,25 +113,44 @@ void SdlDraw::beginFrame(int screenWidth, int screenHeight) {
     }
 }
 
-const SdlDraw::Decoded* SdlDraw::decoded(const std::shared_ptr<Texture>& texture) {
+const SdlDraw::Decoded* SdlDraw::decoded(const std::shared_ptr<Texture>& texture, bool greyscale) {
   if (!texture) return nullptr;
-  auto it = textures_.find(texture.get());
+  auto key = std::make_pair(static_cast<const Texture*>(texture.get()), greyscale);
+  auto it = textures_.find(key);
   if (it != textures_.end() && it->second.owner.lock() == texture) return it->second.texture ? &it->second : nullptr;
   if (it != textures_.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
   Decoded d;
   d.owner = texture;
   const auto& bytes = texture->bytes();
+  SDL_Surface* loaded = nullptr;
   if (!bytes.empty()) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    d.texture = IMG_LoadTexture_RW(renderer_, rw, 1);
-    if (!d.texture) {
-      log::error("cannot decode image " + texture->name() + ": " + IMG_GetError());
-    } else {
-      SDL_QueryTexture(d.texture, nullptr, nullptr, &d.width, &d.height);
-      SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_BLEND);
-    }
+    loaded = IMG_Load_RW(rw, 1);
+    if (!loaded) log::error("cannot decode image " + texture->name() + ": " + IMG_GetError());
   }
-  auto& slot = textures_[texture.get()] = d;
+  SDL_Surface* surf = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  if (surf) {
+    // The Greyscale shader: each pixel's luminance, alpha kept; the tint applies on top.
+    if (greyscale && SDL_LockSurface(surf) == 0) {
+      for (int y = 0; y < surf->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surf->pixels) + y * surf->pitch);
+        for (int x = 0; x < surf->w; ++x) {
+          Uint32 p = row[x];
+          Uint32 r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+          Uint32 l = (r * 77 + g * 150 + b * 29) >> 8;
+          row[x] = (p & 0xff000000u) | (l << 16) | (l << 8) | l;
+        }
+      }
+      SDL_UnlockSurface(surf);
+    }
+    d.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+    d.width = surf->w;
+    d.height = surf->h;
+    SDL_FreeSurface(surf);
+    if (d.texture) SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_BLEND);
+  }
+  auto& slot = textures_[key] = d;
   return slot.texture ? &slot : nullptr;
 }
 
@@ -267,13 +286,14 @@ void SdlDraw::worldQuad(const Camera& cam, const Transform& t, Rect local, const
 void SdlDraw::drawSprite(const Camera& cam, const SpriteRenderer& sr) {
   const Sprite* sprite = sr.sprite().get();
   if (!sprite) return;
-  const Decoded* tex = decoded(sprite->texture());
-  bool additive = false;
+  bool additive = false, grey = false;
   Color color = sr.color();
   if (const Material* m = sr.sharedMaterial().get()) {
     additive = m->shader() == Material::Shader::Additive;
+    grey = m->shader() == Material::Shader::Greyscale;
     color = color * m->color();
   }
+  const Decoded* tex = decoded(sprite->texture(), grey);
   float ppu = sprite->pixelsPerUnit() > 0 ? sprite->pixelsPerUnit() : 100;
   bool sliced = sr.drawMode() == SpriteRenderer::DrawMode::Sliced;
   Vector2 size = sliced ? sr.size() : sprite->worldSize();
@@ -415,8 +435,9 @@ void SdlDraw::drawImage(const UiDrawItem& it) {
   Color color = it.color;
   Rect spriteRect;
   Vector4 border;
+  bool grey = it.material && it.material->shader() == Material::Shader::Greyscale;
   if (const Sprite* sprite = it.sprite.get()) {
-    tex = decoded(sprite->texture());
+    tex = decoded(sprite->texture(), grey);
     spriteRect = sprite->rect();
     border = sprite->border();
   }

@@ -47,7 +47,7 @@ class SdlDraw {
     int width = 0, height = 0;
   };
   /// The decoded texture of an image; nullptr when it cannot be decoded (drawn as a plain rect).
-  const Decoded* decoded(const std::shared_ptr<Texture>& texture);
+  const Decoded* decoded(const std::shared_ptr<Texture>& texture, bool greyscale);
   void setClip(bool clipped, Rect clip);
   void drawImage(const UiDrawItem& item);
   /// scale: screen pixels per font-size unit.
@@ -71,7 +71,7 @@ class SdlDraw {
   SdlText& text_;
   int width_ = 0, height_ = 0;
   float uiTextScale_ = 1;
-  std::map<const Texture*, Decoded> textures_;
+  std::map<std::pair<const Texture*, bool>, Decoded> textures_;  // by image and greyscale
   std::vector<WorldDrawItem> items_;
   std::int64_t frame_ = 0;
 };
