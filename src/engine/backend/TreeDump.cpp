@@ -1,10 +1,7 @@
 #include "engine/backend/TreeDump.h"
 
-#include <cxxabi.h>
-
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <typeinfo>
 
@@ -13,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/io/Resources.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -23,21 +21,6 @@
 namespace engine {
 
 namespace {
-// "engine::ui::Button" -> "Button"; template arguments kept as written.
-std::string shortTypeName(const std::type_info& t) {
-  int status = 0;
-  char* d = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
-  std::string full = status == 0 && d ? d : t.name();
-  std::free(d);
-  std::size_t cut = std::string::npos, depth = 0;
-  for (std::size_t i = 0; i < full.size(); ++i) {
-    if (full[i] == '<') ++depth;
-    if (full[i] == '>' && depth) --depth;
-    if (depth == 0 && full[i] == ':' && i + 1 < full.size() && full[i + 1] == ':') cut = i + 1;
-  }
-  return cut == std::string::npos ? full : full.substr(cut + 1);
-}
-
 std::string quoted(const std::string& s) {
   std::string out = "\"";
   for (char c : s) {
@@ -73,7 +56,7 @@ void dumpObject(SceneObject& o, int depth, std::string& out) {
   for (const auto& c : o.components()) {
     if (dynamic_cast<Transform*>(c.get())) continue;
     if (!comps.empty()) comps += ',';
-    comps += shortTypeName(typeid(*c));
+    comps += detail::shortTypeName(typeid(*c));
     if (!shown) {
       if (auto* field = dynamic_cast<InputField*>(c.get())) shown = &field->text();
       else if (auto* t = dynamic_cast<Text*>(c.get())) shown = &t->displayedText();
