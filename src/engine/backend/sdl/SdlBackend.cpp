@@ -116,6 +116,7 @@ struct SdlBackend::Impl {
       log::error(std::string("cannot create the screen texture: ") + SDL_GetError());
       return false;
     }
+    SDL_SetTextureScaleMode(screen, SDL_ScaleModeLinear);  // smooth when the window shrinks it
     return true;
   }
 };
