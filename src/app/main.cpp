@@ -1,45 +1,76 @@
 // The game executable: parses launcher options, builds the engine and runs the first scene.
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "app/SmokeTestScene.h"
 #include "engine/backend/RunOptions.h"
+#include "engine/backend/ScriptedRun.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
+#include "engine/core/WallClock.h"
+#include "engine/io/WebModule.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "ui/Register.h"
+
+namespace {
+// Until the game's own scenes exist, the smoke test scene comes first.
+constexpr const char* kFirstScene = app::kSmokeTestScene;
+
+int fail(const std::string& text) {
+  std::fprintf(stderr, "game: %s\n", text.c_str());
+  return 2;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
   auto options = engine::parseRunOptions(argc, argv, error);
-  if (!options) {
-    std::fprintf(stderr, "game: %s\n", error.c_str());
-    return 2;
-  }
+  if (!options) return fail(error);
   if (options->help) {
     std::fputs(engine::runOptionsHelp().c_str(), stdout);
     return 0;
   }
-  if (!options->logFile.empty() && !engine::log::setFile(options->logFile)) {
-    std::fprintf(stderr, "game: cannot open log file %s\n", options->logFile.c_str());
-    return 2;
-  }
-  if (!options->traceFile.empty() && !engine::trace::open(options->traceFile)) {
-    std::fprintf(stderr, "game: cannot open trace file %s\n", options->traceFile.c_str());
-    return 2;
-  }
-  if (!options->headless) {
-    options->headless = true;
-    if (!options->frames && !options->seconds) options->frames = 600;
-    std::fprintf(stderr, "game: the window backend is not built yet; running headless for %lld frames\n",
-                 static_cast<long long>(options->frames.value_or(0)));
-  }
+  if (options->logLevel) engine::log::setThreshold(*options->logLevel);
+  if (!options->logFile.empty() && !engine::log::setFile(options->logFile))
+    return fail("cannot open log file " + options->logFile);
+  if (!options->traceFile.empty() && !engine::trace::open(options->traceFile))
+    return fail("cannot open trace file " + options->traceFile);
 
   engine::EngineConfig config;
   config.seed = options->seed;
   config.persistentDataPath = options->dataDir;
   config.assetsPath = options->assetsDir;
+  // A fixed-step run is reproducible only with a wall clock that follows its frames.
+  config.wallClockStart = options->wallClock;
+  if (options->dt && !config.wallClockStart) config.wallClockStart = engine::WallClock::manualStart();
   engine::Engine e(config);
+
+  // The device model, as start-up configuration (applied before frame 1).
+  if (options->screen) engine::Screen::setResolution(options->screen->width, options->screen->height);
+  if (options->safeArea) engine::Screen::setSafeArea(*options->safeArea);
+  if (options->dpi) engine::Screen::setDpi(*options->dpi);
+  if (options->platform) engine::Application::setPlatform(*options->platform);
+  // No rules: every request fails as a connection error.
+  if (options->offline) engine::web::useFakeTransport();
+
+  if (!options->headless) {
+    engine::SdlBackend::Options sdl;
+    sdl.hidden = options->hidden;
+    sdl.fixedStep = options->dt.has_value();
+    e.setBackend(std::make_unique<engine::SdlBackend>(sdl));
+  }
+  if (!engine::ScriptedRun::install(e, *options, error)) return fail(error);
+
+  game::registerUi();
   engine::SceneManager::registerScene("Empty", [](engine::Scene&) {});
-  e.start("Empty");
+  engine::SceneManager::registerScene(app::kSmokeTestScene, app::buildSmokeTestScene);
+  std::string first = options->scene.empty() ? kFirstScene : options->scene;
+  if (!engine::SceneManager::hasScene(first)) return fail("--scene: no scene named '" + first + "'");
+  e.start(first);
   return e.run(*options);
 }

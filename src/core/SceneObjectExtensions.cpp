@@ -5,6 +5,7 @@
 #include "core/Texts.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
+#include "engine/world/WorldText.h"
 
 namespace game::SceneObjectExtensions {
 
@@ -28,6 +29,10 @@ std::optional<std::string> FirstCharToUpper(const std::optional<std::string>& in
   std::string out = *input;
   out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
   return out;
+}
+
+void trySetText(engine::SceneObject& obj, const std::string& content) {
+  if (auto* t = obj.getComponentInChildren<engine::WorldText>()) t->setText(content);
 }
 
 void trySetTextUi(engine::SceneObject& obj, const std::string& content) {

@@ -57,6 +57,9 @@ T& addUniqueComponent(engine::SceneObject& obj) {
   return obj.addUniqueComponent<T>();
 }
 
+/// Sets the text of obj's world-space text, or else of its first active descendant that has one;
+/// nothing when none exists.
+void trySetText(engine::SceneObject& obj, const std::string& content);
 /// Sets the text of obj's UI text, or else of its first active descendant that has one; nothing
 /// when none exists.
 void trySetTextUi(engine::SceneObject& obj, const std::string& content);

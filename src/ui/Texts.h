@@ -9,4 +9,39 @@ inline constexpr std::string_view SafeAreaWithoutRect = "SafeArea needs a UI rec
 /// The SafeArea debug line: object, x, y, width, height (after the conform switches), screen size.
 inline constexpr std::string_view SafeAreaLogFormat = "New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents w={5}, h={6}";
 
+// ---- popups, dialogs and toasts ----
+
+/// The popup's open and close animation states.
+inline constexpr std::string_view popupOpenState = "PopupOpen";
+inline constexpr std::string_view popupCloseState = "PopupClose";
+/// The dim object a popup puts behind itself.
+inline constexpr std::string_view popupBackgroundName = "PopupBackground";
+
+/// Custom ids of the dialog layouts.
+inline constexpr std::string_view dialogOneButtonId = "DialogOneButton";
+inline constexpr std::string_view dialogTwoButtonId = "DialogTwoButton";
+/// Custom ids of the plain popups opened by the canvas's entry points.
+inline constexpr std::string_view tutorialSummonHeroId = "TutorialSummonHero";
+inline constexpr std::string_view getDungeonTicketId = "PopupGetDungeonTicket";
+inline constexpr std::string_view loadingBlockerId = "PopupLoadingBlocker";
+
+/// Objects of the global canvas.
+inline constexpr std::string_view canvasGlobalName = "CanvasGlobal";
+inline constexpr std::string_view sceneTransitionCoverName = "SceneTransition";
+inline constexpr std::string_view battleLoadingCoverName = "LoadingSceneBattle";
+inline constexpr std::string_view toastName = "Toast";
+inline constexpr std::string_view raycastBlockerName = "RaycastBlocker";
+
+/// Labels of the dialog templates before a showing fills them.
+inline constexpr std::string_view dialogDefaultButton = "OK";
+inline constexpr std::string_view dialogDefaultLeftButton = "No";
+inline constexpr std::string_view dialogDefaultRightButton = "Yes";
+
+/// Trace event kinds.
+inline constexpr std::string_view tracePopup = "popup";
+inline constexpr std::string_view traceToast = "toast";
+
+/// Toasts last this long unless a screen passes another lifetime.
+inline constexpr float toastDefaultLifetime = 1.5f;
+
 }  // namespace game::Texts

@@ -9,6 +9,7 @@
 #include "core/InitScript.h"
 #include "core/RunnerQueue.h"
 #include "core/SceneObjectExtensions.h"
+#include "core/TransformExtensions.h"
 #include "core/Singleton.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Time.h"
@@ -232,6 +233,39 @@ TEST_F(Startup, DelayedInvokerRestartsOnEnableAndStandsStillAtScaleZero) {
   engine::Time::setTimeScale(1);
   stepFrames(3);
   EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+
+#include "engine/ui/Text.h"
+#include "engine/world/WorldText.h"
+
+namespace {
+using namespace game;
+
+TEST_F(Startup, TextHelpersFindTheFirstTextBelow) {
+  auto root = engine::SceneObject::create("root");
+  auto hidden = engine::SceneObject::create("hidden", &root->transform());
+  hidden->setActive(false);
+  hidden->addComponent<engine::WorldText>();
+  auto shown = engine::SceneObject::create("shown", &root->transform());
+  auto& world = shown->addComponent<engine::WorldText>();
+  SceneObjectExtensions::trySetText(*root, "12");
+  EXPECT_EQ(world.text(), "12");
+  SceneObjectExtensions::trySetTextUi(*root, "ignored");  // no UI text: nothing happens
+
+  EXPECT_EQ(SceneObjectExtensions::FirstCharToUpper(std::string("a")), "A");
+  EXPECT_EQ(SceneObjectExtensions::FirstCharToUpper(std::nullopt), std::nullopt);
+  EXPECT_EQ(SceneObjectExtensions::getRandomOffsetPosition(2, 5).z, 0);
+}
+
+TEST_F(Startup, ClearAllChildrenWaitsForTheEndOfTheFrame) {
+  auto root = engine::SceneObject::create("root");
+  for (int i = 0; i < 3; ++i) engine::SceneObject::create("c", &root->transform());
+  TransformExtensions::clearAllChildren(root->transform());
+  EXPECT_EQ(root->transform().childCount(), 3);
+  step();
+  EXPECT_EQ(root->transform().childCount(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/testing/Fixture.h"
 
 namespace {
@@ -295,7 +296,7 @@ TEST_F(ResourcesTest, UiTemplatesTakeTheirRootTransformFromTheUiFactory) {
   Resources::registerTemplate("Ui/Panel", [](SceneObject&) {}, {.ui = true});
   Ref<SceneObject> plain = instantiate(Resources::load<Template>("Ui/Panel"));
   ASSERT_TRUE(plain);
-  EXPECT_EQ(log().expect(LogLevel::Warning, "no UI transform factory"), 1);
+  EXPECT_NE(dynamic_cast<RectTransform*>(&plain->transform()), nullptr) << "the engine installs the toolkit's";
   Resources::setUiTransformFactory([] { return std::make_unique<WideTransform>(); });
   Ref<SceneObject> wide = instantiate(Resources::load<Template>("Ui/Panel"));
   ASSERT_TRUE(wide);

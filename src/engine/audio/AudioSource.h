@@ -50,6 +50,8 @@ class AudioSource : public Behaviour {
 
  private:
   friend class detail::AudioSystem;
+  /// Live and holding a clip; otherwise one warning line.
+  bool canPlay(const AudioClip* clip, const char* missingClip) const;
   std::shared_ptr<AudioClip> clip_;
   float volume_ = 1;
   bool loop_ = false;

@@ -200,28 +200,20 @@ void AudioSource::setMute(bool on) {
   if (auto* a = audio("setMute")) a->volumeChanged(*this);
 }
 
+bool AudioSource::canPlay(const AudioClip* clip, const char* missingClip) const {
+  const char* why = !isLive() || isPending() ? "cannot play while disabled" : (!clip ? missingClip : nullptr);
+  if (why) log::warning("AudioSource '" + object().name() + "': " + why);
+  return why == nullptr;
+}
+
 void AudioSource::play() {
-  if (!isLive() || isPending()) {
-    log::warning("AudioSource '" + object().name() + "': cannot play while disabled");
-    return;
-  }
-  if (!clip_) {
-    log::warning("AudioSource '" + object().name() + "': no clip to play");
-    return;
-  }
+  if (!canPlay(clip_.get(), "no clip to play")) return;
   paused_ = false;
   if (auto* a = audio("play")) a->playMain(*this);
 }
 
 void AudioSource::playDelayed(float seconds) {
-  if (!isLive() || isPending()) {
-    log::warning("AudioSource '" + object().name() + "': cannot play while disabled");
-    return;
-  }
-  if (!clip_) {
-    log::warning("AudioSource '" + object().name() + "': no clip to play");
-    return;
-  }
+  if (!canPlay(clip_.get(), "no clip to play")) return;
   paused_ = false;
   auto* a = audio("playDelayed");
   if (!a) return;
@@ -234,14 +226,7 @@ void AudioSource::playDelayed(float seconds) {
 }
 
 void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
-  if (!isLive() || isPending()) {
-    log::warning("AudioSource '" + object().name() + "': cannot play while disabled");
-    return;
-  }
-  if (!clip) {
-    log::warning("AudioSource '" + object().name() + "': playOneShot without a clip");
-    return;
-  }
+  if (!canPlay(clip.get(), "playOneShot without a clip")) return;
   if (auto* a = audio("playOneShot")) a->playOneShot(*this, std::move(clip), volumeScale);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/platform/NativeBridge.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
 #include "engine/world/Camera.h"
 #include "engine/audio/AudioDevice.h"
@@ -37,6 +38,8 @@ void installEngineModules(Engine& engine) {
   detail::installCameraRegistry(engine);
   engine.install(std::make_unique<UiModule>(),
                  {Phase::Input, Phase::Tweens, Phase::LateUpdate, Phase::Animation, Phase::Render});
+  // Templates built with a UI root get the toolkit's RectTransform.
+  engine.findModule<detail::ResourceStore>()->setUiTransformFactory([] { return std::make_unique<RectTransform>(); });
   engine.install(std::make_unique<detail::TriggerWorld>(), {Phase::Triggers});
   engine.install(std::make_unique<detail::WorldSystem>(), {Phase::Tweens, Phase::Animation, Phase::Render});
   engine.install(std::make_unique<detail::AudioSystem>(nullptr), {Phase::Animation});

@@ -64,6 +64,7 @@ Tween makeTyped(Kind kind, int dims, detail::Get<T> g, detail::Set<T> s, const d
   std::copy(end, end + dims, c.end);
   c.duration = d;
   setTarget(c, target);
+  sys->noteBound(c.targetObject);
   return handle(*sys, slot);
 }
 
@@ -83,6 +84,7 @@ Tween makeTransform(Kind kind, Transform& t, int axis, Vector3 end, float d, con
   }
   c.duration = d;
   setTarget(c, &t);
+  sys->noteBound(c.targetObject);
   return handle(*sys, slot);
 }
 }  // namespace
@@ -184,10 +186,12 @@ Tween& Tween::setLink(SceneObject& object, Link behaviour) {
       f.sys->kill(f.slot, false);
       return *this;
     }
+    if (f.core->linked) f.sys->noteUnbound(f.core->linkObject);
     f.core->linked = true;
     f.core->link = behaviour;
     f.core->linkRef = Ref<SceneObject>(object);
     f.core->linkObject = &object;
+    f.sys->noteBound(&object);
   }
   return *this;
 }

@@ -138,6 +138,8 @@ void TweenSystem::unlist(Core& c) {
 
 void TweenSystem::release(std::uint32_t slot) {
   Core& c = *slots_[slot];
+  if (c.linked) noteUnbound(c.linkObject);
+  noteUnbound(c.targetObject);
   bool seq = c.sequencePool;
   auto children = std::move(c.children);
   auto callbacks = std::move(c.callbacks);
@@ -743,7 +745,11 @@ void TweenSystem::seqShift(std::uint32_t seq, double by) {
 // ---- objects ---------------------------------------------------------------------------------
 
 void TweenSystem::objectTearingDown(SceneObject& obj) {
-  if (live_ == 0) return;
+  auto bound = bound_.find(&obj);
+  if (bound == bound_.end()) return;
+  const std::uint32_t tweens = bound->second;
+  bound_.erase(bound);
+  if (live_ == 0 || tweens == 0) return;
   const std::size_t count = active_.size();
   ++depth_;
   for (std::size_t i = 0; i < count; ++i) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <variant>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -165,7 +166,21 @@ class TweenSystem final : public Module {
   }
   int liveCount() const { return live_; }
 
+  /// Counts the tweens bound to an object (as link or target), so a teardown of an object no tween
+  /// names costs one lookup instead of a walk over every live tween.
+  void noteBound(const SceneObject* o) {
+    if (o) ++bound_[o];
+  }
+  void noteUnbound(const SceneObject* o) {
+    if (!o) return;
+    auto it = bound_.find(o);
+    if (it != bound_.end() && it->second > 0) --it->second;
+  }
+
  private:
+  // Objects tweens were bound to, with how many still are. Entries stay at zero (so re-binding a
+  // warm object allocates nothing) until the object's teardown removes them.
+  std::unordered_map<const SceneObject*, std::uint32_t> bound_;
   void grow(bool sequence, int by, bool warn);
   void tidy();
   void release(std::uint32_t slot);

@@ -1,0 +1,233 @@
+#include "engine/backend/ScriptedRun.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/TreeDump.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/UiModule.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider2D.h"
+
+namespace engine {
+
+namespace {
+static_assert(static_cast<int>(KeyCode::Escape) == 27 && static_cast<int>(KeyCode::UpArrow) == 273 &&
+                  static_cast<int>(KeyCode::LeftArrow) == 276 && static_cast<int>(KeyCode::A) == 'a',
+              "script key names follow the input key codes");
+
+InputModule* input() {
+  Engine* e = Engine::currentOrNull();
+  return e ? e->findModule<InputModule>() : nullptr;
+}
+
+InputEvent event(InputEvent::Kind kind, Vector2 position = {}, KeyCode key = KeyCode::None) {
+  InputEvent e;
+  e.kind = kind;
+  e.finger = 0;
+  e.position = position;
+  e.key = key;
+  return e;
+}
+
+// Queues e at the start of the input phase after the next one (the second half of a tap or key).
+void nextFrame(InputModule& m, InputEvent e) {
+  auto first = std::make_shared<bool>(true);
+  m.addScript([e, first](InputModule& mod) {
+    if (*first) {
+      *first = false;
+      return false;
+    }
+    mod.queue(e);
+    return true;
+  });
+}
+
+// Where a click on an object lands: the centre of its UI rect, else of its collider as the main
+// camera sees it.
+std::optional<Vector2> clickPoint(SceneObject& o) {
+  if (auto r = screenRectOf(o)) return r->center();
+  auto* collider = o.getComponent<Collider2D>();
+  Camera* cam = Camera::main();
+  if (!collider || !cam) return std::nullopt;
+  Vector2 c = collider->worldShape().center;
+  Vector3 s = cam->worldToScreenPoint(Vector3{c.x, c.y, 0});
+  return Vector2{s.x, s.y};
+}
+
+void tap(InputModule& m, Vector2 p) {
+  m.queue(event(InputEvent::Kind::PointerDown, p));
+  nextFrame(m, event(InputEvent::Kind::PointerUp));
+}
+}  // namespace
+
+ScriptedRun::ScriptedRun(Engine& engine, RunOptions options, InputScript script)
+    : engine_(engine), options_(std::move(options)), script_(std::move(script)), done_(script_.lines.size()) {}
+
+bool ScriptedRun::install(Engine& engine, const RunOptions& options, std::string& error) {
+  InputScript script;
+  if (!options.inputScript.empty()) {
+    auto loaded = InputScript::load(options.inputScript, error);
+    if (!loaded) return false;
+    script = std::move(*loaded);
+  }
+  engine.install(std::make_unique<ScriptedRun>(engine, options, std::move(script)), {Phase::Time, Phase::EndOfFrame});
+  return true;
+}
+
+Vector2 ScriptedRun::toScreen(Vector2 topLeft) {
+  return {topLeft.x, static_cast<float>(Screen::height()) - topLeft.y};
+}
+
+void ScriptedRun::phase(Phase p) {
+  if (p == Phase::Time) {
+    const TimeState& t = engine_.timeState();
+    for (std::size_t i = 0; i < script_.lines.size(); ++i) {
+      const ScriptLine& l = script_.lines[i];
+      if (done_[i]) continue;
+      bool due = l.atTime ? t.unscaledTime >= l.seconds - 1e-9 : t.frameCount >= l.frame;
+      if (!due) continue;
+      done_[i] = true;
+      apply(l);
+    }
+    return;
+  }
+  if (p != Phase::EndOfFrame) return;
+  std::int64_t frame = engine_.frameCount();
+  for (const std::string& path : screenshotsDue_) takeScreenshot(path);
+  screenshotsDue_.clear();
+  for (const std::string& path : dumpsDue_) writeTreeDump(path);
+  dumpsDue_.clear();
+  for (const auto& s : options_.screenshots)
+    if (s.frame && *s.frame == frame) takeScreenshot(s.path);
+  if (std::find(options_.dumpTreeAt.begin(), options_.dumpTreeAt.end(), frame) != options_.dumpTreeAt.end())
+    writeDump("== frame " + std::to_string(frame) + "\n");
+}
+
+void ScriptedRun::shutdown() {
+  // Commands still due at the end (a screenshot on the quitting frame was taken already).
+  for (const auto& s : options_.screenshots)
+    if (!s.frame) takeScreenshot(s.path);
+  if (options_.dumpTree) writeDump(options_.dumpTreeAt.empty() ? "" : "== exit\n");
+}
+
+void ScriptedRun::writeDump(const std::string& header) {
+  std::string text = header + dumpTree();
+  if (options_.dumpTreeFile.empty()) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+    return;
+  }
+  auto mode = std::ios::binary | (dumpFileStarted_ ? std::ios::app : std::ios::trunc);
+  std::ofstream f(options_.dumpTreeFile, mode);
+  if (!f || !f.write(text.data(), static_cast<std::streamsize>(text.size())))
+    log::error("cannot write the tree dump to " + options_.dumpTreeFile);
+  dumpFileStarted_ = true;
+}
+
+void ScriptedRun::takeScreenshot(const std::string& path) {
+  if (std::string_view(engine_.backend().name()) == "headless") {
+    if (!warnedHeadless_) log::warning("screenshots need the window backend; " + path + " not written");
+    warnedHeadless_ = true;
+    return;
+  }
+  engine_.backend().screenshot(path);
+}
+
+void ScriptedRun::apply(const ScriptLine& l) {
+  using K = ScriptCommand::Kind;
+  const ScriptCommand& c = l.command;
+  InputModule* in = input();
+  std::string where = "input script line " + std::to_string(l.line) + ": ";
+  switch (c.kind) {
+    case K::Tap:
+      if (in) tap(*in, toScreen(c.from));
+      break;
+    case K::Down:
+      if (in) in->queue(event(InputEvent::Kind::PointerDown, toScreen(c.from)));
+      break;
+    case K::Move:
+      if (in) in->queue(event(InputEvent::Kind::PointerMove, toScreen(c.from)));
+      break;
+    case K::Up:
+      if (in) in->queue(event(InputEvent::Kind::PointerUp));
+      break;
+    case K::Drag: {
+      if (!in) break;
+      Vector2 from = toScreen(c.from), to = toScreen(c.to);
+      float seconds = c.seconds;
+      in->queue(event(InputEvent::Kind::PointerDown, from));
+      struct State {
+        bool started = false, arrived = false;
+        double elapsed = 0;
+      };
+      auto st = std::make_shared<State>();
+      in->addScript([=](InputModule& m) {
+        if (!st->started) {  // the frame of the down
+          st->started = true;
+          return false;
+        }
+        if (st->arrived) {
+          m.queue(event(InputEvent::Kind::PointerUp));
+          return true;
+        }
+        st->elapsed += Engine::current().timeState().unscaledDeltaTime;
+        float t = seconds > 0 ? static_cast<float>(st->elapsed / seconds) : 1.f;
+        if (t >= 1 - 1e-6f) {
+          t = 1;
+          st->arrived = true;
+        }
+        m.queue(event(InputEvent::Kind::PointerMove, Vector2::lerp(from, to, t)));
+        return false;
+      });
+      break;
+    }
+    case K::Click: {
+      SceneObject* o = findObject(c.text);
+      std::optional<Vector2> at = o ? clickPoint(*o) : std::nullopt;
+      if (!o || !o->activeInHierarchy()) {
+        log::error(where + "click: no live object '" + c.text + "'");
+      } else if (!at) {
+        log::error(where + "click: '" + c.text + "' has neither a screen rect nor a collider under the main camera");
+      } else if (in) {
+        tap(*in, *at);
+      }
+      break;
+    }
+    case K::Key:
+      if (in) {
+        in->queue(event(InputEvent::Kind::KeyDown, {}, static_cast<KeyCode>(c.key)));
+        nextFrame(*in, event(InputEvent::Kind::KeyUp, {}, static_cast<KeyCode>(c.key)));
+      }
+      break;
+    case K::Text:
+      if (in) {
+        InputEvent e = event(InputEvent::Kind::Text);
+        e.text = c.text;
+        in->queue(std::move(e));
+      }
+      break;
+    case K::Pause:
+      Application::queueFocus(false);
+      Application::queuePause(true);
+      break;
+    case K::Resume:
+      Application::queuePause(false);
+      Application::queueFocus(true);
+      break;
+    case K::Focus: Application::queueFocus(c.on); break;
+    case K::DumpTree: dumpsDue_.push_back(c.text); break;
+    case K::Screenshot: screenshotsDue_.push_back(c.text); break;
+    case K::Quit: engine_.quit(); break;
+  }
+}
+
+}  // namespace engine

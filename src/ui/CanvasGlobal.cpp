@@ -1,0 +1,147 @@
+#include "ui/CanvasGlobal.h"
+
+#include "engine/core/Trace.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "ui/CanvasLocal.h"
+#include "ui/Dialog.h"
+#include "ui/DialogListener.h"
+#include "ui/Texts.h"
+#include "ui/Toast.h"
+
+namespace game {
+
+namespace {
+// The global canvas draws above every scene canvas; its fade covers above its popups.
+constexpr int kCanvasSortingOrder = 100;
+constexpr int kCoverSortingOrder = 1000;
+constexpr engine::Vector2 kToastSize{900, 140};
+constexpr engine::Vector2 kToastPosition{0, -600};
+constexpr int kToastFontSize = 44;
+
+bool alive(const engine::Ref<engine::SceneObject>& ref) { return ref && !ref->isPending(); }
+
+engine::CanvasGroup& makeCover(engine::Transform& parent, std::string_view name) {
+  engine::Ref<engine::SceneObject> o = engine::SceneObject::createUi(std::string(name), &parent);
+  engine::rectOf(*o)->stretch();
+  auto& canvas = o->addComponent<engine::Canvas>();
+  canvas.setOverrideSorting(true);
+  canvas.setSortingOrder(kCoverSortingOrder);
+  o->addComponent<engine::Image>().setColor(engine::Color::black());
+  return o->addComponent<engine::CanvasGroup>();
+}
+}  // namespace
+
+void CanvasGlobal::initOnce() {
+  isPersistence = true;
+  SingletonBehaviour::initOnce();
+  if (!canvasTransform) buildLayout();
+  if (auto* cover = groupSceneTransition.get()) cover->object().setActive(false);
+}
+
+void CanvasGlobal::buildLayout() {
+  engine::Ref<engine::SceneObject> root =
+      engine::SceneObject::createUi(std::string(Texts::canvasGlobalName), &transform());
+  root->addComponent<engine::Canvas>().setSortingOrder(kCanvasSortingOrder);
+  canvasTransform = engine::Ref<engine::Transform>(root->transform());
+
+  groupSceneTransition = engine::Ref<engine::CanvasGroup>(makeCover(root->transform(), Texts::sceneTransitionCoverName));
+  engine::CanvasGroup& battle = makeCover(root->transform(), Texts::battleLoadingCoverName);
+  loadingSceneBattle = engine::Ref<engine::CanvasGroup>(battle);
+  battle.object().setActive(false);
+
+  engine::Ref<engine::SceneObject> toastObject =
+      engine::SceneObject::createUi(std::string(Texts::toastName), &root->transform());
+  toastObject->setActive(false);
+  auto* rect = engine::rectOf(*toastObject);
+  rect->setSizeDelta(kToastSize);
+  rect->setAnchoredPosition(kToastPosition);
+  auto& background = toastObject->addComponent<engine::Image>();
+  background.setColor({0.1f, 0.1f, 0.1f, 0.85f});
+  background.setRaycastTarget(false);
+  auto& group = toastObject->addComponent<engine::CanvasGroup>();
+  group.setBlocksRaycasts(false);
+  engine::Ref<engine::SceneObject> label = engine::SceneObject::createUi("Message", &toastObject->transform());
+  engine::rectOf(*label)->stretch();
+  auto& text = label->addComponent<engine::Text>();
+  text.setFontSize(kToastFontSize);
+  text.setAlignment(engine::TextAnchor::MiddleCenter);
+  text.setRaycastTarget(false);
+  auto& t = toastObject->addComponent<Toast>();
+  t.textMessage = engine::Ref<engine::Text>(text);
+  t.group = engine::Ref<engine::CanvasGroup>(group);
+  toast = engine::Ref<Toast>(t);
+}
+
+engine::SceneObject* CanvasGlobal::cachedObject(const std::string& key) const {
+  auto it = GOCache_.find(key);
+  return it != GOCache_.end() && alive(it->second) ? it->second.get() : nullptr;
+}
+
+void CanvasGlobal::present(Popup& popup, std::string_view customId, engine::Transform& root) {
+  popup.setCustomId(std::string(customId));
+  popup.transform().setParent(&root, false);
+  popup.object().setActive(true);
+  popup.Open();
+}
+
+void CanvasGlobal::clearPopupCache(std::string_view id) {
+  if (id.empty()) return;
+  auto it = GOCache_.find(id);
+  if (it != GOCache_.end()) GOCache_.erase(it);
+}
+
+void CanvasGlobal::turnOnLocalRaycastBlocker() {
+  if (CanvasLocal* local = CanvasLocal::instance()) local->setRaycastBlockerEnabled(true);
+}
+
+void CanvasGlobal::checkToTurnOffLocalRaycastBlocker(engine::SceneObject& closingPopup) {
+  CanvasLocal* local = CanvasLocal::instance();
+  if (!local) return;
+  if (CanvasGlobal* global = existing()) {
+    for (const auto& [key, ref] : global->GOCache_) {
+      if (alive(ref) && ref->activeSelf() && ref.get() != &closingPopup) return;  // still covered
+    }
+  }
+  local->setRaycastBlockerEnabled(false);
+}
+
+void CanvasGlobal::showToast(std::string_view message, float lifeTime) {
+  if (Toast* t = toast.get())
+    t->show(message, lifeTime);
+  else
+    engine::log::error("CanvasGlobal: no toast to show '" + std::string(message) + "'");
+}
+
+std::shared_ptr<DialogListener> CanvasGlobal::showDialogOneButton(std::string_view title, std::string_view content,
+                                                                  std::string_view button) {
+  auto listener = std::make_shared<DialogListener>();
+  if (engine::Ref<Dialog> dialog = showPopup<Dialog>(Texts::dialogOneButtonId))
+    dialog->setText(title, content, button, listener);
+  return listener;
+}
+
+std::shared_ptr<DialogListener> CanvasGlobal::showDialogTwoButton(std::string_view title, std::string_view content,
+                                                                  std::string_view buttonLeft,
+                                                                  std::string_view buttonRight) {
+  auto listener = std::make_shared<DialogListener>();
+  if (engine::Ref<Dialog> dialog = showPopup<Dialog>(Texts::dialogTwoButtonId))
+    dialog->setText(title, content, buttonLeft, buttonRight, listener);
+  return listener;
+}
+
+void CanvasGlobal::showTutorialSummonHero() { showPopup<Popup>(Texts::tutorialSummonHeroId); }
+
+void CanvasGlobal::showPopupGetDungeonTicket() { showPopup<Popup>(Texts::getDungeonTicketId); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupLoadingBlocker() { return showPopup<Popup>(Texts::loadingBlockerId); }
+
+engine::Transform* CanvasGlobal::instanceTransform() {
+  CanvasGlobal* global = instance();
+  return global ? global->canvasTransform.get() : nullptr;
+}
+
+}  // namespace game

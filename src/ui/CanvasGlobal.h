@@ -1,0 +1,125 @@
+#pragma once
+// CanvasGlobal: the one place where every popup, dialog and toast is opened. A scene singleton kept
+// across scene loads; the popups it makes are its children, so they survive scene loads too. It
+// finds a cached copy of a popup or makes one from the popup's template, places it, activates it
+// and starts its open sequence, and decides when the current scene's touch blocker is shown.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/SingletonBehaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Template.h"
+#include "engine/text/TypeName.h"
+#include "ui/Popup.h"
+#include "ui/PopupTemplate.h"
+
+namespace engine {
+class Camera;
+class CanvasGroup;
+}  // namespace engine
+
+namespace game {
+
+class DialogListener;
+class Toast;
+
+class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
+ public:
+  /// Fade cover of the scene transitions; hidden when the canvas is set up.
+  engine::Ref<engine::CanvasGroup> groupSceneTransition;
+  /// Fade cover of the transition into battle.
+  engine::Ref<engine::CanvasGroup> loadingSceneBattle;
+  /// The camera that renders the global canvas; none while the canvas draws as an overlay.
+  engine::Ref<engine::Camera> canvasCamera;
+  /// Where popups go when the caller names no parent.
+  engine::Ref<engine::Transform> canvasTransform;
+  /// The game's single toast.
+  engine::Ref<Toast> toast;
+
+  /// Opens popup class T (under customId when given) under canvasTransform. Empty when its
+  /// template is missing (logged).
+  template <class T>
+  engine::Ref<T> showPopup(std::string_view customId = {}) {
+    return openPopupInternal<T>(customId, nullptr);
+  }
+  /// True when the cache holds a live object for the key and it is active in the hierarchy.
+  template <class T>
+  bool isAlreadyShown(std::string_view customId = {}) const {
+    engine::SceneObject* cached = cachedObject(cacheKey<T>(customId));
+    return cached && cached->activeInHierarchy();
+  }
+  /// Forgets the cache entry of that key (nothing for an empty or unknown id).
+  void clearPopupCache(std::string_view id);
+  /// The cache: key to the popup object made for it (entries of destroyed popups read empty).
+  const std::map<std::string, engine::Ref<engine::SceneObject>, std::less<>>& GOCache() const { return GOCache_; }
+
+  /// Shows the current scene's touch blocker (when the scene has a CanvasLocal).
+  static void turnOnLocalRaycastBlocker();
+  /// Turns the blocker off unless a cached popup other than closingPopup is still up.
+  static void checkToTurnOffLocalRaycastBlocker(engine::SceneObject& closingPopup);
+
+  void showToast(std::string_view message, float lifeTime);
+  /// A one-button dialog; chain the outcome setters on the listener. A dialog whose template is
+  /// missing gives a listener that never fires (logged).
+  std::shared_ptr<DialogListener> showDialogOneButton(std::string_view title, std::string_view content,
+                                                      std::string_view button);
+  std::shared_ptr<DialogListener> showDialogTwoButton(std::string_view title, std::string_view content,
+                                                      std::string_view buttonLeft, std::string_view buttonRight);
+
+  // Plain popups under their custom ids.
+  void showTutorialSummonHero();
+  void showPopupGetDungeonTicket();
+  engine::Ref<Popup> showPopupLoadingBlocker();
+
+  /// The transform of the singleton's canvasTransform (nullptr without a canvas).
+  static engine::Transform* instanceTransform();
+
+  /// Cache key: the custom id, else the class's full name.
+  template <class T>
+  static std::string cacheKey(std::string_view customId) {
+    return customId.empty() ? std::string(engine::qualifiedTypeName<T>()) : std::string(customId);
+  }
+
+ protected:
+  void initOnce() override;
+
+ private:
+  template <class T>
+  engine::Ref<T> openPopupInternal(std::string_view customId, engine::Transform* root);
+  engine::SceneObject* cachedObject(const std::string& key) const;
+  /// Places, activates and opens a popup taken from the cache or just made.
+  void present(Popup& popup, std::string_view customId, engine::Transform& root);
+  void buildLayout();
+
+  std::map<std::string, engine::Ref<engine::SceneObject>, std::less<>> GOCache_;
+};
+
+template <class T>
+engine::Ref<T> CanvasGlobal::openPopupInternal(std::string_view customId, engine::Transform* root) {
+  static_assert(std::is_base_of_v<Popup, T>, "CanvasGlobal opens popup classes only");
+  if (!root) root = canvasTransform.get();
+  if (!root) root = &transform();
+  const std::string key = cacheKey<T>(customId);
+  T* popup = nullptr;
+  if (engine::SceneObject* cached = cachedObject(key)) popup = cached->getComponent<T>();
+  if (!popup) {
+    const std::string path = PopupTemplate::pathFor<T>(customId);
+    engine::TemplateOf<T> tpl = engine::Resources::loadTemplate<T>(path);
+    engine::Ref<T> copy = tpl ? engine::instantiate(tpl, root) : engine::Ref<T>();
+    if (!copy) {
+      engine::log::error("CanvasGlobal: cannot open popup '" + key + "' from '" + path + "'");
+      return {};
+    }
+    popup = copy.get();
+    if (!popup->preventCaching) GOCache_[key] = engine::Ref<engine::SceneObject>(popup->object());
+  }
+  engine::Ref<T> result(*popup);
+  present(*popup, customId, *root);
+  return result;
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+// Every template of the UI framework: the dialog layouts and the plain popups opened under custom
+// ids. Popup classes of later screens register theirs here too, one line each.
+#include "ui/Register.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/io/Resources.h"
+#include "engine/ui/Build.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/Dialog.h"
+#include "ui/Popup.h"
+#include "ui/PopupTemplate.h"
+#include "ui/Texts.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Color kPanelColor{0.16f, 0.18f, 0.24f, 1.f};
+constexpr engine::Color kButtonColor{0.95f, 0.78f, 0.25f, 1.f};
+constexpr engine::Vector2 kDialogSize{900, 700};
+constexpr engine::Vector2 kButtonSize{340, 130};
+
+engine::Ref<engine::Text> labelOf(engine::Button& button) {
+  auto* text = button.object().getComponentInChildren<engine::Text>(engine::Search::IncludeInactive);
+  return text ? engine::Ref<engine::Text>(*text) : engine::Ref<engine::Text>();
+}
+
+engine::RectTransform& dialogPanel(Dialog& dialog) {
+  dialog.destroyOnHide = false;  // one object per layout, reused by every showing
+  engine::RectTransform& panel = engine::ui::panel(dialog.transform(), "Panel", kPanelColor, kDialogSize);
+  engine::Text& title = engine::ui::text(panel, "Title", "", 60, engine::TextAnchor::MiddleCenter, {820, 100});
+  engine::rectOf(title.object())->setAnchoredPosition({0, 260});
+  engine::Text& content = engine::ui::text(panel, "Content", "", 44, engine::TextAnchor::MiddleCenter, {820, 320});
+  engine::rectOf(content.object())->setAnchoredPosition({0, 40});
+  dialog.textTitle = engine::Ref<engine::Text>(title);
+  dialog.textContent = engine::Ref<engine::Text>(content);
+  return panel;
+}
+
+engine::Button& dialogButton(engine::RectTransform& panel, const char* name, std::string_view label, float x) {
+  engine::Button& button = engine::ui::button(panel, name, label, kButtonSize, kButtonColor);
+  engine::rectOf(button.object())->setAnchoredPosition({x, -240});
+  return button;
+}
+
+void buildDialogOneButton(Dialog& dialog) {
+  engine::RectTransform& panel = dialogPanel(dialog);
+  engine::Button& ok = dialogButton(panel, "ButtonLeft", Texts::dialogDefaultButton, 0);
+  dialog.textButtonLeft = labelOf(ok);
+  ok.onClick().add(engine::Ref<Dialog>(dialog), &Dialog::onClickButtonLeft);
+}
+
+void buildDialogTwoButton(Dialog& dialog) {
+  engine::RectTransform& panel = dialogPanel(dialog);
+  engine::Button& left = dialogButton(panel, "ButtonLeft", Texts::dialogDefaultLeftButton, -210);
+  engine::Button& right = dialogButton(panel, "ButtonRight", Texts::dialogDefaultRightButton, 210);
+  dialog.textButtonLeft = labelOf(left);
+  dialog.textButtonRight = labelOf(right);
+  left.onClick().add(engine::Ref<Dialog>(dialog), &Dialog::onClickButtonLeft);
+  right.onClick().add(engine::Ref<Dialog>(dialog), &Dialog::onClickButtonRight);
+}
+
+// A plain popup: a panel the screens that open it fill or leave as a notice.
+void buildPlainPopup(Popup& popup) { engine::ui::panel(popup.transform(), "Panel", kPanelColor, kDialogSize); }
+
+// The loading blocker only swallows touches: no panel, a clear backdrop, no way out by the back key
+// beyond the base behaviour.
+void buildLoadingBlocker(Popup& popup) { popup.backgroundColor = engine::Color{0, 0, 0, 0.4f}; }
+
+}  // namespace
+
+void registerUi() {
+  PopupTemplate::registerPopup<Dialog>(Texts::dialogOneButtonId, buildDialogOneButton);
+  PopupTemplate::registerPopup<Dialog>(Texts::dialogTwoButtonId, buildDialogTwoButton);
+  PopupTemplate::registerPopup<Popup>(Texts::tutorialSummonHeroId, buildPlainPopup);
+  PopupTemplate::registerPopup<Popup>(Texts::getDungeonTicketId, buildPlainPopup);
+  PopupTemplate::registerPopup<Popup>(Texts::loadingBlockerId, buildLoadingBlocker);
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Exit codes and messages of the launcher: 0 normal, 2 bad options or start-up, 3 errors logged
+# under --fail-on-error; a headless scripted run's tree dump; a hidden run's screenshot size.
+# usage: run_exit_codes.sh GAME OUT_DIR
+set -u
+game=$1 out=$2
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
+failures=0
+expect() {  # expect CODE TEXT -- ARGS...: exit code CODE and TEXT in the output
+  local code=$1 text=$2
+  shift 3
+  local got
+  got=$(timeout -k 5 30 "$game" "$@" 2>&1)
+  local rc=$?
+  if [[ $rc -ne $code || "$got" != *"$text"* ]]; then
+    echo "FAIL: game $* -> $rc (expected $code with '$text'):"
+    echo "$got"
+    failures=$((failures + 1))
+  fi
+}
+printf 'frame 1 tap 1 2\nframe 2 wiggle\n' > bad.script
+printf 'frame 1 click Canvas/Missing\n' > missing.script
+printf 'frame 2 tap 540 960\nframe 5 dump-tree tree.txt\nframe 6 quit\n' > tap.script
+
+expect 0 "--input-script FILE" -- --help
+expect 2 "unknown option '--nope'" -- --nope
+expect 2 "--frames needs a whole number" -- --headless --frames ten
+expect 2 "bad.script: line 2: unknown command 'wiggle'" -- --headless --input-script bad.script
+expect 2 "cannot read input script nowhere.script" -- --headless --input-script nowhere.script
+expect 2 "no scene named 'Nowhere'" -- --headless --scene Nowhere
+expect 0 "" -- --headless --frames 3 --data-dir "$out/data"
+expect 3 "click: no live object 'Canvas/Missing'" -- --headless --frames 3 --fail-on-error --input-script missing.script --data-dir "$out/data"
+expect 0 "" -- --headless --dt 0.02 --frames 100 --input-script tap.script --data-dir "$out/data"
+grep -q '"clicks: 1"' tree.txt || { echo "FAIL: headless tap not seen in tree.txt"; failures=$((failures + 1)); }
+# The screenshot is the virtual screen, whatever its size.
+expect 0 "" -- --hidden --screen 720x1280 --dt 0.02 --frames 2 --screenshot small.png --data-dir "$out/data"
+python3 "$here/png_check.py" size small.png 720 1280 || failures=$((failures + 1))
+[[ $failures -eq 0 ]] && echo "ok"
+exit $((failures > 0))
