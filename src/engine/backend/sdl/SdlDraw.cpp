@@ -424,6 +424,8 @@ void SdlDraw::drawUi(const std::vector<UiDrawItem>& items) {
         if (it.color.a > 0) quad(nullptr, {}, toTarget(it.rect), it.color, false);
         drawText(it, Color{1, 1, 1, 1}, 1);
         break;
+      case UiDrawItem::Kind::Skeleton:  // UI skeletons are not drawn by the window yet
+        break;
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
