@@ -38,19 +38,6 @@ InputEvent event(InputEvent::Kind kind, Vector2 position = {}, KeyCode key = Key
   return e;
 }
 
-// Queues e at the start of the input phase after the next one (the second half of a tap or key).
-void nextFrame(InputModule& m, InputEvent e) {
-  auto first = std::make_shared<bool>(true);
-  m.addScript([e, first](InputModule& mod) {
-    if (*first) {
-      *first = false;
-      return false;
-    }
-    mod.queue(e);
-    return true;
-  });
-}
-
 // Where a click on an object lands: the centre of its UI rect, else of its collider as the main
 // camera sees it.
 std::optional<Vector2> clickPoint(SceneObject& o) {
@@ -63,10 +50,6 @@ std::optional<Vector2> clickPoint(SceneObject& o) {
   return Vector2{s.x, s.y};
 }
 
-void tap(InputModule& m, Vector2 p) {
-  m.queue(event(InputEvent::Kind::PointerDown, p));
-  nextFrame(m, event(InputEvent::Kind::PointerUp));
-}
 }  // namespace
 
 ScriptedRun::ScriptedRun(Engine& engine, RunOptions options, InputScript script)
@@ -149,7 +132,7 @@ void ScriptedRun::apply(const ScriptLine& l) {
   std::string where = "input script line " + std::to_string(l.line) + ": ";
   switch (c.kind) {
     case K::Tap:
-      if (in) tap(*in, toScreen(c.from));
+      if (in) in->tap(toScreen(c.from));
       break;
     case K::Down:
       if (in) in->queue(event(InputEvent::Kind::PointerDown, toScreen(c.from)));
@@ -160,36 +143,9 @@ void ScriptedRun::apply(const ScriptLine& l) {
     case K::Up:
       if (in) in->queue(event(InputEvent::Kind::PointerUp));
       break;
-    case K::Drag: {
-      if (!in) break;
-      Vector2 from = toScreen(c.from), to = toScreen(c.to);
-      float seconds = c.seconds;
-      in->queue(event(InputEvent::Kind::PointerDown, from));
-      struct State {
-        bool started = false, arrived = false;
-        double elapsed = 0;
-      };
-      auto st = std::make_shared<State>();
-      in->addScript([=](InputModule& m) {
-        if (!st->started) {  // the frame of the down
-          st->started = true;
-          return false;
-        }
-        if (st->arrived) {
-          m.queue(event(InputEvent::Kind::PointerUp));
-          return true;
-        }
-        st->elapsed += Engine::current().timeState().unscaledDeltaTime;
-        float t = seconds > 0 ? static_cast<float>(st->elapsed / seconds) : 1.f;
-        if (t >= 1 - 1e-6f) {
-          t = 1;
-          st->arrived = true;
-        }
-        m.queue(event(InputEvent::Kind::PointerMove, Vector2::lerp(from, to, t)));
-        return false;
-      });
+    case K::Drag:
+      if (in) in->drag(toScreen(c.from), toScreen(c.to), c.seconds);
       break;
-    }
     case K::Click: {
       SceneObject* o = findObject(c.text);
       std::optional<Vector2> at = o ? clickPoint(*o) : std::nullopt;
@@ -198,15 +154,12 @@ void ScriptedRun::apply(const ScriptLine& l) {
       } else if (!at) {
         log::error(where + "click: '" + c.text + "' has neither a screen rect nor a collider under the main camera");
       } else if (in) {
-        tap(*in, *at);
+        in->tap(*at);
       }
       break;
     }
     case K::Key:
-      if (in) {
-        in->queue(event(InputEvent::Kind::KeyDown, {}, static_cast<KeyCode>(c.key)));
-        nextFrame(*in, event(InputEvent::Kind::KeyUp, {}, static_cast<KeyCode>(c.key)));
-      }
+      if (in) in->press(static_cast<KeyCode>(c.key));
       break;
     case K::Text:
       if (in) {

@@ -1,5 +1,7 @@
 #include "engine/platform/Input.h"
 
+#include <memory>
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -52,6 +54,78 @@ Touch* InputModule::findTouch(int finger) {
   for (Touch& t : touches_)
     if (t.fingerId == finger) return &t;
   return nullptr;
+}
+
+void InputModule::queueNextFrame(InputEvent e) {
+  auto first = std::make_shared<bool>(true);
+  addScript([e = std::move(e), first](InputModule& m) {
+    if (*first) {
+      *first = false;
+      return false;
+    }
+    m.queue(e);
+    return true;
+  });
+}
+
+void InputModule::tap(Vector2 position, int finger) {
+  InputEvent down;
+  down.kind = InputEvent::Kind::PointerDown;
+  down.finger = finger;
+  down.position = position;
+  queue(down);
+  InputEvent up;
+  up.kind = InputEvent::Kind::PointerUp;
+  up.finger = finger;
+  queueNextFrame(up);
+}
+
+void InputModule::drag(Vector2 from, Vector2 to, float seconds, int finger) {
+  InputEvent down;
+  down.kind = InputEvent::Kind::PointerDown;
+  down.finger = finger;
+  down.position = from;
+  queue(down);
+  struct State {
+    bool started = false;
+    bool arrived = false;
+    double elapsed = 0;
+  };
+  auto st = std::make_shared<State>();
+  addScript([=](InputModule& m) {
+    if (!st->started) {  // the frame of the down
+      st->started = true;
+      return false;
+    }
+    InputEvent e;
+    e.finger = finger;
+    if (st->arrived) {
+      e.kind = InputEvent::Kind::PointerUp;
+      m.queue(e);
+      return true;
+    }
+    st->elapsed += Engine::current().timeState().unscaledDeltaTime;
+    float t = seconds > 0 ? static_cast<float>(st->elapsed / seconds) : 1.f;
+    if (t >= 1 - 1e-6f) {
+      t = 1;
+      st->arrived = true;
+    }
+    e.kind = InputEvent::Kind::PointerMove;
+    e.position = Vector2::lerp(from, to, t);
+    m.queue(e);
+    return false;
+  });
+}
+
+void InputModule::press(KeyCode k) {
+  InputEvent down;
+  down.kind = InputEvent::Kind::KeyDown;
+  down.key = k;
+  queue(down);
+  InputEvent up;
+  up.kind = InputEvent::Kind::KeyUp;
+  up.key = k;
+  queueNextFrame(up);
 }
 
 void InputModule::apply(const InputEvent& e) {

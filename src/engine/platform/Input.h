@@ -84,6 +84,16 @@ class InputModule final : public Module {
   /// Runs f at the start of each input phase until it returns true (scripted drags, delayed ups).
   void addScript(std::function<bool(InputModule&)> f) { scripts_.push_back(std::move(f)); }
 
+  // Gestures shared by the test injector and input scripts.
+  /// Queues e at the start of the input phase after the next one (the second half of a press).
+  void queueNextFrame(InputEvent e);
+  /// Down now, up next frame.
+  void tap(Vector2 position, int finger = 0);
+  /// Down now, a move each frame along the line over `seconds` of unscaled time, then up.
+  void drag(Vector2 from, Vector2 to, float seconds, int finger = 0);
+  /// Key down now, up next frame.
+  void press(KeyCode k);
+
   const std::vector<PointerChange>& pointerChanges() const { return changes_; }
 
   bool key(KeyCode k) const;

@@ -19,18 +19,6 @@ void q(InputEvent::Kind k, int finger, Vector2 p = {}, KeyCode key = KeyCode::No
   e.key = key;
   mod().queue(std::move(e));
 }
-/// Queues an event at the start of the input phase after the next one.
-void later(InputEvent e) {
-  auto first = std::make_shared<bool>(true);
-  mod().addScript([e, first](InputModule& m) {
-    if (*first) {
-      *first = false;
-      return false;
-    }
-    m.queue(e);
-    return true;
-  });
-}
 }  // namespace
 
 void InputInjector::pointerDown(Vector2 p, int finger) { q(InputEvent::Kind::PointerDown, finger, p); }
@@ -39,13 +27,7 @@ void InputInjector::pointerUp(int finger) { q(InputEvent::Kind::PointerUp, finge
 void InputInjector::pointerCancel(int finger) { q(InputEvent::Kind::PointerCancel, finger); }
 void InputInjector::hover(Vector2 p) { q(InputEvent::Kind::Hover, 0, p); }
 
-void InputInjector::tap(Vector2 p, int finger) {
-  pointerDown(p, finger);
-  InputEvent up;
-  up.kind = InputEvent::Kind::PointerUp;
-  up.finger = finger;
-  later(up);
-}
+void InputInjector::tap(Vector2 p, int finger) { mod().tap(p, finger); }
 
 bool InputInjector::tap(SceneObject& o) {
   auto r = screenRectOf(o);
@@ -57,46 +39,9 @@ bool InputInjector::tap(SceneObject& o) {
   return true;
 }
 
-void InputInjector::drag(Vector2 from, Vector2 to, float seconds, int finger) {
-  pointerDown(from, finger);
-  struct State {
-    bool started = false;
-    bool arrived = false;
-    double elapsed = 0;
-  };
-  auto st = std::make_shared<State>();
-  mod().addScript([=](InputModule& m) {
-    if (!st->started) {  // the frame of the down
-      st->started = true;
-      return false;
-    }
-    InputEvent e;
-    e.finger = finger;
-    if (st->arrived) {
-      e.kind = InputEvent::Kind::PointerUp;
-      m.queue(e);
-      return true;
-    }
-    st->elapsed += Engine::current().timeState().unscaledDeltaTime;
-    float t = seconds > 0 ? static_cast<float>(st->elapsed / seconds) : 1.f;
-    if (t >= 1 - 1e-6f) {
-      t = 1;
-      st->arrived = true;
-    }
-    e.kind = InputEvent::Kind::PointerMove;
-    e.position = Vector2::lerp(from, to, t);
-    m.queue(e);
-    return false;
-  });
-}
+void InputInjector::drag(Vector2 from, Vector2 to, float seconds, int finger) { mod().drag(from, to, seconds, finger); }
 
-void InputInjector::key(KeyCode code) {
-  keyDown(code);
-  InputEvent up;
-  up.kind = InputEvent::Kind::KeyUp;
-  up.key = code;
-  later(up);
-}
+void InputInjector::key(KeyCode code) { mod().press(code); }
 void InputInjector::keyDown(KeyCode code) { q(InputEvent::Kind::KeyDown, 0, {}, code); }
 void InputInjector::keyUp(KeyCode code) { q(InputEvent::Kind::KeyUp, 0, {}, code); }
 void InputInjector::text(std::string_view utf8) {
