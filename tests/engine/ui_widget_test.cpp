@@ -62,6 +62,28 @@ TEST_F(UiWidgetTest, InputFieldLimitCountsUtf16Units) {
   EXPECT_EQ(ends.size(), 2u);
 }
 
+TEST_F(UiWidgetTest, TextTypedInTheFrameOfAPressElsewhereStillReachesTheField) {
+  RectTransform& c = uitest::canvas();
+  RectTransform& r = uitest::box(c, "field", {0, 300}, {600, 100});
+  InputField& f = r.object().addComponent<InputField>();
+  std::vector<std::string> ends;
+  f.onEndEdit().add([&](const std::string& s) { ends.push_back(s); });
+  input().tap(r.object());
+  stepFrames(2);
+  ASSERT_TRUE(f.isFocused());
+  // Typing, then at once a press on the OK button: the field takes the text before the edit ends.
+  RectTransform& ok = uitest::box(c, "ok", {0, -300}, {200, 100});
+  std::string seen;
+  ok.object().addComponent<Button>().onClick().add([&] { seen = f.text(); });
+  input().text("Bob");
+  input().tap(ok.object());
+  stepFrames(2);
+  EXPECT_FALSE(f.isFocused());
+  EXPECT_EQ(f.text(), "Bob");
+  EXPECT_EQ(ends, (std::vector<std::string>{"Bob"}));
+  EXPECT_EQ(seen, "Bob");
+}
+
 TEST_F(UiWidgetTest, JoystickTable) {
   struct Case {
     Joystick::Mode mode;
