@@ -196,6 +196,42 @@ TEST_F(UiEventTest, ClickReachesTheTopmostButtonAndNotOneUnderABlockingGroup) {
   (void)label;
 }
 
+TEST_F(UiEventTest, GroupsTakeOutTheirSubtreeUnlessANestedGroupIgnoresThem) {
+  RectTransform& c = uitest::canvas();
+  uitest::box(c, "under", {}, {400, 400});
+  RectTransform& panel = uitest::box(c, "panel", {}, {400, 400});
+  RectTransform& inner = uitest::box(panel, "inner", {}, {100, 100});
+  Button& b = inner.object().addComponent<Button>();
+  int clicks = 0;
+  b.onClick().add([&] { ++clicks; });
+  CanvasGroup& outer = panel.object().addComponent<CanvasGroup>();
+  outer.setBlocksRaycasts(false);
+  outer.setInteractable(false);
+  outer.setAlpha(0.5f);
+  const Vector2 p{540, 960};
+  EXPECT_EQ(topAt(p), "under");  // panel and inner are out: the touch reaches what lies beneath
+  EXPECT_FALSE(b.isInteractable());
+  CanvasGroup& own = inner.object().addComponent<CanvasGroup>();
+  own.setIgnoreParentGroups(true);
+  EXPECT_EQ(topAt(p), "inner");
+  EXPECT_TRUE(b.isInteractable());
+  input().tap(p);
+  stepFrames(2);
+  EXPECT_EQ(clicks, 1);
+  std::vector<UiWalkEntry> entries;
+  ui().walk(entries);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_FLOAT_EQ(entries[1].color.a, 0.5f);  // panel
+  EXPECT_FLOAT_EQ(entries[2].color.a, 1.f);   // inner ignores the panel's alpha too
+  // Off again, the nested group multiplies in and the panel's group takes the button out.
+  own.setIgnoreParentGroups(false);
+  own.setAlpha(0.5f);
+  ui().walk(entries);
+  EXPECT_FLOAT_EQ(entries[2].color.a, 0.25f);
+  EXPECT_EQ(topAt(p), "under");
+  EXPECT_FALSE(b.isInteractable());
+}
+
 TEST_F(UiEventTest, ToggleAndSliderNotifyOnlyOnChange) {
   RectTransform& c = uitest::canvas();
   ToggleGroup& group = c.object().addComponent<ToggleGroup>();
