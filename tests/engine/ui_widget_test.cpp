@@ -130,6 +130,35 @@ TEST_F(UiWidgetTest, JoystickTable) {
   }
 }
 
+TEST_F(UiWidgetTest, DynamicJoystickFollowsTheFingerPastItsRadius) {
+  RectTransform& c = uitest::canvas();
+  RectTransform& area = uitest::box(c, "area", {}, {1000, 1000});
+  RectTransform& bg = uitest::box(area, "bg", {}, {200, 200});
+  RectTransform& handle = uitest::box(bg, "handle", {}, {80, 80});
+  Joystick& j = area.object().addComponent<Joystick>();
+  j.setMode(Joystick::Mode::Dynamic);
+  j.setParts(bg, handle);
+  const Vector2 centre{540, 960};
+  input().pointerDown(centre);
+  step();
+  EXPECT_TRUE(bg.object().activeSelf());  // shown at the press point
+  // Out to 300 px: the background is dragged along until the finger sits on its rim.
+  input().pointerMove(centre + Vector2{300, 0});
+  step();
+  EXPECT_NEAR(j.horizontal(), 1, 1e-4);
+  EXPECT_NEAR(bg.localPosition().x, 200, 1e-3);
+  EXPECT_NEAR(handle.anchoredPosition().x, 100, 1e-3);
+  // Back to 250 px: measured from where the background now is.
+  input().pointerMove(centre + Vector2{250, 0});
+  step();
+  EXPECT_NEAR(j.horizontal(), 0.5f, 1e-4);
+  EXPECT_NEAR(bg.localPosition().x, 200, 1e-3);
+  input().pointerUp();
+  step();
+  EXPECT_EQ(j.direction(), Vector2{});
+  EXPECT_FALSE(bg.object().activeSelf());
+}
+
 TEST_F(UiWidgetTest, AnimatorCompletesAndPlaysNext) {
   auto ctrl = std::make_shared<AnimatorController>();
   ctrl->states = {{"Open", 0.5f, false, "Idle"}, {"Idle", 1, true, ""}};
