@@ -682,3 +682,95 @@ TEST_F(Fx, ExceptionInACallbackIsContained) {
 }
 
 }  // namespace
+
+namespace {
+using namespace engine;
+using namespace engine::tween;
+
+struct OrderWaiter : Behaviour {
+  std::vector<std::string>* log = nullptr;
+  Routine wait(float s) {
+    co_await seconds(s);
+    log->push_back("routine@" + std::to_string(Time::frameCount()));
+  }
+};
+
+TEST_F(Fx, TweenAndWaitOfOneLengthEndTogetherRoutineFirst) {
+  for (float scale : {1.f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    TearDown();
+    SetUp();
+    Time::setTimeScale(scale);
+    std::vector<std::string> log;
+    auto host = SceneObject::create("host");
+    auto& w = host->addComponent<OrderWaiter>();
+    w.log = &log;
+    step(Dt);
+    // Both begun between frames, i.e. at the end of frame 1.
+    delayedCall(0.25f, [&] { log.push_back("tween@" + std::to_string(frame())); });
+    w.startRoutine(w.wait(0.25f));
+    stepFrames(40, Dt);
+    const int end = 1 + static_cast<int>(std::lround(0.25 / (Dt * scale)));
+    EXPECT_EQ(log, (std::vector<std::string>{"routine@" + std::to_string(end), "tween@" + std::to_string(end)}));
+  }
+}
+
+TEST_F(Fx, SequenceCallbacksFollowPositionOrderAcrossPasses) {
+  std::vector<std::string> log;
+  auto at = [&](std::string s) { return [&log, s] { log.push_back(s + "@" + std::to_string(frame())); }; };
+  float x = 0;
+  Sequence s = sequence();
+  s.append(to([&] { return x; }, [&](float v) { x = v; }, 1.f, 0.3f).setEase(Ease::Linear).onComplete(at("tween")))
+      .insertCallback(0.2f, at("b"))
+      .insertCallback(0.1f, at("a"))
+      .insertCallback(0.2f, at("b2"))  // same position: in the order they were added
+      .insertCallback(0.3f, at("end"))
+      .setLoops(2)
+      .onStepComplete(at("step"))
+      .onComplete(at("done"));
+  step(0.35f);  // over all of pass 1 and into pass 2; nested tweens are drawn before callbacks
+  EXPECT_EQ(log, (std::vector<std::string>{"tween@1", "a@1", "b@1", "b2@1", "end@1", "step@1"}));
+  log.clear();
+  step(0.1f);  // 0.15 into pass 2
+  EXPECT_EQ(log, (std::vector<std::string>{"a@2"}));
+  log.clear();
+  step(0.2f);  // past the end
+  EXPECT_EQ(log, (std::vector<std::string>{"tween@3", "b@3", "b2@3", "end@3", "step@3", "done@3"}));
+  EXPECT_EQ(x, 1.f);
+}
+
+TEST_F(Fx, PauseWhileInactiveFollowsTheHierarchy) {
+  auto parent = SceneObject::create("parent");
+  auto child = SceneObject::create("child", &parent->transform());
+  float x = 0;
+  int fired = 0;
+  to([&] { return x; }, [&](float v) { x = v; }, 10.f, 1.f).setEase(Ease::Linear).setLink(*child, Link::PauseWhileInactive);
+  delayedCall(0.5f, [&] { ++fired; }).setLink(*child, Link::PauseWhileInactive);
+  step(0.25f);
+  parent->setActive(false);  // the child is inactive in the hierarchy, though active itself
+  stepFrames(4, 0.25f);
+  EXPECT_EQ(x, 2.5f);
+  EXPECT_EQ(fired, 0);
+  parent->setActive(true);
+  step(0.25f);
+  EXPECT_EQ(x, 5.f);
+  EXPECT_EQ(fired, 1);
+  destroyImmediate(*parent);  // the child's teardown kills its linked tween
+  EXPECT_EQ(activeCount(), 0);
+}
+
+TEST_F(Fx, CompleteEndsAZeroLengthLoopedTween) {
+  float x = 0;
+  int steps = 0, completes = 0;
+  Tween t = to([&] { return x; }, [&](float v) { x = v; }, 10.f, 0.f)
+                .setLoops(3, LoopType::Incremental)
+                .onStepComplete([&] { ++steps; })
+                .onComplete([&] { ++completes; });
+  t.complete();
+  EXPECT_EQ(x, 30.f);
+  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(completes, 1);
+  EXPECT_FALSE(t.active());
+}
+
+}  // namespace

@@ -94,14 +94,24 @@ struct Recorder : Behaviour, IPointerDownHandler, IPointerUpHandler, IPointerCli
 };
 
 TEST_F(UiEventTest, ClickTable) {
-  enum class Gesture { Tap, DragOut, DragInScroll, NonInteractableAtRelease, DisabledWhileHeld };
+  enum class Gesture {
+    Tap,
+    DragOut,
+    DragOutAndBack,
+    DragInScroll,
+    JitterInScroll,
+    NonInteractableAtRelease,
+    DisabledWhileHeld
+  };
   struct Case {
     Gesture gesture;
     int clicks;
   };
   const Case cases[] = {{Gesture::Tap, 1},
                         {Gesture::DragOut, 0},
+                        {Gesture::DragOutAndBack, 1},
                         {Gesture::DragInScroll, 0},
+                        {Gesture::JitterInScroll, 1},
                         {Gesture::NonInteractableAtRelease, 0},
                         {Gesture::DisabledWhileHeld, 0}};
   for (const Case& k : cases) {
@@ -110,9 +120,10 @@ TEST_F(UiEventTest, ClickTable) {
     ScrollRect& scroll = view.object().addComponent<ScrollRect>();
     RectTransform& content = uitest::box(view, "content", {}, {600, 1200}, false);
     scroll.setContent(&content);
-    RectTransform& host = k.gesture == Gesture::DragInScroll ? content : c;
+    const bool inScroll = k.gesture == Gesture::DragInScroll || k.gesture == Gesture::JitterInScroll;
+    RectTransform& host = inScroll ? content : c;
     RectTransform& br = uitest::box(host, "button", {}, {200, 100});
-    if (k.gesture == Gesture::DragInScroll) br.setAnchoredPosition({0, 0});
+    if (inScroll) br.setAnchoredPosition({0, 0});
     Button& b = br.object().addComponent<Button>();
     int clicks = 0;
     b.onClick().add([&] { ++clicks; });
@@ -124,7 +135,14 @@ TEST_F(UiEventTest, ClickTable) {
     switch (k.gesture) {
       case Gesture::Tap: break;
       case Gesture::DragOut: input().pointerMove(centre + Vector2{400, 0}); break;
+      case Gesture::DragOutAndBack:
+        input().pointerMove(centre + Vector2{400, 0});
+        step();
+        input().pointerMove(centre);
+        break;
       case Gesture::DragInScroll: input().pointerMove(centre + Vector2{0, 40}); break;
+      // Under the drag threshold a finger's wobble is still a tap, even over a scroll view.
+      case Gesture::JitterInScroll: input().pointerMove(centre + Vector2{0, 6}); break;
       case Gesture::NonInteractableAtRelease: b.setInteractable(false); break;
       case Gesture::DisabledWhileHeld: {
         CanvasGroup& g = c.object().addComponent<CanvasGroup>();
@@ -138,6 +156,12 @@ TEST_F(UiEventTest, ClickTable) {
     }
     if (k.gesture == Gesture::DragInScroll) {
       EXPECT_FALSE(b.isPressed()) << "the drag took the press";
+      EXPECT_TRUE(scroll.isDragging());
+    }
+    if (k.gesture == Gesture::JitterInScroll) {
+      EXPECT_TRUE(b.isPressed());
+      EXPECT_FALSE(scroll.isDragging());
+      EXPECT_EQ(content.anchoredPosition(), (Vector2{0, 0}));
     }
     input().pointerUp();
     step();
@@ -170,6 +194,42 @@ TEST_F(UiEventTest, ClickReachesTheTopmostButtonAndNotOneUnderABlockingGroup) {
   stepFrames(2);
   EXPECT_EQ(log, (std::vector<std::string>{"over.down", "over.up", "over.click"}));
   (void)label;
+}
+
+TEST_F(UiEventTest, GroupsTakeOutTheirSubtreeUnlessANestedGroupIgnoresThem) {
+  RectTransform& c = uitest::canvas();
+  uitest::box(c, "under", {}, {400, 400});
+  RectTransform& panel = uitest::box(c, "panel", {}, {400, 400});
+  RectTransform& inner = uitest::box(panel, "inner", {}, {100, 100});
+  Button& b = inner.object().addComponent<Button>();
+  int clicks = 0;
+  b.onClick().add([&] { ++clicks; });
+  CanvasGroup& outer = panel.object().addComponent<CanvasGroup>();
+  outer.setBlocksRaycasts(false);
+  outer.setInteractable(false);
+  outer.setAlpha(0.5f);
+  const Vector2 p{540, 960};
+  EXPECT_EQ(topAt(p), "under");  // panel and inner are out: the touch reaches what lies beneath
+  EXPECT_FALSE(b.isInteractable());
+  CanvasGroup& own = inner.object().addComponent<CanvasGroup>();
+  own.setIgnoreParentGroups(true);
+  EXPECT_EQ(topAt(p), "inner");
+  EXPECT_TRUE(b.isInteractable());
+  input().tap(p);
+  stepFrames(2);
+  EXPECT_EQ(clicks, 1);
+  std::vector<UiWalkEntry> entries;
+  ui().walk(entries);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_FLOAT_EQ(entries[1].color.a, 0.5f);  // panel
+  EXPECT_FLOAT_EQ(entries[2].color.a, 1.f);   // inner ignores the panel's alpha too
+  // Off again, the nested group multiplies in and the panel's group takes the button out.
+  own.setIgnoreParentGroups(false);
+  own.setAlpha(0.5f);
+  ui().walk(entries);
+  EXPECT_FLOAT_EQ(entries[2].color.a, 0.25f);
+  EXPECT_EQ(topAt(p), "under");
+  EXPECT_FALSE(b.isInteractable());
 }
 
 TEST_F(UiEventTest, ToggleAndSliderNotifyOnlyOnChange) {

@@ -54,6 +54,28 @@ TEST_F(InputTest, TapEndsTheFrameAfterItBegan) {
   EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputTest, EachFingerKeepsItsOwnDeltaWhenAnotherFingerPressesAgain) {
+  input().pointerDown({10, 10}, 0);
+  input().pointerDown({50, 50}, 1);
+  stepFrames(2);
+  // Finger 0 lifts and lands elsewhere between two frames, while finger 1 moves a little.
+  input().pointerUp(0);
+  input().pointerDown({300, 300}, 0);
+  input().pointerMove({52, 50}, 1);
+  step();
+  ASSERT_EQ(Input::touchCount(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const Touch t = Input::getTouch(i);
+    if (t.fingerId == 1) {
+      EXPECT_EQ(t.phase, TouchPhase::Moved);
+      EXPECT_EQ(t.deltaPosition, (Vector2{2, 0}));
+    } else {
+      EXPECT_EQ(t.phase, TouchPhase::Began);
+      EXPECT_EQ(t.deltaPosition, (Vector2{0, 0}));
+    }
+  }
+}
+
 TEST_F(InputTest, SecondFingerIgnoredWithMultiTouchOff) {
   for (bool multi : {true, false}) {
     Input::setMultiTouchEnabled(multi);

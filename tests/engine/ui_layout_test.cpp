@@ -101,6 +101,9 @@ TEST_F(UiLayoutTest, GridTable) {
       {G::Constraint::FixedColumnCount, G::Corner::UpperLeft, G::StartAxis::Horizontal, {0, 220}},  // 2 columns
       {G::Constraint::FixedColumnCount, G::Corner::UpperRight, G::StartAxis::Horizontal, {110, 220}},
       {G::Constraint::FixedRowCount, G::Corner::UpperLeft, G::StartAxis::Vertical, {220, 0}},
+      // Columns first: a column holds the 3 cells the height fits, so the fifth is second in the second.
+      {G::Constraint::Flexible, G::Corner::UpperLeft, G::StartAxis::Vertical, {110, 110}},
+      {G::Constraint::Flexible, G::Corner::LowerLeft, G::StartAxis::Vertical, {110, 110}},
   };
   for (const Case& k : cases) {
     RectTransform& c = uitest::canvas();

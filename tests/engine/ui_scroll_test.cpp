@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "UiTestSupport.h"
+#include "engine/core/Time.h"
 #include "engine/testing/Fixture.h"
 #include "engine/testing/InputInjector.h"
 #include "engine/ui/ScrollRect.h"
@@ -72,6 +73,35 @@ TEST_F(UiScrollTest, ElasticOvershootWhileDraggingAndReturnAfterRelease) {
   stepFrames(120);
   EXPECT_NEAR(content_->anchoredPosition().y, 0, 1e-2);
   EXPECT_EQ(scroll_->velocity().y, 0);
+}
+
+TEST_F(UiScrollTest, ReleasedDragFlingsOnAndDecays) {
+  const float dt = 1.f / 60;
+  input().drag({540, 960}, {540, 1060}, 0.1f);
+  stepFrames(7, dt);
+  ASSERT_TRUE(scroll_->isDragging());
+  EXPECT_NEAR(content_->anchoredPosition().y, 100 - 100.f / 6, 1e-2);
+  const float dragVelocity = scroll_->velocity().y;
+  EXPECT_GT(dragVelocity, 100.f);  // followed the content while dragging
+  step(dt);                        // release: from here inertia alone moves the content
+  EXPECT_FALSE(scroll_->isDragging());
+  const double r = std::pow(0.135, dt);
+  double v = dragVelocity * r, p = 100 - 100.f / 6 + v * dt;
+  EXPECT_NEAR(scroll_->velocity().y, v, 1e-2);
+  EXPECT_NEAR(content_->anchoredPosition().y, p, 1e-2);
+  for (int i = 0; i < 3; ++i) {
+    step(dt);
+    v *= r;
+    p += v * dt;
+    EXPECT_NEAR(scroll_->velocity().y, v, 1e-2) << i;
+    EXPECT_NEAR(content_->anchoredPosition().y, p, 1e-2) << i;
+  }
+  // Time scale does not slow a fling: it runs on unscaled time.
+  Time::setTimeScale(0);
+  step(dt);
+  v *= r;
+  p += v * dt;
+  EXPECT_NEAR(content_->anchoredPosition().y, p, 1e-2);
 }
 
 TEST_F(UiScrollTest, ClampedStopsAtTheBounds) {

@@ -62,6 +62,28 @@ TEST_F(UiWidgetTest, InputFieldLimitCountsUtf16Units) {
   EXPECT_EQ(ends.size(), 2u);
 }
 
+TEST_F(UiWidgetTest, TextTypedInTheFrameOfAPressElsewhereStillReachesTheField) {
+  RectTransform& c = uitest::canvas();
+  RectTransform& r = uitest::box(c, "field", {0, 300}, {600, 100});
+  InputField& f = r.object().addComponent<InputField>();
+  std::vector<std::string> ends;
+  f.onEndEdit().add([&](const std::string& s) { ends.push_back(s); });
+  input().tap(r.object());
+  stepFrames(2);
+  ASSERT_TRUE(f.isFocused());
+  // Typing, then at once a press on the OK button: the field takes the text before the edit ends.
+  RectTransform& ok = uitest::box(c, "ok", {0, -300}, {200, 100});
+  std::string seen;
+  ok.object().addComponent<Button>().onClick().add([&] { seen = f.text(); });
+  input().text("Bob");
+  input().tap(ok.object());
+  stepFrames(2);
+  EXPECT_FALSE(f.isFocused());
+  EXPECT_EQ(f.text(), "Bob");
+  EXPECT_EQ(ends, (std::vector<std::string>{"Bob"}));
+  EXPECT_EQ(seen, "Bob");
+}
+
 TEST_F(UiWidgetTest, JoystickTable) {
   struct Case {
     Joystick::Mode mode;
@@ -106,6 +128,35 @@ TEST_F(UiWidgetTest, JoystickTable) {
     EXPECT_EQ(j.horizontal(), 0.25f);
     destroyImmediate(c.object());
   }
+}
+
+TEST_F(UiWidgetTest, DynamicJoystickFollowsTheFingerPastItsRadius) {
+  RectTransform& c = uitest::canvas();
+  RectTransform& area = uitest::box(c, "area", {}, {1000, 1000});
+  RectTransform& bg = uitest::box(area, "bg", {}, {200, 200});
+  RectTransform& handle = uitest::box(bg, "handle", {}, {80, 80});
+  Joystick& j = area.object().addComponent<Joystick>();
+  j.setMode(Joystick::Mode::Dynamic);
+  j.setParts(bg, handle);
+  const Vector2 centre{540, 960};
+  input().pointerDown(centre);
+  step();
+  EXPECT_TRUE(bg.object().activeSelf());  // shown at the press point
+  // Out to 300 px: the background is dragged along until the finger sits on its rim.
+  input().pointerMove(centre + Vector2{300, 0});
+  step();
+  EXPECT_NEAR(j.horizontal(), 1, 1e-4);
+  EXPECT_NEAR(bg.localPosition().x, 200, 1e-3);
+  EXPECT_NEAR(handle.anchoredPosition().x, 100, 1e-3);
+  // Back to 250 px: measured from where the background now is.
+  input().pointerMove(centre + Vector2{250, 0});
+  step();
+  EXPECT_NEAR(j.horizontal(), 0.5f, 1e-4);
+  EXPECT_NEAR(bg.localPosition().x, 200, 1e-3);
+  input().pointerUp();
+  step();
+  EXPECT_EQ(j.direction(), Vector2{});
+  EXPECT_FALSE(bg.object().activeSelf());
 }
 
 TEST_F(UiWidgetTest, AnimatorCompletesAndPlaysNext) {

@@ -160,7 +160,13 @@ void InputModule::apply(const InputEvent& e) {
       for (const Touch& o : touches_)
         if (o.phase != TouchPhase::Ended && o.phase != TouchPhase::Canceled) return;  // only the first finger
     }
-    if (t) std::erase_if(touches_, [&](const Touch& x) { return x.fingerId == e.finger; });
+    if (t) {
+      // The finger pressed again in the frame it lifted: its old touch goes, with the position the
+      // frame's deltas are measured from, so the other fingers keep theirs.
+      const auto i = static_cast<std::size_t>(t - touches_.data());
+      touches_.erase(touches_.begin() + static_cast<std::ptrdiff_t>(i));
+      if (i < framePrev_.size()) framePrev_.erase(framePrev_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     touches_.push_back({e.finger, e.position, {}, TouchPhase::Began});
     framePrev_.resize(touches_.size() - 1);
     framePrev_.push_back(e.position);

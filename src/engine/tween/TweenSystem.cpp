@@ -14,6 +14,8 @@ namespace engine::tween::detail {
 namespace {
 // Time sums end a pass once they are within this of its length, as scaled waits do.
 constexpr double Eps = 1e-6;
+// complete() jumps this far past the end, so every pass left plays out in the one call.
+constexpr double FarEnd = 1e300;
 // Handles never alias across engines or slot reuse: every allocation takes a fresh generation.
 std::uint32_t generationCounter = 0;
 
@@ -365,8 +367,8 @@ void TweenSystem::goTo(std::uint32_t slot, double elapsed) {
     if (!call(slot, gen, epoch, c.onStepComplete, "tween onStepComplete")) return;
     beginPass(slot, c.passesDone);
     if (!stillSame(slot, gen, epoch)) return;
-    // A pass of no length repeats once per frame, not forever.
-    if (d <= Eps) singleStep = true;
+    // A pass of no length repeats once per frame, not forever; complete() plays them all.
+    if (d <= Eps && play < FarEnd / 2) singleStep = true;
   }
   if (singleStep) return;
   renderPass(slot, c.passesDone, play - c.passesDone * d);
@@ -642,7 +644,7 @@ void TweenSystem::complete(std::uint32_t slot) {
   ++c.epoch;
   if (c.loops < 0) c.loops = c.passesDone + 1;
   // Far past the end: start values are read first when the tween had not started.
-  goTo(slot, static_cast<double>(c.delay) + 1e300);
+  goTo(slot, static_cast<double>(c.delay) + FarEnd);
   --depth_;
   tidy();
 }

@@ -285,6 +285,13 @@ void GridLayoutGroup::setLayout(Axis a) {
   int cols, rows;
   cellCounts(n, cols, rows);
   if (n == 0) return;
+  if (constraint_ == Constraint::Flexible && startAxis_ == StartAxis::Vertical) {
+    // Filling columns first, a column holds as many cells as the height fits.
+    const Padding pv = padding();
+    const float stepY = cell_.y + spacing_.y;
+    const float fit = stepY > 0 ? (rectTransform().size().y - pv.top - pv.bottom + spacing_.y + 0.001f) / stepY : static_cast<float>(n);
+    rows = std::clamp(fit >= static_cast<float>(n) ? n : static_cast<int>(std::floor(fit)), 1, n);
+  }
   int along = startAxis_ == StartAxis::Horizontal ? cols : rows;
   int usedCols = startAxis_ == StartAxis::Horizontal ? std::min(cols, n) : (n + rows - 1) / rows;
   int usedRows = startAxis_ == StartAxis::Horizontal ? (n + cols - 1) / cols : std::min(rows, n);

@@ -440,9 +440,10 @@ void UiModule::phase(Phase p) {
   const TimeState& t = Engine::current().timeState();
   switch (p) {
     case Phase::Input: {
-      dispatchPointers();
+      // Typed text goes to the field focused as the frame began, before a press can end its edit.
       if (SceneObject* sel = selected_.get())
         if (auto* field = sel->getComponent<InputField>()) field->processTyping();
+      dispatchPointers();
       for (std::size_t i = 0, n = selectables_.size(); i < n; ++i)
         if (Selectable* s = selectables_[i]) s->refreshState();
       std::erase(selectables_, nullptr);
