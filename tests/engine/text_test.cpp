@@ -115,6 +115,8 @@ std::vector<FormatRow> formatTable() {
       ROW(format("{0:'#'0}|{1:\"x\"0\"y\"}|{2:\\#0}|{3:0' pts'}", 5, 6, 7, 8), "#5|x6y|#7|8 pts"),
       ROW(format("{0:0;(0);zero}|{1:0;(0);zero}|{2:0;(0);zero}", 5, -5, 0), "5|(5)|zero"),
       ROW(format("{0:+0.0;-0.0}|{1:+0.0;-0.0}|{2:0;}", 1.25, -1.25, -3), "+1.3|-1.3|-3"),
+      // A negative value that rounds to zero in its section is a zero: never "-0".
+      ROW(format("{0:+0.##;-0.##}|{1:0;(0);zero}|{2:0.#;-0.#}", -0.001, -0.2, -0.04), "+0|zero|0"),
       ROW(format("{0:00.00}|{1:#0.0#}|{2:0.###}", -0.004, 2.0, 1.23456), "00.00|2.0|1.235"),
       ROW(format("{0:[0]}|{1:0 apples}", 12, 3), "[12]|3 apples"),
       // alignment and braces

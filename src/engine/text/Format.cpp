@@ -278,18 +278,34 @@ void appendCustom(std::string& out, std::string_view s, Decimal x, bool autoSign
   }
 }
 
+// True when x shows as zero once rounded to the section's layout.
+bool roundsToZero(std::string_view section, Decimal x) {
+  CustomLayout l = readLayout(section);
+  if (x.n > 0) x.point += l.shift;
+  roundFixed(x, l.fracPlaceholders);
+  return x.n == 0;
+}
+
 bool appendCustomSections(std::string& out, std::string_view f, const Decimal& x) {
   std::string_view sections[3];
   int count = splitSections(f, sections);
   std::string_view use = sections[0];
   bool autoSign = true;
-  if (x.n == 0 && count == 3 && !sections[2].empty()) {
+  Decimal value = x;
+  bool hasZeroSection = count == 3 && !sections[2].empty();
+  if (x.n == 0 && hasZeroSection) {
     use = sections[2];
   } else if (x.neg && x.n > 0 && count >= 2 && !sections[1].empty()) {
-    use = sections[1];
-    autoSign = false;
+    if (roundsToZero(sections[1], x)) {
+      // A negative value that rounds to zero is a zero: the zero section, else the first, unsigned.
+      value.neg = false;
+      use = hasZeroSection ? sections[2] : sections[0];
+    } else {
+      use = sections[1];
+      autoSign = false;
+    }
   }
-  appendCustom(out, use, x, autoSign);
+  appendCustom(out, use, value, autoSign);
   return true;
 }
 
