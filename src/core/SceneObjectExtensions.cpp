@@ -10,14 +10,14 @@
 namespace game::SceneObjectExtensions {
 
 namespace {
-engine::Routine delayedRoutine(float delay, std::function<void()> action) {
+engine::Routine invokeDelayedRoutine(float delay, std::function<void()> action) {
   co_await engine::seconds(delay);
   if (action) action();
 }
 }  // namespace
 
 engine::RoutineHandle invokeDelayed(engine::Behaviour& behaviour, float delay, std::function<void()> action) {
-  return behaviour.startRoutine(delayedRoutine(delay, std::move(action)));
+  return behaviour.startRoutine(invokeDelayedRoutine(delay, std::move(action)));
 }
 
 void invokeDelayedOneFrame(engine::Behaviour& behaviour, std::function<void()> action) {

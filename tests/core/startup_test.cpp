@@ -1,7 +1,10 @@
 // Start-up sequence, singletons, deferred calls and runners.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/AsyncRunner.h"
@@ -71,6 +74,18 @@ TEST_F(Startup, TimelineOverThreeFrames) {
   init->waitForInitializationComplete([&] { ranAtOnce = true; });
   EXPECT_TRUE(ranAtOnce);
   EXPECT_TRUE(init->object().scene()->isKeptScene());
+}
+
+TEST_F(Startup, AFailingQueuedCallbackSparesTheOthers) {
+  InitScript::overrideStartupTable(recordingTable());
+  InitScript* init = InitScript::instance();
+  init->waitForInitializationComplete([] { throw std::runtime_error("callback broke"); });
+  init->waitForInitializationComplete([] { calls.push_back(at("after")); });
+  stepFrames(3);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "after@2"), calls.end());
+  EXPECT_EQ(log().expect(engine::LogLevel::Exception, "callback broke"), 1);
+  log().expect(engine::LogLevel::Exception, "start of analytics failed");
+  EXPECT_TRUE(init->isInitializationComplete());
 }
 
 TEST_F(Startup, AFailingModuleEndsStartUpThere) {
@@ -202,6 +217,41 @@ TEST_F(Startup, RunnerQueueRunsOneAfterAnother) {
   once.enqueue(makeStep(seen, "F"));
   EXPECT_EQ(onceDrained, 1);
 }
+
+TEST_F(Startup, AThrowingStepStaysInProgressAndSparesWhoCompletedTheLastOne) {
+  std::vector<std::string> seen;
+  RunnerQueue q(0);
+  std::function<void()> finishA;
+  q.enqueue(makeStep(seen, "A", &finishA));
+  q.enqueue(std::make_shared<AsyncRunner>([](std::function<void()>) { throw std::runtime_error("broken step"); }));
+  q.enqueue(makeStep(seen, "C"));
+  bool callerWentOn = false;
+  EXPECT_NO_THROW({
+    finishA();
+    callerWentOn = true;
+  });
+  EXPECT_TRUE(callerWentOn);
+  EXPECT_EQ(log().expect(engine::LogLevel::Exception, "broken step"), 1);
+  EXPECT_EQ(q.count(), 2) << "the failed step stays as the one in progress";
+  EXPECT_EQ(seen, std::vector<std::string>{"A.run"});
+
+  RunnerQueue once(0);
+  int drained = 0;
+  once.setOnComplete(
+      [&] {
+        ++drained;
+        throw std::runtime_error("on-empty failed");
+      },
+      true);
+  EXPECT_NO_THROW(once.enqueue(makeStep(seen, "D")));
+  once.enqueue(makeStep(seen, "E"));
+  EXPECT_EQ(drained, 1) << "a one-time callback is forgotten even when it threw";
+  EXPECT_EQ(log().expect(engine::LogLevel::Exception, "on-empty failed"), 1);
+}
+
+// Completions handed to running steps name their queue, so a queue is never copied or moved.
+static_assert(!std::is_copy_constructible_v<RunnerQueue> && !std::is_move_constructible_v<RunnerQueue>);
+static_assert(!std::is_copy_assignable_v<RunnerQueue> && !std::is_move_assignable_v<RunnerQueue>);
 
 TEST_F(Startup, TimedRunnerCompletesNextFrameAtTheEarliest) {
   InitScript::overrideStartupTable({});
