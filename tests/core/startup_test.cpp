@@ -304,6 +304,16 @@ TEST_F(Startup, TextHelpersFindTheFirstTextBelow) {
   EXPECT_EQ(world.text(), "12");
   SceneObjectExtensions::trySetTextUi(*root, "ignored");  // no UI text: nothing happens
 
+  // The object's own text is set even while the object is switched off (filled before showing).
+  auto label = engine::SceneObject::createUi("label");
+  auto& ui = label->addComponent<engine::Text>();
+  auto& own = label->addComponent<engine::WorldText>();
+  label->setActive(false);
+  SceneObjectExtensions::trySetTextUi(*label, "7");
+  SceneObjectExtensions::trySetText(*label, "8");
+  EXPECT_EQ(ui.text(), "7");
+  EXPECT_EQ(own.text(), "8");
+
   EXPECT_EQ(SceneObjectExtensions::FirstCharToUpper(std::string("a")), "A");
   EXPECT_EQ(SceneObjectExtensions::FirstCharToUpper(std::nullopt), std::nullopt);
   EXPECT_EQ(SceneObjectExtensions::getRandomOffsetPosition(2, 5).z, 0);
