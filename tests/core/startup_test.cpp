@@ -16,7 +16,11 @@
 #include "core/Singleton.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/testing/Fixture.h"
+#include "ui/Device.h"
 
 namespace {
 using namespace game;
@@ -58,6 +62,11 @@ TEST_F(Startup, TimelineOverThreeFrames) {
   step();  // frame 1: the init script is created between frames 1 and 2
   InitScript* init = InitScript::instance();
   ASSERT_NE(init, nullptr);
+  EXPECT_EQ(engine::Application::targetFrameRate(), 120);
+  EXPECT_FALSE(engine::Input::multiTouchEnabled());
+  EXPECT_EQ(engine::Screen::sleepTimeout(), -1);
+  EXPECT_EQ(Device::screenOrientation(), ScreenOrientation::Portrait);
+  EXPECT_EQ(Device::screenWidth(), 1080) << "the screen model is computed";
   init->waitForInitializationComplete([&] { calls.push_back(at("callback1")); });
   init->waitForInitializationComplete(nullptr);  // queued and skipped
   init->waitForInitializationComplete([&] {
