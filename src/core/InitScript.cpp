@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/core/StaticRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
@@ -73,10 +74,11 @@ engine::Routine InitScript::specificInitializeDelayed() {
   co_await engine::nextFrame();
   isInitializationComplete_ = true;
   // A callback may queue another: it runs at once (start-up is complete), nested in this loop.
+  // One that throws is logged; the ones after it still run.
   std::vector<std::function<void()>> callbacks;
   callbacks.swap(pendingCallbacks_);
   for (auto& cb : callbacks)
-    if (cb) cb();
+    if (cb) engine::detail::guardCall("start-up callback", this, [&] { cb(); });
 }
 
 engine::Routine InitScript::thirdPartiesInitialize() {

@@ -4,18 +4,25 @@
 
 #include "core/InitScript.h"
 #include "core/SceneObjectExtensions.h"
+#include "engine/core/ObjectWorld.h"
 
 namespace game {
 
 void RunnerQueue::enqueue(std::shared_ptr<AsyncRunner> runner) {
   runners_.insert(runners_.begin(), std::move(runner));
-  if (runners_.size() == 1) {
-    std::weak_ptr<RunnerQueue*> weak = self_;
-    auto step = runners_.back();
+  if (runners_.size() == 1) startOldest();
+}
+
+void RunnerQueue::startOldest() {
+  std::weak_ptr<RunnerQueue*> weak = self_;
+  auto step = runners_.back();
+  // A step that throws stays in place as the one in progress; the caller (often the previous
+  // step's popup, closing) goes on with its own work.
+  engine::detail::guardCall("runner step", nullptr, [&] {
     step->start([weak] {
       if (auto q = weak.lock()) (*q)->onRunnerComplete();
     });
-  }
+  });
 }
 
 void RunnerQueue::remove(const std::shared_ptr<AsyncRunner>& action) {
@@ -44,16 +51,12 @@ void RunnerQueue::onRunnerComplete() {
 
 void RunnerQueue::startNext() {
   if (!runners_.empty()) {
-    std::weak_ptr<RunnerQueue*> weak = self_;
-    auto step = runners_.back();
-    step->start([weak] {
-      if (auto q = weak.lock()) (*q)->onRunnerComplete();
-    });
+    startOldest();
     return;
   }
   if (onComplete_) {
     auto callback = onComplete_;  // the call may replace the stored callback
-    callback();
+    engine::detail::guardCall("runner queue on-empty callback", nullptr, [&] { callback(); });
     if (isOneTimeCallback_) onComplete_ = nullptr;
   }
 }

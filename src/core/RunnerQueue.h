@@ -12,6 +12,9 @@ namespace game {
 class RunnerQueue {
  public:
   explicit RunnerQueue(float gap = 0) : gap_(gap) {}
+  // The completions handed to steps name this very queue: it stays where it was made.
+  RunnerQueue(const RunnerQueue&) = delete;
+  RunnerQueue& operator=(const RunnerQueue&) = delete;
 
   void enqueue(std::shared_ptr<AsyncRunner> runner);
   /// Takes out the first entry (newest first) that is this runner; nothing else.
@@ -24,6 +27,7 @@ class RunnerQueue {
  private:
   void onRunnerComplete();
   void startNext();
+  void startOldest();
 
   std::vector<std::shared_ptr<AsyncRunner>> runners_;  // newest first, the oldest (running) last
   float gap_;

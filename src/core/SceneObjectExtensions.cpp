@@ -10,14 +10,14 @@
 namespace game::SceneObjectExtensions {
 
 namespace {
-engine::Routine delayedRoutine(float delay, std::function<void()> action) {
+engine::Routine invokeDelayedRoutine(float delay, std::function<void()> action) {
   co_await engine::seconds(delay);
   if (action) action();
 }
 }  // namespace
 
 engine::RoutineHandle invokeDelayed(engine::Behaviour& behaviour, float delay, std::function<void()> action) {
-  return behaviour.startRoutine(delayedRoutine(delay, std::move(action)));
+  return behaviour.startRoutine(invokeDelayedRoutine(delay, std::move(action)));
 }
 
 void invokeDelayedOneFrame(engine::Behaviour& behaviour, std::function<void()> action) {
@@ -31,12 +31,22 @@ std::optional<std::string> FirstCharToUpper(const std::optional<std::string>& in
   return out;
 }
 
+namespace {
+// The object's own text first, whether or not the object is switched on; else the first one on
+// an active descendant.
+template <class T>
+T* ownOrChildText(engine::SceneObject& obj) {
+  if (T* own = obj.getComponent<T>()) return own;
+  return obj.getComponentInChildren<T>();
+}
+}  // namespace
+
 void trySetText(engine::SceneObject& obj, const std::string& content) {
-  if (auto* t = obj.getComponentInChildren<engine::WorldText>()) t->setText(content);
+  if (auto* t = ownOrChildText<engine::WorldText>(obj)) t->setText(content);
 }
 
 void trySetTextUi(engine::SceneObject& obj, const std::string& content) {
-  if (auto* t = obj.getComponentInChildren<engine::Text>()) t->setText(content);
+  if (auto* t = ownOrChildText<engine::Text>(obj)) t->setText(content);
 }
 
 void setActiveAll(const std::vector<engine::SceneObject*>& objects, bool isActive) {

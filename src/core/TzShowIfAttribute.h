@@ -1,6 +1,7 @@
 #pragma once
 // Marks a configuration field that the configuration editor shows only when another field holds a
 // value. The running game only stores the four values.
+#include <concepts>
 #include <optional>
 #include <string>
 #include <variant>
@@ -17,7 +18,9 @@ class TzShowIfAttribute {
         HideInInspector(hideInInspector),
         Inverse(inverse),
         CompareValue(compareObject ? *compareObject : Value(true)) {}
-  TzShowIfAttribute(std::string sourceField, bool compareValue, bool inverse = false, bool hideInInspector = false)
+  // Exactly a flag: an int or a text as the compare object must not turn into one.
+  template <std::same_as<bool> B>
+  TzShowIfAttribute(std::string sourceField, B compareValue, bool inverse = false, bool hideInInspector = false)
       : SourceField(std::move(sourceField)), HideInInspector(hideInInspector), Inverse(inverse), CompareValue(compareValue) {}
 
   std::string SourceField;

@@ -32,8 +32,12 @@ void Dialog::onClickButtonRight() { onClickButton(&DialogListener::button2Action
 
 void Dialog::onClickButton(std::function<void()> DialogListener::*action) {
   std::shared_ptr<DialogListener> l = listener_;
+  const std::uint64_t showing = generation();
   if (l && !l->isCallbackOnClosed)
     if (auto callback = std::exchange((*l).*action, nullptr)) callback();
+  // The callback showed this dialog again: the click belongs to the old showing, so the new one
+  // stays open.
+  if (generation() != showing || isTornDown()) return;
   Close([l, action] {
     if (l && l->isCallbackOnClosed)
       if (auto callback = std::exchange((*l).*action, nullptr)) callback();

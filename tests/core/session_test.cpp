@@ -103,6 +103,16 @@ TEST_F(Session, PairEquality) {
   EXPECT_FALSE((Pair<int, int>(1, 1).isEqual(nullptr)));
   TzShowIfAttribute attr("field", std::nullopt);
   EXPECT_EQ(std::get<bool>(attr.CompareValue), true);
+  // A compare object of another type is stored as it is, not turned into a flag.
+  TzShowIfAttribute byInt("field", 3);
+  ASSERT_TRUE(std::holds_alternative<int>(byInt.CompareValue));
+  EXPECT_EQ(std::get<int>(byInt.CompareValue), 3);
+  TzShowIfAttribute byText("field", "Melee", true);
+  ASSERT_TRUE(std::holds_alternative<std::string>(byText.CompareValue));
+  EXPECT_EQ(std::get<std::string>(byText.CompareValue), "Melee");
+  EXPECT_TRUE(byText.Inverse);
+  TzShowIfAttribute byFlag("field", false);
+  EXPECT_EQ(std::get<bool>(byFlag.CompareValue), false);
 }
 
 TEST_F(Session, ScreenModelTable) {

@@ -1,7 +1,10 @@
 // Start-up sequence, singletons, deferred calls and runners.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/AsyncRunner.h"
@@ -13,7 +16,11 @@
 #include "core/Singleton.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/testing/Fixture.h"
+#include "ui/Device.h"
 
 namespace {
 using namespace game;
@@ -55,6 +62,11 @@ TEST_F(Startup, TimelineOverThreeFrames) {
   step();  // frame 1: the init script is created between frames 1 and 2
   InitScript* init = InitScript::instance();
   ASSERT_NE(init, nullptr);
+  EXPECT_EQ(engine::Application::targetFrameRate(), 120);
+  EXPECT_FALSE(engine::Input::multiTouchEnabled());
+  EXPECT_EQ(engine::Screen::sleepTimeout(), -1);
+  EXPECT_EQ(Device::screenOrientation(), ScreenOrientation::Portrait);
+  EXPECT_EQ(Device::screenWidth(), 1080) << "the screen model is computed";
   init->waitForInitializationComplete([&] { calls.push_back(at("callback1")); });
   init->waitForInitializationComplete(nullptr);  // queued and skipped
   init->waitForInitializationComplete([&] {
@@ -71,6 +83,18 @@ TEST_F(Startup, TimelineOverThreeFrames) {
   init->waitForInitializationComplete([&] { ranAtOnce = true; });
   EXPECT_TRUE(ranAtOnce);
   EXPECT_TRUE(init->object().scene()->isKeptScene());
+}
+
+TEST_F(Startup, AFailingQueuedCallbackSparesTheOthers) {
+  InitScript::overrideStartupTable(recordingTable());
+  InitScript* init = InitScript::instance();
+  init->waitForInitializationComplete([] { throw std::runtime_error("callback broke"); });
+  init->waitForInitializationComplete([] { calls.push_back(at("after")); });
+  stepFrames(3);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "after@2"), calls.end());
+  EXPECT_EQ(log().expect(engine::LogLevel::Exception, "callback broke"), 1);
+  log().expect(engine::LogLevel::Exception, "start of analytics failed");
+  EXPECT_TRUE(init->isInitializationComplete());
 }
 
 TEST_F(Startup, AFailingModuleEndsStartUpThere) {
@@ -203,6 +227,41 @@ TEST_F(Startup, RunnerQueueRunsOneAfterAnother) {
   EXPECT_EQ(onceDrained, 1);
 }
 
+TEST_F(Startup, AThrowingStepStaysInProgressAndSparesWhoCompletedTheLastOne) {
+  std::vector<std::string> seen;
+  RunnerQueue q(0);
+  std::function<void()> finishA;
+  q.enqueue(makeStep(seen, "A", &finishA));
+  q.enqueue(std::make_shared<AsyncRunner>([](std::function<void()>) { throw std::runtime_error("broken step"); }));
+  q.enqueue(makeStep(seen, "C"));
+  bool callerWentOn = false;
+  EXPECT_NO_THROW({
+    finishA();
+    callerWentOn = true;
+  });
+  EXPECT_TRUE(callerWentOn);
+  EXPECT_EQ(log().expect(engine::LogLevel::Exception, "broken step"), 1);
+  EXPECT_EQ(q.count(), 2) << "the failed step stays as the one in progress";
+  EXPECT_EQ(seen, std::vector<std::string>{"A.run"});
+
+  RunnerQueue once(0);
+  int drained = 0;
+  once.setOnComplete(
+      [&] {
+        ++drained;
+        throw std::runtime_error("on-empty failed");
+      },
+      true);
+  EXPECT_NO_THROW(once.enqueue(makeStep(seen, "D")));
+  once.enqueue(makeStep(seen, "E"));
+  EXPECT_EQ(drained, 1) << "a one-time callback is forgotten even when it threw";
+  EXPECT_EQ(log().expect(engine::LogLevel::Exception, "on-empty failed"), 1);
+}
+
+// Completions handed to running steps name their queue, so a queue is never copied or moved.
+static_assert(!std::is_copy_constructible_v<RunnerQueue> && !std::is_move_constructible_v<RunnerQueue>);
+static_assert(!std::is_copy_assignable_v<RunnerQueue> && !std::is_move_assignable_v<RunnerQueue>);
+
 TEST_F(Startup, TimedRunnerCompletesNextFrameAtTheEarliest) {
   InitScript::overrideStartupTable({});
   InitScript::instance();
@@ -253,6 +312,16 @@ TEST_F(Startup, TextHelpersFindTheFirstTextBelow) {
   SceneObjectExtensions::trySetText(*root, "12");
   EXPECT_EQ(world.text(), "12");
   SceneObjectExtensions::trySetTextUi(*root, "ignored");  // no UI text: nothing happens
+
+  // The object's own text is set even while the object is switched off (filled before showing).
+  auto label = engine::SceneObject::createUi("label");
+  auto& ui = label->addComponent<engine::Text>();
+  auto& own = label->addComponent<engine::WorldText>();
+  label->setActive(false);
+  SceneObjectExtensions::trySetTextUi(*label, "7");
+  SceneObjectExtensions::trySetText(*label, "8");
+  EXPECT_EQ(ui.text(), "7");
+  EXPECT_EQ(own.text(), "8");
 
   EXPECT_EQ(SceneObjectExtensions::FirstCharToUpper(std::string("a")), "A");
   EXPECT_EQ(SceneObjectExtensions::FirstCharToUpper(std::nullopt), std::nullopt);

@@ -88,6 +88,25 @@ TEST_F(DialogTest, AButtonCallbackRunsOncePerListener) {
   }
 }
 
+TEST_F(DialogTest, AButtonCallbackThatShowsTheSameLayoutAgainLeavesTheNewShowingOpen) {
+  int secondClosed = 0;
+  canvas->showDialogOneButton("Buy?", "100 coins", "Buy")->setActionOnButtonClick([&] {
+    canvas->showDialogOneButton("Done", "Bought", "OK")->setClosedListener([&] { ++secondClosed; });
+  });
+  engine::Ref<Dialog> d = dialog(Texts::dialogOneButtonId);
+  ASSERT_TRUE(d);
+  stepFrames(20);
+  d->onClickButtonLeft();
+  stepFrames(25);
+  EXPECT_TRUE(d->object().activeSelf()) << "the second showing is not closed by the first one's click";
+  EXPECT_FALSE(d->isAnimating());
+  EXPECT_EQ(d->textContent->text(), "Bought");
+  d->onClickButtonLeft();
+  stepFrames(25);
+  EXPECT_FALSE(d->object().activeSelf());
+  EXPECT_EQ(secondClosed, 1);
+}
+
 TEST_F(DialogTest, AnEmptyTitleIsGoneForLaterShowingsToo) {
   canvas->showDialogOneButton("", "First", "OK");
   engine::Ref<Dialog> d = dialog(Texts::dialogOneButtonId);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -370,6 +371,25 @@ TEST_F(PopupTest, QueuedPopupsOfOneCachedClassShowOneAfterAnother) {
                                                "A:Opened", "A:PreClose", "show", "A:Closed", "A:PreOpen", "A:Opened",
                                                "A:PreClose", "complete", "A:Closed"}));
   }
+}
+
+TEST_F(PopupTest, AQueuedStepThatThrowsLetsThePreviousPopupFinishClosing) {
+  game::MetaQueue* queue = game::MetaQueue::instance();
+  engine::Ref<Popup> first;
+  queue->enqueue(std::make_shared<game::AsyncRunner>([&](std::function<void()> done) {
+    first = canvas->showPopup<Animated>();
+    first->setClosedListener(done);
+  }));
+  queue->enqueue(std::make_shared<game::AsyncRunner>([](std::function<void()>) {
+    throw std::runtime_error("step broke");
+  }));
+  stepFrames(20);
+  first->Close();
+  stepFrames(20);
+  EXPECT_EQ(log().expect(engine::LogLevel::Exception, "step broke"), 1);
+  EXPECT_FALSE(first) << "its close sequence ran to the end";
+  EXPECT_FALSE(blockerOn());
+  EXPECT_TRUE(queue->hasAnyRunner()) << "the failed step holds the queue";
 }
 
 TEST_F(PopupTest, ReopenedFromItsClosedListenerKeepsTheNewListener) {
