@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include "OutsideTempDir.h"
 #include "engine/core/Object.h"
@@ -248,6 +249,12 @@ TEST_F(WebFileTest, FileUrlsInsideAndOutsideTheRoots) {
   ASSERT_TRUE(Files::writeAllText(assets_ / "outside.txt", "no"));
   ASSERT_TRUE(Files::writeAllText(data_ / "b.txt", "saved"));
   ASSERT_TRUE(Files::writeAllText(elsewhere_ / "c.txt", "no"));
+  // Ways out of a root that look like ways in: links, an escaped climb, a folder sharing the prefix.
+  std::filesystem::create_symlink(elsewhere_ / "c.txt", data_ / "link.txt");
+  std::filesystem::create_directory_symlink(elsewhere_.path(), data_ / "out");
+  const std::string sibling = data_.path() + "-sibling";
+  ASSERT_TRUE(Files::createDirectories(sibling));
+  ASSERT_TRUE(Files::writeAllText(sibling + "/c.txt", "no"));
   struct Case {
     std::string url;
     web::Result result;
@@ -262,6 +269,13 @@ TEST_F(WebFileTest, FileUrlsInsideAndOutsideTheRoots) {
       {"file://" + assets_ / "streaming/../outside.txt", web::Result::ConnectionError, "", true},
       {"file://" + elsewhere_ / "c.txt", web::Result::ConnectionError, "", true},
       {"file://otherhost" + data_ / "b.txt", web::Result::ConnectionError, "", true},
+      {"file://" + data_ / "link.txt", web::Result::ConnectionError, "", true},
+      {"file://" + data_ / "out/c.txt", web::Result::ConnectionError, "", true},
+      {"file://" + assets_ / "streaming/%2e%2e/outside.txt", web::Result::ConnectionError, "", true},
+      {"file://" + assets_ / "streaming/sub%2f..%2f..%2foutside.txt", web::Result::ConnectionError, "", true},
+      {"file://" + sibling + "/c.txt", web::Result::ConnectionError, "", true},
+      {"file://" + data_ / "b.txt%00.png", web::Result::ConnectionError, "", true},
+      {"file://" + data_.path(), web::Result::ConnectionError, "", true},
   };
   std::vector<std::shared_ptr<Request>> requests;
   for (const Case& c : cases) {
@@ -285,6 +299,7 @@ TEST_F(WebFileTest, FileUrlsInsideAndOutsideTheRoots) {
   step();
   EXPECT_TRUE(copy->succeeded());
   EXPECT_EQ(Files::readAllText(data_ / "copy.txt"), "streamed");
+  std::filesystem::remove_all(sibling);
 }
 
 }  // namespace
