@@ -102,6 +102,13 @@ TEST(RunOptions, BadOptionsNameTheOption) {
       {{"--frames", "-1"}, "--frames needs a whole number"},
       {{"--frames", "12x"}, "--frames needs a whole number"},
       {{"--dt", "0"}, "--dt needs a number > 0"},
+      // Numbers are read strictly: no infinities, hex, spaces, or a value too large for a float.
+      {{"--dt", "1e300"}, "--dt needs a number > 0"},
+      {{"--dt", "inf"}, "--dt needs"},
+      {{"--dt", "0x1p-4"}, "--dt needs"},
+      {{"--dt", " 0.5"}, "--dt needs"},
+      {{"--dpi", "1e39"}, "--dpi needs"},
+      {{"--safe-area", "0,0,1e39,10"}, "--safe-area needs"},
       {{"--seconds", "nan"}, "--seconds needs"},
       {{"--seed", "-3"}, "--seed needs"},
       {{"--wall-clock", "2031-02-30 04:05:06"}, "--wall-clock needs"},
