@@ -196,6 +196,13 @@ TEST_F(WebTest, PostUploadAndHeadersReachTheTransportButNotTheLog) {
   web().respond("https://*api.test*", 200, "ok");
   auto post = Request::post("https://user:pw@api.test:8443/score?token=secret-query", "secret-body", "application/json");
   post->setHeader("Authorization", "secret-header");
+  // A header that would end its line, or a name that is no header name, never reaches the wire.
+  post->setHeader("X-Extra", "secret-a\r\nX-Injected: 1");
+  post->setHeader("X-Extra", std::string("secret-b\0tail", 13));
+  post->setHeader("Bad Name", "1");
+  post->setHeader("X:Injected", "1");
+  post->setHeader("", "1");
+  EXPECT_EQ(log().count(LogLevel::Warning, "setHeader refused"), 5);
   post->setTimeout(5);
   auto up = Request::upload("https://api.test/cloud/save", dir / "save.bin");
   post->send();
