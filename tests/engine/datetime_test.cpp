@@ -150,7 +150,11 @@ TEST_F(DateTimeTest, ArithmeticTable) {
 
   EXPECT_EQ(at("9999-12-31 00:00:00").addDays(2).ticks(), DateTime::MaxTicks);
   EXPECT_EQ(at("0001-01-01 00:00:00").addSeconds(-1).ticks(), 0);
-  EXPECT_EQ(log().expect(LogLevel::Error, "leaves years 1-9999"), 2);
+  // Spans too large for the tick count clamp at the end they head for.
+  EXPECT_EQ(at("2030-01-07 09:00:00").addDays(1e30).ticks(), DateTime::MaxTicks);
+  EXPECT_EQ(at("2030-01-07 09:00:00").addSeconds(-1e300).ticks(), 0);
+  EXPECT_EQ((at("2030-01-07 09:00:00") + TimeSpan::fromHours(1e20)).ticks(), DateTime::MaxTicks);
+  EXPECT_EQ(log().expect(LogLevel::Error, "leaves years 1-9999"), 5);
   EXPECT_EQ(DateTime(2023, 2, 29).ticks(), 0);
   EXPECT_EQ(log().expect(LogLevel::Error, "invalid fields"), 1);
 }

@@ -1,6 +1,7 @@
 #include "engine/core/DateTime.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
@@ -44,7 +45,14 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
   return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-std::int64_t roundTicks(double v) { return static_cast<std::int64_t>(std::llround(v)); }
+// Saturates beyond the tick range, so a huge span still clamps at the end it heads for (llround
+// would give its own out-of-range value); NaN is no time at all.
+std::int64_t roundTicks(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
+  if (v <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(std::llround(v));
+}
 
 void appendNumber(std::string& out, int v, int width) {
   char buf[8];
@@ -108,12 +116,11 @@ DateTime DateTime::date() const { return DateTime(ticks_ - ticks_ % TicksPerDay,
 TimeSpan DateTime::timeOfDay() const { return TimeSpan(ticks_ % TicksPerDay); }
 
 DateTime DateTime::add(TimeSpan span) const {
-  std::int64_t t = ticks_ + span.ticks();
   if (span.ticks() > MaxTicks - ticks_ || span.ticks() < MinTicks - ticks_) {
     log::error("DateTime: " + toText() + " plus " + std::to_string(span.ticks()) + " ticks leaves years 1-9999");
     return DateTime(span.ticks() > 0 ? MaxTicks : MinTicks, 0);
   }
-  return DateTime(t, 0);
+  return DateTime(ticks_ + span.ticks(), 0);
 }
 
 DateTime DateTime::addDays(double v) const { return add(TimeSpan::fromDays(v)); }
