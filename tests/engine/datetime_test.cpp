@@ -1,4 +1,6 @@
 // The manual wall clock and DateTime / TimeSpan.
+#include <limits>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/WallClock.h"
@@ -174,6 +176,10 @@ TEST_F(DateTimeTest, UnixSecondsBothWays) {
   EXPECT_EQ(DateTime::fromUnixSeconds(0, 19800).toText(), "1970-01-01 05:30:00");
   EXPECT_EQ(at("1969-12-31 23:59:59").addMilliseconds(500).toUnixSeconds(0), -1);
   EXPECT_EQ(at("0001-01-01 00:00:00").toUnixSeconds(0), -62135596800LL);
+  // Out of range, however far: clamped with a line (a saved time read back may be anything).
+  EXPECT_EQ(DateTime::fromUnixSeconds(std::numeric_limits<std::int64_t>::max(), 3600).ticks(), DateTime::MaxTicks);
+  EXPECT_EQ(DateTime::fromUnixSeconds(std::numeric_limits<std::int64_t>::min(), -3600).ticks(), 0);
+  EXPECT_EQ(log().expect(LogLevel::Error, "leaves years 1-9999"), 2);
 }
 
 }  // namespace

@@ -175,7 +175,10 @@ std::int64_t DateTime::toUnixSeconds(int offset) const {
 DateTime DateTime::fromUnixSeconds(std::int64_t seconds) { return fromUnixSeconds(seconds, WallClock::utcOffsetSeconds()); }
 DateTime DateTime::fromUnixSeconds(std::int64_t seconds, int offset) {
   const std::int64_t maxSeconds = MaxTicks / TimeSpan::TicksPerSecond;
-  std::int64_t s = seconds + offset + UnixEpochDays * 86'400;
+  // Checked before adding, so no saved value read back can overflow the sum.
+  const std::int64_t base = static_cast<std::int64_t>(offset) + UnixEpochDays * 86'400;
+  const bool outside = seconds < -base || seconds > maxSeconds - base;
+  std::int64_t s = outside ? (seconds < 0 ? -1 : maxSeconds + 1) : seconds + base;
   if (s < 0 || s > maxSeconds) {
     log::error("DateTime: Unix time " + std::to_string(seconds) + " leaves years 1-9999");
     return DateTime(s < 0 ? MinTicks : MaxTicks, 0);
