@@ -117,6 +117,7 @@ TEST_F(CurlTest, DownloadAtomicity) {
   } failures[] = {{server_.url("/missing"), web::Result::ProtocolError},
                   {server_.url("/fail"), web::Result::ProtocolError},
                   {server_.url("/cut"), web::Result::ConnectionError},
+                  {server_.url("/huge"), web::Result::DataProcessingError},
                   {"http://127.0.0.1:" + std::to_string(LoopbackServer::closedPort()) + "/ok",
                    web::Result::ConnectionError}};
   ASSERT_TRUE(Files::writeAllText(target, "old"));
