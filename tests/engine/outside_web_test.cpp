@@ -232,7 +232,12 @@ TEST_F(WebTest, DescribeKeepsMethodHostAndPathOnly) {
                {"http://u:p@a.test:80", "GET a.test/"},
                {"https://a.test?x=1", "GET a.test/"},
                {"http://[::1]:8080/x", "GET [::1]/x"},
-               {"file:///data/x.json?v=2", "GET file:///data/x.json"}};
+               {"file:///data/x.json?v=2", "GET file:///data/x.json"},
+               {"file:/data/x.json#top", "GET file:/data/x.json"},
+               // A URL without an authority names only its scheme: what follows may be anything.
+               {"data:text/plain,secret", "GET data:"},
+               {"javascript:secret()", "GET javascript:"},
+               {"a.test/p?x=1", "GET a.test/p"}};
   for (const Case& c : cases) EXPECT_EQ(Request::describe("GET", c.url), c.want) << c.url;
 }
 

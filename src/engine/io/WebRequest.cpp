@@ -172,6 +172,13 @@ std::string Request::describe(std::string_view method, std::string_view url) {
   std::string out(method);
   out += ' ';
   std::size_t scheme = url.find("://");
+  std::size_t colon = url.find(':');
+  if (scheme == std::string_view::npos && colon != std::string_view::npos && colon < url.find_first_of("/?#") &&
+      lower(url.substr(0, colon)) != "file") {
+    // data:, javascript: and the like: the scheme alone
+    out += url.substr(0, colon + 1);
+    return out;
+  }
   if (scheme == std::string_view::npos || lower(url.substr(0, scheme)) == "file") {
     // file:/path or something unparsable: the part before any query
     out += url.substr(0, std::min(url.find_first_of("?#"), url.size()));
