@@ -4,6 +4,7 @@
 //   /ok 200 "hello"      /empty 204          /redirect 302 → /ok     /loop 302 → /loop
 //   /missing 404         /fail 500           /hold: never answers    /cut: 10 of 1000 bytes
 //   /huge: announces 70 MB                   /echo: body + "|" + X-Test header
+//   /to-file 302 → file:///etc/hostname
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -150,6 +151,8 @@ class LoopbackServer {
       sendAll(fd, response(204, "No Content", ""));
     } else if (path == "/redirect") {
       sendAll(fd, response(302, "Found", "moved", "Location: /ok\r\n"));
+    } else if (path == "/to-file") {
+      sendAll(fd, response(302, "Found", "", "Location: file:///etc/hostname\r\n"));
     } else if (path == "/loop") {
       sendAll(fd, response(302, "Found", "", "Location: /loop\r\n"));
     } else if (path == "/missing") {

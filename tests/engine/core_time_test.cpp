@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "CommaLocale.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Signal.h"
@@ -117,6 +118,22 @@ TEST_F(Core, TraceWritesOneJsonLinePerEvent) {
             "{\"frame\":1,\"time\":0.3333333432674408,\"unscaledTime\":0.3333333432674408,\"timeScale\":1,"
             "\"kind\":\"popup.state\",\"class\":\"PopupShop\",\"state\":\"Open\",\"count\":2,\"shown\":true}");
   EXPECT_FALSE(trace::enabled());
+
+  // Numbers stay JSON whatever the process locale.
+  bool comma;
+  {
+    engine::testing::CommaLocale locale;
+    comma = locale.active();
+    ASSERT_TRUE(trace::open(path));
+    trace::emit("ratio", {{"value", 2.5}});
+    trace::close();
+  }
+  std::ifstream again(path);
+  std::getline(again, line);
+  if (!comma) GTEST_SKIP() << "no comma-decimal C locale could be installed or compiled";
+  EXPECT_EQ(line,
+            "{\"frame\":1,\"time\":0.3333333432674408,\"unscaledTime\":0.3333333432674408,\"timeScale\":1,"
+            "\"kind\":\"ratio\",\"value\":2.5}");
 }
 
 TEST_F(Core, EulerAnglesReadBackInRange) {

@@ -1,4 +1,6 @@
 // The manual wall clock and DateTime / TimeSpan.
+#include <limits>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/WallClock.h"
@@ -150,7 +152,11 @@ TEST_F(DateTimeTest, ArithmeticTable) {
 
   EXPECT_EQ(at("9999-12-31 00:00:00").addDays(2).ticks(), DateTime::MaxTicks);
   EXPECT_EQ(at("0001-01-01 00:00:00").addSeconds(-1).ticks(), 0);
-  EXPECT_EQ(log().expect(LogLevel::Error, "leaves years 1-9999"), 2);
+  // Spans too large for the tick count clamp at the end they head for.
+  EXPECT_EQ(at("2030-01-07 09:00:00").addDays(1e30).ticks(), DateTime::MaxTicks);
+  EXPECT_EQ(at("2030-01-07 09:00:00").addSeconds(-1e300).ticks(), 0);
+  EXPECT_EQ((at("2030-01-07 09:00:00") + TimeSpan::fromHours(1e20)).ticks(), DateTime::MaxTicks);
+  EXPECT_EQ(log().expect(LogLevel::Error, "leaves years 1-9999"), 5);
   EXPECT_EQ(DateTime(2023, 2, 29).ticks(), 0);
   EXPECT_EQ(log().expect(LogLevel::Error, "invalid fields"), 1);
 }
@@ -170,6 +176,10 @@ TEST_F(DateTimeTest, UnixSecondsBothWays) {
   EXPECT_EQ(DateTime::fromUnixSeconds(0, 19800).toText(), "1970-01-01 05:30:00");
   EXPECT_EQ(at("1969-12-31 23:59:59").addMilliseconds(500).toUnixSeconds(0), -1);
   EXPECT_EQ(at("0001-01-01 00:00:00").toUnixSeconds(0), -62135596800LL);
+  // Out of range, however far: clamped with a line (a saved time read back may be anything).
+  EXPECT_EQ(DateTime::fromUnixSeconds(std::numeric_limits<std::int64_t>::max(), 3600).ticks(), DateTime::MaxTicks);
+  EXPECT_EQ(DateTime::fromUnixSeconds(std::numeric_limits<std::int64_t>::min(), -3600).ticks(), 0);
+  EXPECT_EQ(log().expect(LogLevel::Error, "leaves years 1-9999"), 2);
 }
 
 }  // namespace

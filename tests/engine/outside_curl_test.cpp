@@ -54,6 +54,7 @@ TEST_F(CurlTest, ResultTable) {
       {server_.url("/missing"), web::Result::ProtocolError, 404, "not here"},
       {server_.url("/fail"), web::Result::ProtocolError, 500, "server broke"},
       {server_.url("/loop"), web::Result::ProtocolError, 302, ""},
+      {server_.url("/to-file"), web::Result::ConnectionError, 302, ""},  // redirects stay on http(s)
       {server_.url("/hold"), web::Result::ConnectionError, 0, "", 0.3f},
       {server_.url("/huge"), web::Result::DataProcessingError, 200, ""},
       {"http://127.0.0.1:" + std::to_string(LoopbackServer::closedPort()) + "/ok", web::Result::ConnectionError, 0, ""},
@@ -71,7 +72,7 @@ TEST_F(CurlTest, ResultTable) {
     EXPECT_EQ(requests[i]->status(), c.status) << c.url;
     EXPECT_EQ(requests[i]->text(), c.body) << c.url;
   }
-  EXPECT_EQ(requests[6]->error(), "Timeout was reached");
+  EXPECT_EQ(requests[7]->error(), "Timeout was reached");
 }
 
 TEST_F(CurlTest, NothingCompletesOnTheWorkerOrInsideSend) {
@@ -116,6 +117,7 @@ TEST_F(CurlTest, DownloadAtomicity) {
   } failures[] = {{server_.url("/missing"), web::Result::ProtocolError},
                   {server_.url("/fail"), web::Result::ProtocolError},
                   {server_.url("/cut"), web::Result::ConnectionError},
+                  {server_.url("/huge"), web::Result::DataProcessingError},
                   {"http://127.0.0.1:" + std::to_string(LoopbackServer::closedPort()) + "/ok",
                    web::Result::ConnectionError}};
   ASSERT_TRUE(Files::writeAllText(target, "old"));

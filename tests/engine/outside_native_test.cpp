@@ -224,4 +224,24 @@ TEST_F(NativeTest, CallsOffTheMainThreadAreRefused) {
   EXPECT_TRUE(native().calls().empty());
   EXPECT_TRUE(native::callStatic("com.game.Known", "ping").ok());
 }
+
+// A line logged off the main thread while frames run carries a frame number read safely (the
+// thread sanitizer build checks the read).
+TEST_F(NativeTest, RefusalsLoggedWhileFramesRunCarryAFrame) {
+  native().fakeClass("com.game.Known").reply("ping", Value{std::int32_t{1}});
+  constexpr int Calls = 50;
+  std::latch ready(2);
+  std::thread worker([&] {
+    ready.arrive_and_wait();
+    for (int i = 0; i < Calls; ++i) native::callStatic("com.game.Known", "ping", {});
+  });
+  ready.arrive_and_wait();
+  stepFrames(Calls);
+  worker.join();
+  EXPECT_EQ(log().expect(LogLevel::Error, "refused: off the main thread"), Calls);
+  for (const LogLine& l : log().lines()) {
+    EXPECT_GE(l.frame, 0);
+    EXPECT_LE(l.frame, Calls);
+  }
+}
 }  // namespace

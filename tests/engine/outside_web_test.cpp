@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include "OutsideTempDir.h"
 #include "engine/core/Object.h"
@@ -195,6 +196,13 @@ TEST_F(WebTest, PostUploadAndHeadersReachTheTransportButNotTheLog) {
   web().respond("https://*api.test*", 200, "ok");
   auto post = Request::post("https://user:pw@api.test:8443/score?token=secret-query", "secret-body", "application/json");
   post->setHeader("Authorization", "secret-header");
+  // A header that would end its line, or a name that is no header name, never reaches the wire.
+  post->setHeader("X-Extra", "secret-a\r\nX-Injected: 1");
+  post->setHeader("X-Extra", std::string("secret-b\0tail", 13));
+  post->setHeader("Bad Name", "1");
+  post->setHeader("X:Injected", "1");
+  post->setHeader("", "1");
+  EXPECT_EQ(log().count(LogLevel::Warning, "setHeader refused"), 5);
   post->setTimeout(5);
   auto up = Request::upload("https://api.test/cloud/save", dir / "save.bin");
   post->send();
@@ -224,7 +232,12 @@ TEST_F(WebTest, DescribeKeepsMethodHostAndPathOnly) {
                {"http://u:p@a.test:80", "GET a.test/"},
                {"https://a.test?x=1", "GET a.test/"},
                {"http://[::1]:8080/x", "GET [::1]/x"},
-               {"file:///data/x.json?v=2", "GET file:///data/x.json"}};
+               {"file:///data/x.json?v=2", "GET file:///data/x.json"},
+               {"file:/data/x.json#top", "GET file:/data/x.json"},
+               // A URL without an authority names only its scheme: what follows may be anything.
+               {"data:text/plain,secret", "GET data:"},
+               {"javascript:secret()", "GET javascript:"},
+               {"a.test/p?x=1", "GET a.test/p"}};
   for (const Case& c : cases) EXPECT_EQ(Request::describe("GET", c.url), c.want) << c.url;
 }
 
@@ -248,6 +261,12 @@ TEST_F(WebFileTest, FileUrlsInsideAndOutsideTheRoots) {
   ASSERT_TRUE(Files::writeAllText(assets_ / "outside.txt", "no"));
   ASSERT_TRUE(Files::writeAllText(data_ / "b.txt", "saved"));
   ASSERT_TRUE(Files::writeAllText(elsewhere_ / "c.txt", "no"));
+  // Ways out of a root that look like ways in: links, an escaped climb, a folder sharing the prefix.
+  std::filesystem::create_symlink(elsewhere_ / "c.txt", data_ / "link.txt");
+  std::filesystem::create_directory_symlink(elsewhere_.path(), data_ / "out");
+  const std::string sibling = data_.path() + "-sibling";
+  ASSERT_TRUE(Files::createDirectories(sibling));
+  ASSERT_TRUE(Files::writeAllText(sibling + "/c.txt", "no"));
   struct Case {
     std::string url;
     web::Result result;
@@ -262,6 +281,13 @@ TEST_F(WebFileTest, FileUrlsInsideAndOutsideTheRoots) {
       {"file://" + assets_ / "streaming/../outside.txt", web::Result::ConnectionError, "", true},
       {"file://" + elsewhere_ / "c.txt", web::Result::ConnectionError, "", true},
       {"file://otherhost" + data_ / "b.txt", web::Result::ConnectionError, "", true},
+      {"file://" + data_ / "link.txt", web::Result::ConnectionError, "", true},
+      {"file://" + data_ / "out/c.txt", web::Result::ConnectionError, "", true},
+      {"file://" + assets_ / "streaming/%2e%2e/outside.txt", web::Result::ConnectionError, "", true},
+      {"file://" + assets_ / "streaming/sub%2f..%2f..%2foutside.txt", web::Result::ConnectionError, "", true},
+      {"file://" + sibling + "/c.txt", web::Result::ConnectionError, "", true},
+      {"file://" + data_ / "b.txt%00.png", web::Result::ConnectionError, "", true},
+      {"file://" + data_.path(), web::Result::ConnectionError, "", true},
   };
   std::vector<std::shared_ptr<Request>> requests;
   for (const Case& c : cases) {
@@ -285,6 +311,7 @@ TEST_F(WebFileTest, FileUrlsInsideAndOutsideTheRoots) {
   step();
   EXPECT_TRUE(copy->succeeded());
   EXPECT_EQ(Files::readAllText(data_ / "copy.txt"), "streamed");
+  std::filesystem::remove_all(sibling);
 }
 
 }  // namespace

@@ -127,12 +127,19 @@ TEST_F(PlatformTest, OpenUrlAcceptsOnlyWebAndMailSchemes) {
       {"", false},
       {"https://example.com/\nsecond", false},
       {"-https://example.com", false},
+      // Refused URLs are not written to the log: their queries and addresses may carry secrets.
+      {"https://example.com/a b?token=SECRET", false},
+      {"ftp://user:SECRET@example.com/x", false},
+      {"mailto:SECRET", true},
+      {"javascript:SECRET", false},
+      {"https://example.com/\nSECRET", false},
   };
   std::vector<std::string> accepted;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
     spawned.clear();
     EXPECT_EQ(Application::openUrl(c.url), c.accepted);
+    EXPECT_FALSE(log().contains("SECRET"));
     if (c.accepted) {
       accepted.push_back(c.url);
       EXPECT_EQ(spawned, (std::vector<std::vector<std::string>>{{"xdg-open", c.url}}));

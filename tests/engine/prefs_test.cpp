@@ -249,6 +249,7 @@ TEST_F(Fx, LimitsRefuseAndKeepTheOldValue) {
     int warnings = log().count(LogLevel::Warning);
     std::string value(c.valueBytes, 'v');
     EXPECT_EQ(Prefs::setString(c.key, value), c.ok);
+    EXPECT_FALSE(log().contains(std::string(16, 'v')));  // a refused value is never written out
     if (!keyOk) {
       EXPECT_EQ(Prefs::setInt(c.key, 1), c.ok);
       EXPECT_EQ(Prefs::setFloat(c.key, 1.f), c.ok);

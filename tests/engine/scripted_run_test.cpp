@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CommaLocale.h"
 #include "engine/backend/InputScript.h"
 #include "engine/backend/Letterbox.h"
 #include "engine/backend/ScriptedRun.h"
@@ -202,6 +203,18 @@ TEST_F(ScriptedRunTest, TreeDumpIsExact) {
             "      Label {Text} \"No\" @440.5,1160 400x200\n"
             "[DontDestroyOnLoad]\n"
             "  Keeper\n");
+
+  // The dump reads the same whatever the process locale.
+  const std::string before = dumpTree();
+  std::string after;
+  bool active;
+  {
+    engine::testing::CommaLocale comma;
+    active = comma.active();
+    after = dumpTree();
+  }
+  if (!active) GTEST_SKIP() << "no comma-decimal C locale could be installed or compiled";
+  EXPECT_EQ(after, before);
 }
 
 TEST_F(ScriptedRunTest, DumpsAfterTheFramesAskedFor) {

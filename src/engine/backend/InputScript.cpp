@@ -3,7 +3,10 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
+
+#include "engine/text/Parse.h"
 
 namespace engine {
 
@@ -65,26 +68,19 @@ bool tokenize(std::string_view s, std::vector<std::string>& out, std::vector<boo
   return true;
 }
 
+// Script numbers are read in the fixed culture, and must fit a float: they become coordinates and times.
 bool number(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  try {
-    std::size_t used = 0;
-    out = std::stod(s, &used);
-    return used == s.size() && std::isfinite(out);
-  } catch (...) {
-    return false;
-  }
+  auto v = parseDouble(s);
+  if (!v || std::fabs(*v) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+  out = *v;
+  return true;
 }
 
 bool wholeNumber(const std::string& s, std::int64_t& out) {
-  if (s.empty()) return false;
-  std::size_t used = 0;
-  try {
-    out = std::stoll(s, &used);
-  } catch (...) {
-    return false;
-  }
-  return used == s.size();
+  auto v = parseInt64(s);
+  if (!v) return false;
+  out = *v;
+  return true;
 }
 }  // namespace
 

@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
+
+#include "engine/text/Parse.h"
 
 namespace engine {
 
@@ -11,15 +14,11 @@ template <class T>
 bool parseNumber(std::string_view s, T& out) {
   if (s.empty()) return false;
   if constexpr (std::is_floating_point_v<T>) {
-    try {
-      std::size_t used = 0;
-      double v = std::stod(std::string(s), &used);
-      if (used != s.size() || !std::isfinite(v)) return false;
-      out = static_cast<T>(v);
-      return true;
-    } catch (...) {
-      return false;
-    }
+    // The fixed-culture reader: no locale, no hex, no spaces, no infinities.
+    auto v = parseDouble(s);
+    if (!v || std::fabs(*v) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+    out = static_cast<T>(*v);
+    return true;
   } else {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();

@@ -1,5 +1,6 @@
 #include "engine/backend/TreeDump.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -36,10 +37,10 @@ std::string quoted(const std::string& s) {
 std::string num(float v) {
   double r = std::round(static_cast<double>(v) * 100.0) / 100.0;
   if (r == 0) r = 0;  // no "-0"
-  char buf[32];
-  if (r == std::floor(r)) std::snprintf(buf, sizeof buf, "%.0f", r);
-  else std::snprintf(buf, sizeof buf, "%.2f", r);
-  std::string s = buf;
+  // to_chars never reads the process locale, so a dump reads the same on every machine.
+  char buf[64];
+  auto end = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, r == std::floor(r) ? 0 : 2).ptr;
+  std::string s(buf, end);
   if (s.find('.') != std::string::npos)
     while (s.back() == '0') s.pop_back();
   return s;

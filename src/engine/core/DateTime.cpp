@@ -1,6 +1,7 @@
 #include "engine/core/DateTime.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
@@ -44,7 +45,14 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
   return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-std::int64_t roundTicks(double v) { return static_cast<std::int64_t>(std::llround(v)); }
+// Saturates beyond the tick range, so a huge span still clamps at the end it heads for (llround
+// would give its own out-of-range value); NaN is no time at all.
+std::int64_t roundTicks(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
+  if (v <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(std::llround(v));
+}
 
 void appendNumber(std::string& out, int v, int width) {
   char buf[8];
@@ -108,12 +116,11 @@ DateTime DateTime::date() const { return DateTime(ticks_ - ticks_ % TicksPerDay,
 TimeSpan DateTime::timeOfDay() const { return TimeSpan(ticks_ % TicksPerDay); }
 
 DateTime DateTime::add(TimeSpan span) const {
-  std::int64_t t = ticks_ + span.ticks();
   if (span.ticks() > MaxTicks - ticks_ || span.ticks() < MinTicks - ticks_) {
     log::error("DateTime: " + toText() + " plus " + std::to_string(span.ticks()) + " ticks leaves years 1-9999");
     return DateTime(span.ticks() > 0 ? MaxTicks : MinTicks, 0);
   }
-  return DateTime(t, 0);
+  return DateTime(ticks_ + span.ticks(), 0);
 }
 
 DateTime DateTime::addDays(double v) const { return add(TimeSpan::fromDays(v)); }
@@ -168,7 +175,10 @@ std::int64_t DateTime::toUnixSeconds(int offset) const {
 DateTime DateTime::fromUnixSeconds(std::int64_t seconds) { return fromUnixSeconds(seconds, WallClock::utcOffsetSeconds()); }
 DateTime DateTime::fromUnixSeconds(std::int64_t seconds, int offset) {
   const std::int64_t maxSeconds = MaxTicks / TimeSpan::TicksPerSecond;
-  std::int64_t s = seconds + offset + UnixEpochDays * 86'400;
+  // Checked before adding, so no saved value read back can overflow the sum.
+  const std::int64_t base = static_cast<std::int64_t>(offset) + UnixEpochDays * 86'400;
+  const bool outside = seconds < -base || seconds > maxSeconds - base;
+  std::int64_t s = outside ? (seconds < 0 ? -1 : maxSeconds + 1) : seconds + base;
   if (s < 0 || s > maxSeconds) {
     log::error("DateTime: Unix time " + std::to_string(seconds) + " leaves years 1-9999");
     return DateTime(s < 0 ? MinTicks : MaxTicks, 0);

@@ -107,6 +107,7 @@ void Engine::start(std::string_view firstScene) { scenes_->loadNow(firstScene, L
 void Engine::beginFrame(float dt) {
   TimeState& t = time_;
   t.frameCount += 1;
+  frameMirror_.store(t.frameCount, std::memory_order_relaxed);
   t.timeScale = t.pendingTimeScale;
   float raw = dt > 0.f ? dt : 0.f;
   t.unscaledDeltaTime = std::min(raw, t.maximumDeltaTime);

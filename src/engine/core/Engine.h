@@ -1,5 +1,6 @@
 #pragma once
 // The engine: owns all engine state and runs frames through the sixteen phases.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -64,6 +65,8 @@ class Engine {
   TimeState& timeState() { return time_; }
   const TimeState& timeState() const { return time_; }
   std::int64_t frameCount() const { return time_.frameCount; }
+  /// The frame number for code that may run on another thread (log lines of workers).
+  std::int64_t frameCountAnyThread() const { return frameMirror_.load(std::memory_order_relaxed); }
   /// The phase being run; Phase::Commit between frames.
   Phase phase() const { return phase_; }
   bool inStep() const { return inStep_; }
@@ -100,6 +103,7 @@ class Engine {
 
   EngineConfig config_;
   TimeState time_;
+  std::atomic<std::int64_t> frameMirror_{0};  // time_.frameCount, readable from any thread
   Phase phase_ = Phase::Commit;
   bool inStep_ = false;
   bool quitRequested_ = false;

@@ -38,7 +38,7 @@ namespace log {
 
 void write(LogLevel level, std::string_view text) {
   Engine* e = Engine::currentOrNull();
-  LogLine line{level, e ? e->frameCount() : 0, std::string(text)};
+  LogLine line{level, e ? e->frameCountAnyThread() : 0, std::string(text)};
   auto& s = state();
   std::vector<std::pair<int, Sink>> captures;
   {

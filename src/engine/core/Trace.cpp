@@ -1,5 +1,6 @@
 #include "engine/core/Trace.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -37,9 +38,9 @@ void appendNumber(std::string& out, double v) {
     out += "null";
     return;
   }
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.17g", v);
-  out += buf;
+  // As %.17g would print it, but never in the process locale's decimal comma.
+  char buf[64];
+  out.append(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17).ptr);
 }
 }  // namespace
 

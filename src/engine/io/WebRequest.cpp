@@ -116,6 +116,16 @@ int hexValue(char c) {
   return -1;
 }
 
+// A header name is an HTTP token; a value may not end its line or hold a NUL. Anything else
+// could add headers of its own to the request.
+bool validHeader(std::string_view name, std::string_view value) {
+  if (name.empty()) return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && std::string_view("!#$%&'*+-.^_`|~").find(c) == std::string_view::npos)
+      return false;
+  return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
 // The path of a file: URL, percent-decoded; empty when malformed.
 std::string filePathOf(std::string_view url) {
   std::string_view rest = url.substr(5);  // after "file:"
@@ -162,6 +172,13 @@ std::string Request::describe(std::string_view method, std::string_view url) {
   std::string out(method);
   out += ' ';
   std::size_t scheme = url.find("://");
+  std::size_t colon = url.find(':');
+  if (scheme == std::string_view::npos && colon != std::string_view::npos && colon < url.find_first_of("/?#") &&
+      lower(url.substr(0, colon)) != "file") {
+    // data:, javascript: and the like: the scheme alone
+    out += url.substr(0, colon + 1);
+    return out;
+  }
   if (scheme == std::string_view::npos || lower(url.substr(0, scheme)) == "file") {
     // file:/path or something unparsable: the part before any query
     out += url.substr(0, std::min(url.find_first_of("?#"), url.size()));
@@ -195,7 +212,7 @@ std::shared_ptr<Request> Request::get(std::string url) {
 std::shared_ptr<Request> Request::post(std::string url, std::string body, std::string contentType) {
   auto r = std::make_shared<Request>(Token{}, "POST", std::move(url));
   r->requestBody_ = std::move(body);
-  if (!contentType.empty()) r->headers_.emplace_back("Content-Type", std::move(contentType));
+  if (!contentType.empty()) r->setHeader("Content-Type", std::move(contentType));
   return r;
 }
 
@@ -226,6 +243,10 @@ std::shared_ptr<Request> Request::upload(std::string url, std::string filePath) 
 void Request::setHeader(std::string name, std::string value) {
   if (sent_) {
     log::warning("web: setHeader after send ignored (" + describe(method_, url_) + ")");
+    return;
+  }
+  if (!validHeader(name, value)) {
+    log::warning("web: setHeader refused a malformed header (" + describe(method_, url_) + ")");
     return;
   }
   for (auto& h : headers_)

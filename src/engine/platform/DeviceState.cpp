@@ -140,7 +140,13 @@ bool spawnDetached(const std::vector<std::string>& argv, pid_t& pid) {
 
 bool DeviceState::openUrl(std::string_view url) {
   if (!Application::isOpenableUrl(url)) {
-    log::error("openUrl refused '" + std::string(url) + "': only http, https and mailto URLs are opened");
+    // Only the scheme is named: the rest of a URL may carry tokens or addresses.
+    std::string_view scheme = url.substr(0, std::min(url.find(':'), url.size()));
+    bool plain = !scheme.empty() && scheme.size() <= 16 && std::all_of(scheme.begin(), scheme.end(), [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    });
+    log::error("openUrl refused a URL (scheme '" + std::string(plain ? scheme : "?") +
+               "'): only http, https and mailto URLs are opened");
     return false;
   }
   openedUrls.emplace_back(url);
