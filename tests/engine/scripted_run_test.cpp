@@ -114,6 +114,16 @@ TEST_F(ScriptedRunTest, CommandsApplyBeforePhaseTwoOfTheirFrame) {
                                              "9:resume", "9:focus"}));
 }
 
+TEST_F(ScriptedRunTest, TimedLinesFollowTheTimedWaitTolerance) {
+  run("at 1 quit\n");
+  int frames = 0;
+  while (!engine().quitRequested() && frames < 100) {
+    step(0.02f);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 50) << "float steps of 0.02 s add up to just under 1 s at frame 50";
+}
+
 TEST_F(ScriptedRunTest, WindowChangesBecomeAppEventsInOrder) {
   auto& l = SceneObject::create("L")->addComponent<ScriptListener>();
   l.heard = &heard;

@@ -76,7 +76,8 @@ void ScriptedRun::phase(Phase p) {
     for (std::size_t i = 0; i < script_.lines.size(); ++i) {
       const ScriptLine& l = script_.lines[i];
       if (done_[i]) continue;
-      bool due = l.atTime ? t.unscaledTime >= l.seconds - 1e-9 : t.frameCount >= l.frame;
+      // The same tolerance as timed waits, so "at 1" with a 0.02 s step is frame 50, not 51.
+      bool due = l.atTime ? t.unscaledTime >= l.seconds - 1e-6 : t.frameCount >= l.frame;
       if (!due) continue;
       done_[i] = true;
       apply(l);
