@@ -59,6 +59,14 @@ class CoreGuarantees : public engine::testing::Fixture {
 
 int phaseNumber(Phase p) { return static_cast<int>(p); }
 
+struct DoneWait : CustomWait {
+  bool keepWaiting() override { return false; }
+};
+CustomWait& doneWait() {
+  static DoneWait w;
+  return w;
+}
+
 // Each wait kind begun in each phase of frame k: the frame (relative to k) and phase of its resume.
 TEST_F(CoreGuarantees, WaitsBegunInEachPhaseResumeInTheirFrameAndPhase) {
   const float dt = 1.f / 60;
@@ -76,6 +84,7 @@ TEST_F(CoreGuarantees, WaitsBegunInEachPhaseResumeInTheirFrameAndPhase) {
        [](Phase) { return std::pair{2, Phase::Routines}; }},
       {"until(true)", [] { return until([] { return true; }); },
        [](Phase) { return std::pair{1, Phase::Routines}; }},
+      {"wait(custom)", [] { return wait(doneWait()); }, [](Phase) { return std::pair{1, Phase::Routines}; }},
       {"endOfFrame", [] { return endOfFrame(); },
        [](Phase p) { return std::pair{p < Phase::EndOfFrame ? 0 : 1, Phase::EndOfFrame}; }},
   };
@@ -99,6 +108,30 @@ TEST_F(CoreGuarantees, WaitsBegunInEachPhaseResumeInTheirFrameAndPhase) {
       EXPECT_EQ(phaseNumber(resumedPhase), phaseNumber(phase));
       host.stopAllRoutines();
     }
+}
+
+// Waits of different kinds that end in the same frame resume in the order they began.
+TEST_F(CoreGuarantees, ReadyRoutinesOfEveryKindResumeInTheOrderTheirWaitsBegan) {
+  const float dt = 1.f / 60;
+  const std::vector<std::function<detail::WaitAwaiter()>> waits = {
+      [dt] { return seconds(dt); },         [] { return until([] { return true; }); },
+      [] { return nextFrame(); },           [dt] { return secondsRealtime(dt); },
+      [] { return wait(doneWait()); },
+  };
+  Host& host = newHost();
+  for (bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "reversed" : "in order");
+    std::vector<int> order;
+    auto r = [&](int id) -> Routine {
+      co_await waits[static_cast<std::size_t>(id)]();
+      order.push_back(id);
+    };
+    std::vector<int> begun;
+    for (int i = 0; i < static_cast<int>(waits.size()); ++i) begun.push_back(reversed ? 4 - i : i);
+    for (int id : begun) host.startRoutine(r(id));
+    step(dt);
+    EXPECT_EQ(order, begun);
+  }
 }
 
 // Scaled waits follow the time scale; unscaled ones do not. Started between frames.
@@ -341,6 +374,32 @@ TEST_F(CoreGuarantees, SetParentDuringAWalkAndAcrossScenes) {
   EXPECT_EQ(b->scene(), otherRoot->scene());
   EXPECT_EQ(grandChild->scene(), otherRoot->scene());
   EXPECT_EQ(findObject("otherRoot/b/gc"), grandChild.get());
+}
+
+// awake and onEnable run inside the setParent that first makes an object active in the hierarchy,
+// whether or not the behaviour is enabled; setParent under an inactive parent deactivates at once.
+TEST_F(CoreGuarantees, SetParentRunsTheActivationWalkInsideTheCall) {
+  static std::vector<std::string> seen;
+  seen.clear();
+  struct Noter : Behaviour {
+    void awake() override { seen.push_back(object().name() + ".awake"); }
+    void onEnable() override { seen.push_back(object().name() + ".onEnable"); }
+    void onDisable() override { seen.push_back(object().name() + ".onDisable"); }
+  };
+  auto off = SceneObject::create("off");
+  off->setActive(false);
+  auto on = SceneObject::create("on");
+  auto a = SceneObject::create("a", &off->transform());
+  auto b = SceneObject::create("b", &a->transform());
+  a->addComponent<Noter>();
+  b->addComponent<Noter>().setEnabled(false);
+  EXPECT_TRUE(seen.empty());
+  a->transform().setParent(&on->transform());
+  EXPECT_EQ(seen, (std::vector<std::string>{"a.awake", "a.onEnable", "b.awake"}));
+  seen.clear();
+  a->transform().setParent(&off->transform());
+  EXPECT_EQ(seen, (std::vector<std::string>{"a.onDisable"}));
+  EXPECT_FALSE(b->activeInHierarchy());
 }
 
 // A throw from each kind of callback is one exception line; the frame goes on.
