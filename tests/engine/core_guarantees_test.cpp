@@ -402,6 +402,45 @@ TEST_F(CoreGuarantees, SetParentRunsTheActivationWalkInsideTheCall) {
   EXPECT_FALSE(b->activeInHierarchy());
 }
 
+// Euler angles read back per axis in [0, 360) for any input, including values a hair off a turn.
+TEST_F(CoreGuarantees, EulerAnglesAlwaysReadBackInRange) {
+  auto o = SceneObject::create("t");
+  for (float a = -1080.f; a <= 1080.f; a += 0.25f)
+    for (float nudge : {0.f, 1e-4f, -1e-4f}) {
+      o->transform().setLocalEulerAngles({0, a + nudge, a + nudge});
+      Vector3 e = o->transform().localEulerAngles();
+      for (float v : {e.x, e.y, e.z}) {
+        ASSERT_GE(v, 0.f) << a;
+        ASSERT_LT(v, 360.f) << a;
+      }
+    }
+}
+
+// setParent keeps world position, rotation and scale, or the local values, under a moved, rotated
+// and scaled parent.
+TEST_F(CoreGuarantees, SetParentKeepsWorldRotationAndScaleToo) {
+  auto p = SceneObject::create("p");
+  p->transform().setPosition({3, -2, 0});
+  p->transform().setLocalEulerAngles({0, 0, 30});
+  p->transform().setLocalScale({2, 4, 1});
+  for (bool worldStays : {true, false}) {
+    SCOPED_TRACE(worldStays ? "world stays" : "local stays");
+    auto c = SceneObject::create("c");
+    c->transform().setPosition({1, 5, 0});
+    c->transform().setLocalEulerAngles({0, 0, 50});
+    c->transform().setLocalScale({6, 8, 1});
+    c->transform().setParent(&p->transform(), worldStays);
+    Vector3 pos = worldStays ? c->transform().position() : c->transform().localPosition();
+    float rot = (worldStays ? c->transform().eulerAngles() : c->transform().localEulerAngles()).z;
+    Vector3 scale = worldStays ? c->transform().lossyScale() : c->transform().localScale();
+    EXPECT_NEAR(pos.x, 1, 1e-4);
+    EXPECT_NEAR(pos.y, 5, 1e-4);
+    EXPECT_NEAR(rot, 50, 1e-3);
+    EXPECT_NEAR(scale.x, 6, 1e-4);
+    EXPECT_NEAR(scale.y, 8, 1e-4);
+  }
+}
+
 // A throw from each kind of callback is one exception line; the frame goes on.
 TEST_F(CoreGuarantees, AThrowFromEachCallbackKindIsContained) {
   struct Thrower : Behaviour {
