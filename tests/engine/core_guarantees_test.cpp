@@ -441,6 +441,37 @@ TEST_F(CoreGuarantees, SetParentKeepsWorldRotationAndScaleToo) {
   }
 }
 
+// A single load tears down every loaded scene in load order, roots in order, leaves the kept scene
+// and the time scale alone, then builds the new scene.
+TEST_F(CoreGuarantees, SingleLoadTearsDownScenesInLoadOrderAndRootsInOrder) {
+  static std::vector<std::string> seen;
+  seen.clear();
+  struct Noter : Behaviour {
+    void onDestroy() override { seen.push_back(object().name()); }
+  };
+  SceneObject::create("t1")->addComponent<Noter>();
+  SceneObject::create("t2")->addComponent<Noter>();
+  SceneManager::registerScene("Extra", [](Scene&) {
+    SceneObject::create("e1")->addComponent<Noter>();
+    SceneObject::create("e2")->addComponent<Noter>();
+  });
+  SceneManager::registerScene("Next", [](Scene&) { seen.push_back("build Next"); });
+  SceneManager::loadScene("Extra", LoadMode::Additive);
+  step();
+  auto kept = SceneObject::create("kept");
+  kept->addComponent<Noter>();
+  keepAcrossScenes(*kept);
+  Time::setTimeScale(0.25f);
+  SceneManager::loadScene("Next");
+  step();
+  EXPECT_EQ(seen, (std::vector<std::string>{"t1", "t2", "e1", "e2", "build Next"}));
+  EXPECT_TRUE(kept);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.25f);
+  Time::setTimeScale(1);
+  ASSERT_EQ(SceneManager::loadedScenes().size(), 1u);
+  EXPECT_EQ(SceneManager::activeScene()->name(), "Next");
+}
+
 // A throw from each kind of callback is one exception line; the frame goes on.
 TEST_F(CoreGuarantees, AThrowFromEachCallbackKindIsContained) {
   struct Thrower : Behaviour {
