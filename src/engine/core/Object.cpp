@@ -131,6 +131,8 @@ Ref<SceneObject> SceneObject::createWithTransform(std::string name, Transform* p
     o->scene_ = parent->object().scene_;
     o->transform_->attach(parent, -1);
     o->activeInHierarchy_ = parent->object().activeInHierarchy_;
+    // Made inside a pending subtree: it goes with that subtree and gets no per-frame calls.
+    if (parent->object().isPending()) e->world().markPending(*o);
   } else {
     Scene* s = e->scenes().sceneForNewObjects();
     o->scene_ = s;
@@ -347,6 +349,7 @@ void Transform::setParent(Transform* p, bool worldPositionStays) {
   }
   touch();
   parentChanged();
+  if (p && p->object().isPending() && !self.isPending()) world.markPending(self);
   if (wasActive && !willBeActive) world.deactivate(self);
   if (!wasActive && willBeActive) world.activate(self);
 }

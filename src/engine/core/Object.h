@@ -341,6 +341,9 @@ class SceneObject final : public Object {
   friend class detail::SceneRegistry;
   SceneObject() = default;
   Component& attachComponent(std::unique_ptr<Component> c, std::uint16_t hooks);
+  /// A component destroyed on its own is skipped from its destroy on; those of a pending object
+  /// stay findable until the object's teardown, so its own teardown hooks still find siblings.
+  bool findable(const Component& c) const { return !c.isTornDown() && (!c.isPending() || isPending()); }
   static bool searchable(const SceneObject& o, Search s) {
     return !o.isPending() && (s == Search::IncludeInactive || o.activeInHierarchy_);
   }
@@ -386,7 +389,7 @@ T& SceneObject::addUniqueComponent() {
 template <class T>
 T* SceneObject::getComponent() const {
   for (auto& c : components_)
-    if (!c->isTornDown())
+    if (findable(*c))
       if (T* t = dynamic_cast<T*>(c.get())) return t;
   return nullptr;
 }
@@ -394,7 +397,7 @@ T* SceneObject::getComponent() const {
 template <class T>
 void SceneObject::getComponents(std::vector<T*>& out) const {
   for (auto& c : components_)
-    if (!c->isTornDown())
+    if (findable(*c))
       if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
 }
 

@@ -70,6 +70,8 @@ class ObjectWorld {
   void activate(SceneObject& root);    // root just became active in the hierarchy
   void deactivate(SceneObject& root);  // root just stopped being active in the hierarchy
   bool refuseWalk(const SceneObject& target) const;
+  /// Marks an object, its components and its subtree pending (destroy, or a move into a pending subtree).
+  static void markPending(SceneObject& o);
   void componentAdded(Behaviour& b);
   void setEnabled(Behaviour& b, bool on);
 
@@ -100,7 +102,6 @@ class ObjectWorld {
   void takeMoved(std::vector<Transform*>& out);
 
  private:
-  static void markPending(SceneObject& o);
   void walkActivate(SceneObject& o);
   void walkDeactivate(SceneObject& o);
   void becomeLive(Behaviour& b);

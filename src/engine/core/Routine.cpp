@@ -246,7 +246,7 @@ void RoutineScheduler::finish(RoutineState& s) {
   free_.push_back(&s);
   for (auto& j : joiners) {
     if (j.state->generation == j.generation && j.state->active && j.state->waitSeq == j.seq &&
-        j.state->wait == WaitKind::Join) {
+        j.state->wait == WaitKind::Join && !hostPending(*j.state)) {
       j.state->joinResult = byItself;
       resume(*j.state);
     }
@@ -382,6 +382,7 @@ void RoutineScheduler::runReady() {
     Waiting w = ready_[i];
     if (!stillWaiting(w)) continue;
     RoutineState& s = *w.state;
+    if (hostPending(s)) continue;  // destroyed host: its teardown stops the routine
     if (s.wait == WaitKind::Until || s.wait == WaitKind::Custom) {
       bool done = false;
       bool ok = guardCall("wait condition", s.host, [&] { done = s.custom ? !s.custom->keepWaiting() : s.predicate(); });
@@ -414,7 +415,7 @@ void RoutineScheduler::runEndOfFrame() {
   }
   endOfFrame_.swap(carry_);
   for (std::size_t i = 0; i < ready_.size(); ++i)
-    if (stillWaiting(ready_[i])) resume(*ready_[i].state);
+    if (stillWaiting(ready_[i]) && !hostPending(*ready_[i].state)) resume(*ready_[i].state);
 }
 
 }  // namespace detail

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
 namespace engine::detail {
@@ -76,6 +77,8 @@ class RoutineScheduler {
   void finish(RoutineState& s);
   void destroyChain(RoutineState& s);
   void unlinkHost(RoutineState& s);
+  /// A routine whose host was destroyed waits for the host's teardown, which stops it.
+  static bool hostPending(const RoutineState& s) { return s.host && s.host->isPending(); }
   bool stillWaiting(const Waiting& w) const {
     return w.state->generation == w.generation && w.state->active && w.state->waitSeq == w.seq;
   }
