@@ -243,3 +243,36 @@ TEST_F(Routines, HostDestroyedByItsOwnRoutine) {
 }
 
 }  // namespace
+
+#include "engine/tween/Tween.h"
+
+namespace {
+using namespace engine;
+
+// At a fixed delta, seconds(n·dt) resumes exactly n frames later also for long waits, and a tween
+// of the same length completes in the same frame.
+TEST_F(Routines, LongWaitsAtAFixedDeltaAreFrameExact) {
+  struct Case {
+    float dt;
+    int n;
+  };
+  for (Case c : {Case{1.f / 60, 1921}, Case{0.1f, 321}, Case{1.f / 60, 3000}}) {
+    SCOPED_TRACE(c.n);
+    const float length = static_cast<float>(c.n) * c.dt;
+    std::int64_t start = frame(), resumed = -1, tweenDone = -1;
+    auto r = [&]() -> Routine {
+      co_await seconds(length);
+      resumed = frame() - start;
+    };
+    host().startRoutine(r());
+    float v = 0;
+    tween::to([&] { return v; }, [&](float x) { v = x; }, 1.f, length).onComplete([&] {
+      tweenDone = frame() - start;
+    });
+    for (int i = 0; i < c.n + 2 && (resumed < 0 || tweenDone < 0); ++i) step(c.dt);
+    EXPECT_EQ(resumed, c.n);
+    EXPECT_EQ(tweenDone, c.n);
+  }
+}
+
+}  // namespace

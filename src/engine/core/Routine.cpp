@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ObjectWorld.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/TimeTolerance.h"
 
 namespace engine {
 
@@ -294,11 +295,11 @@ void RoutineScheduler::beginWait(RoutineState& s, WaitKind kind, float secs, std
       nextFrame_.push_back(w);
       break;
     case WaitKind::Seconds:
-      scaled_.push_back({t.time + secs - 1e-6, w.seq, &s, s.generation});
+      scaled_.push_back({t.time + secs - timeTolerance(secs), w.seq, &s, s.generation});
       std::push_heap(scaled_.begin(), scaled_.end(), std::greater<>());
       break;
     case WaitKind::Realtime:
-      realtime_.push_back({t.realtimeSinceStartup + secs - 1e-6, w.seq, &s, s.generation});
+      realtime_.push_back({t.realtimeSinceStartup + secs - timeTolerance(secs), w.seq, &s, s.generation});
       std::push_heap(realtime_.begin(), realtime_.end(), std::greater<>());
       break;
     case WaitKind::Until:

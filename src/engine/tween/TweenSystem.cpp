@@ -1,5 +1,7 @@
 #include "engine/tween/TweenSystem.h"
 
+#include "engine/core/TimeTolerance.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -340,7 +342,7 @@ void TweenSystem::goTo(std::uint32_t slot, double elapsed) {
   const std::uint32_t epoch = c.epoch;
   c.elapsed = elapsed;
   if (!c.started) {
-    if (elapsed < static_cast<double>(c.delay) - Eps) return;
+    if (elapsed < static_cast<double>(c.delay) - engine::detail::timeTolerance(c.delay)) return;
     startCore(c);
     c.started = true;
     if (c.kind == Kind::Sequence) beginPass(slot, 0);
@@ -351,7 +353,8 @@ void TweenSystem::goTo(std::uint32_t slot, double elapsed) {
   bool singleStep = false;
   for (;;) {
     const bool last = c.loops >= 0 && c.passesDone + 1 >= c.loops;
-    if (play < (c.passesDone + 1) * d - Eps || singleStep) break;
+    const double passEnd = (c.passesDone + 1) * d;
+    if (play < passEnd - engine::detail::timeTolerance(c.delay + passEnd) || singleStep) break;
     renderPass(slot, c.passesDone, d);
     if (!stillSame(slot, gen, epoch)) return;
     ++c.passesDone;
