@@ -296,7 +296,9 @@ void Transform::detach() {
     std::erase(parent_->children_, this);
     parent_ = nullptr;
   } else if (Scene* s = object().scene_) {
-    std::erase(s->roots_, &object());
+    // A scene being unloaded drops its torn-down roots in one sweep afterwards: erasing them one by
+    // one would cost the square of the root count.
+    if (!(s->unloading_ && object().isTornDown())) std::erase(s->roots_, &object());
   }
 }
 

@@ -126,13 +126,16 @@ void SceneRegistry::teardownAll() {
 
 void SceneRegistry::teardownScene(Scene& s) {
   // onDestroy hooks may create objects in the scene being torn down; they go with it.
+  s.unloading_ = true;
   for (int round = 0; !s.roots_.empty(); ++round) {
     if (round == 100) {
       log::error("scene '" + s.name_ + "': onDestroy hooks keep creating objects; giving up on them");
       break;
     }
     Engine::current().world().teardownRoots(s.roots_);
+    std::erase_if(s.roots_, [](SceneObject* o) { return o->isTornDown(); });
   }
+  s.unloading_ = false;
 }
 
 }  // namespace detail

@@ -31,6 +31,7 @@ class Scene {
   std::string name_;
   bool loaded_ = true;
   bool kept_ = false;
+  bool unloading_ = false;  // roots torn down by the unload leave the list in one sweep
   std::vector<SceneObject*> roots_;
 };
 
