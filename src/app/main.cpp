@@ -2,8 +2,11 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/GameOptions.h"
 #include "app/SmokeTestScene.h"
+#include "data/PrefKeyMap.h"
 #include "engine/backend/RunOptions.h"
 #include "engine/backend/ScriptedRun.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -28,11 +31,18 @@ int fail(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::vector<char*> engineArgs;
+  const app::GameOptions gameOptions = app::takeGameOptions(argc, argv, engineArgs);
   std::string error;
-  auto options = engine::parseRunOptions(argc, argv, error);
+  auto options = engine::parseRunOptions(static_cast<int>(engineArgs.size()), engineArgs.data(), error);
   if (!options) return fail(error);
   if (options->help) {
     std::fputs(engine::runOptionsHelp().c_str(), stdout);
+    std::fputs(app::gameOptionsHelp().c_str(), stdout);
+    return 0;
+  }
+  if (gameOptions.listPrefKeys) {
+    std::fputs(game::PrefKeyMap::markdown().c_str(), stdout);
     return 0;
   }
   if (options->logLevel) engine::log::setThreshold(*options->logLevel);

@@ -1,6 +1,7 @@
 #include "core/BigNumber.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/Texts.h"
@@ -23,9 +24,11 @@ void BigNumber::writePref(std::string_view key) const {
 
 BigNumber BigNumber::readPref(std::string_view key, const BigNumber& def) {
   std::string k(key);
-  const std::string numKey = k + std::string(mantissaKeySuffix());
-  if (!engine::Prefs::hasKey(numKey)) return def;
-  return BigNumber(engine::Prefs::getFloat(numKey), engine::Prefs::getInt(k + std::string(unitKeySuffix()), 0));
+  // A mantissa entry holding another kind reads as the NaN default, as does a saved NaN: neither is
+  // a number to go on with.
+  const float num = engine::Prefs::getFloat(k + std::string(mantissaKeySuffix()), std::numeric_limits<float>::quiet_NaN());
+  if (std::isnan(num)) return def;
+  return BigNumber(num, engine::Prefs::getInt(k + std::string(unitKeySuffix()), 0));
 }
 
 float BigNumber::toValueFloat() const {

@@ -105,7 +105,7 @@ class BigNumber {
   /// Sets the mantissa entry, then the unit entry, then flushes the preferences.
   void writePref(std::string_view key) const;
   /// The saved value, normalised (unit 0 when only its entry is missing); def when the mantissa
-  /// entry is absent.
+  /// entry is absent, holds another kind of value or is NaN.
   static BigNumber readPref(std::string_view key, const BigNumber& def);
 
  private:

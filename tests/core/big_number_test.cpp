@@ -109,6 +109,9 @@ TEST_F(Big, SavedForm) {
   engine::Prefs::setFloat(numKey, 12345);  // read back normalised, unit 0 when its entry is gone
   engine::Prefs::deleteKey(unitKey);
   expectValue(BigNumber::readPref("gold", fallback), 12.345f, 1, "normalised on reading");
+
+  engine::Prefs::setString(numKey, "12");  // another kind of value under the mantissa key
+  expectValue(BigNumber::readPref("gold", fallback), 7, 1, "a text as mantissa");
 }
 
 TEST_F(Big, PowOfANegativeExponentIsRefused) {

@@ -24,6 +24,8 @@ printf 'frame 1 click Canvas/Missing\n' > missing.script
 printf 'frame 2 tap 540 960\nframe 5 dump-tree tree.txt\nframe 6 quit\n' > tap.script
 
 expect 0 "--input-script FILE" -- --help
+expect 0 "--list-pref-keys" -- --help
+expect 0 "| Pattern | Kind | Default | Owner |" -- --list-pref-keys
 expect 2 "unknown option '--nope'" -- --nope
 expect 2 "--frames needs a whole number" -- --headless --frames ten
 expect 2 "bad.script: line 2: unknown command 'wiggle'" -- --headless --input-script bad.script

@@ -138,6 +138,18 @@ struct Writer : Behaviour {
   }
 };
 
+// The fixture's listing: every kind, sorted, without deleted keys, and the same after a restart.
+TEST_F(Fx, StoredKeysAreListedSorted) {
+  Prefs::setString("b", "x");
+  Prefs::setInt("a", 1);
+  Prefs::setFloat("c", 2.f);
+  Prefs::setInt("gone", 3);
+  Prefs::deleteKey("gone");
+  EXPECT_EQ(storedPrefKeys(), (std::vector<std::string>{"a", "b", "c"}));
+  Prefs::reopen();
+  EXPECT_EQ(storedPrefKeys(), (std::vector<std::string>{"a", "b", "c"}));
+}
+
 TEST_F(Fx, WritesReadableInTheSameFrameAndCommittedOncePerFrame) {
   PrefsStore& store = storeOf(engine());
   Prefs::setString("gone", "x");

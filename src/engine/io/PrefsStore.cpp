@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -133,6 +134,14 @@ std::string PrefsStore::getString(std::string_view key, std::string_view def) co
 }
 
 bool PrefsStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
+
+std::vector<std::string> PrefsStore::keys() const {
+  std::vector<std::string> out;
+  for (const auto& [key, entry] : values_)
+    if (entry.kind != Kind::Deleted) out.push_back(key);
+  std::sort(out.begin(), out.end());
+  return out;
+}
 
 void PrefsStore::markDirty(Table::value_type& slot) {
   if (slot.second.dirty) return;

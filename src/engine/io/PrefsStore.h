@@ -31,6 +31,8 @@ class PrefsStore final : public Module {
   bool setFloat(std::string_view key, float value);
   bool setString(std::string_view key, std::string_view value);
   bool hasKey(std::string_view key) const;
+  /// Every key holding a value, sorted.
+  std::vector<std::string> keys() const;
   void deleteKey(std::string_view key);
   void deleteAll();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/StaticRegistry.h"
+#include "engine/io/PrefsStore.h"
 
 namespace engine::testing {
 
@@ -33,6 +34,8 @@ void Fixture::TearDown() {
   log_.reset();
   log::setStderrEnabled(true);
 }
+
+std::vector<std::string> Fixture::storedPrefKeys() const { return engine_->module<PrefsStore>().keys(); }
 
 void Fixture::step(float dt) { engine_->step(dt); }
 

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/testing/LogCapture.h"
@@ -35,6 +37,8 @@ class Fixture : public ::testing::Test {
   /// Steps until pred holds (tested after each frame); false if it never did within maxFrames.
   bool stepUntil(const std::function<bool()>& pred, int maxFrames = 10000, float dt = 1.f / 60);
   LogCapture& log() { return *log_; }
+  /// Every key the preferences hold now, sorted.
+  std::vector<std::string> storedPrefKeys() const;
 
   InputInjector& input();
   AppEvents& app();

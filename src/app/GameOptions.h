@@ -1,0 +1,19 @@
+#pragma once
+// The game's own launcher options, taken out of the command line before the engine parses the
+// rest.
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct GameOptions {
+  /// Print the saved preference key map as Markdown and exit.
+  bool listPrefKeys = false;
+};
+
+/// Takes the game's options out of argv; the rest stay in order (argv[0] first) for the engine.
+GameOptions takeGameOptions(int argc, char** argv, std::vector<char*>& rest);
+/// The lines `game --help` prints after the engine's.
+std::string gameOptionsHelp();
+
+}  // namespace app

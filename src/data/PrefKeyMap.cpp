@@ -1,0 +1,119 @@
+#include "data/PrefKeyMap.h"
+
+#include "core/CommonTexts.h"
+#include "core/CommonUtils.h"
+#include "core/Texts.h"
+#include "data/PrefCategory.h"
+#include "data/PrefKey.h"
+#include "data/PrefKeyFormats.h"
+#include "data/Texts.h"
+
+namespace game::PrefKeyMap {
+
+namespace {
+
+constexpr std::string_view Id = Texts::prefKeyIdPlaceholder;
+constexpr std::string_view Member = Texts::prefKeyMemberPlaceholder;
+constexpr std::string_view Text = Texts::prefKeyTextPlaceholder;
+using Kind = PrefValueKind;
+using Cat = PrefCategory;
+
+// A key of the category (or of a text standing for one) appended with one suffix, composed the
+// way the stores compose theirs.
+std::string composed(const PrefKey& category, std::string_view suffix) {
+  PrefKey key = category;
+  return key.append(PrefKey(std::string(suffix))).text();
+}
+std::string composed(Cat category, std::string_view suffix) { return composed(PrefKey(category), suffix); }
+std::string composedMember(std::string_view suffix) { return composed(PrefKey(std::string(Member)), suffix); }
+std::string suffixed(std::string_view suffix) { return CommonUtils::GetString(Text, suffix); }
+// The key of a formation store's picked formation, the base of its other keys.
+std::string formationBase() { return composed(Cat::CurrentPick, composed(Cat::FormationHelper, Text)); }
+
+// One row per form, grouped by owning class. A new key adds its row here (built with the code
+// that builds the key, so the map cannot drift from it) and regenerates docs/pref-keys.md.
+std::vector<PrefKeyForm> buildForms() {
+  return {
+      {suffixed(CommonTexts::longLowKeySuffix), Kind::Int, "the caller's default (low 32 bits)", "PrefsArrayStore"},
+      {suffixed(CommonTexts::longHighKeySuffix), Kind::Int, "the caller's default (high 32 bits)", "PrefsArrayStore"},
+
+      {suffixed(Texts::bigNumberMantissaKeySuffix), Kind::Float, "the caller's default", "CommonUtils"},
+      {suffixed(Texts::bigNumberUnitKeySuffix), Kind::Int, "0", "CommonUtils"},
+
+      {composedMember(Text), Kind::Int, "its default getter", "PrefIntValue"},
+
+      {PrefKeyFormats::levelKey(composed(Cat::LevelHelper, Text), Id), Kind::Int, "the caller's default", "OwnedLevelStore"},
+      {PrefKeyFormats::levelKey(composed(Cat::LevelHelper, Text), Member), Kind::Int, "the caller's default", "OwnedLevelStore"},
+
+      {composed(Cat::CurrentPick, Text), Kind::Int, "init's default id", "PickedIdStore"},
+
+      {PrefKeyFormats::levelKey(composed(Cat::ReservedCard, Text), Id), Kind::Int, "0", "ReservedCardStore"},
+
+      {formationBase(), Kind::Int, "1", "FormationStore"},
+      {PrefKeyFormats::formationKey(Id, formationBase()), Kind::IntArray, "empty", "FormationStore"},
+      {PrefKeyFormats::defaultsWrittenKey(formationBase()), Kind::Bool, "false", "FormationStore"},
+  };
+}
+
+// Placeholders match: Id an optional minus and one or more digits, Member a letter or underscore
+// and then letters, digits or underscores, Text any characters, none included (a store whose
+// owner appends no suffix).
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool isNameChar(char c) { return isNameStart(c) || isDigit(c); }
+
+bool matchFrom(std::string_view pattern, std::string_view key) {
+  if (pattern.empty()) return key.empty();
+  if (pattern.starts_with(Id)) {
+    const std::string_view rest = pattern.substr(Id.size());
+    std::size_t i = !key.empty() && key[0] == '-' ? 1 : 0;
+    for (; i < key.size() && isDigit(key[i]); ++i)
+      if (matchFrom(rest, key.substr(i + 1))) return true;
+    return false;
+  }
+  if (pattern.starts_with(Member)) {
+    const std::string_view rest = pattern.substr(Member.size());
+    if (key.empty() || !isNameStart(key[0])) return false;
+    for (std::size_t i = 0; i < key.size() && isNameChar(key[i]); ++i)
+      if (matchFrom(rest, key.substr(i + 1))) return true;
+    return false;
+  }
+  if (pattern.starts_with(Text)) {
+    const std::string_view rest = pattern.substr(Text.size());
+    for (std::size_t n = 0; n <= key.size(); ++n)
+      if (matchFrom(rest, key.substr(n))) return true;
+    return false;
+  }
+  return !key.empty() && key[0] == pattern[0] && matchFrom(pattern.substr(1), key.substr(1));
+}
+
+}  // namespace
+
+const std::vector<PrefKeyForm>& forms() {
+  static const std::vector<PrefKeyForm> table = buildForms();
+  return table;
+}
+
+std::string markdown() {
+  std::string out(Texts::prefKeyMapIntro);
+  for (const PrefKeyForm& form : forms())
+    out += CommonUtils::FormatString(Texts::prefKeyMapRowFormat, form.pattern, engine::enumName(form.kind),
+                                     form.defaultValue, form.owner);
+  return out;
+}
+
+bool matches(std::string_view pattern, std::string_view key) { return matchFrom(pattern, key); }
+
+const PrefKeyForm* find(std::string_view key) {
+  for (const PrefKeyForm& form : forms())
+    if (matches(form.pattern, key)) return &form;
+  return nullptr;
+}
+
+bool isFixed(std::string_view pattern) {
+  for (std::string_view placeholder : {Id, Member, Text})
+    if (pattern.find(placeholder) != std::string_view::npos) return false;
+  return true;
+}
+
+}  // namespace game::PrefKeyMap
