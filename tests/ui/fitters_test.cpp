@@ -251,7 +251,7 @@ TEST_F(AspectTableTest, LooksInterpolateBetweenNeighboursAndExtrapolatePastTheEn
   }
 }
 
-TEST_F(AspectTableTest, TwoRowsFromTheIssueFiguresAndDegenerateTables) {
+TEST_F(AspectTableTest, TwoRowsExtrapolateAndDegenerateTablesTakeARowAsItIs) {
   useScreen({1080, 1440});  // aspect 0.75
   auto& two = table({row(0.45f, 1, spriteA), row(0.5625f, 2, spriteB)});
   step();
