@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "engine/world/WorldText.h"
+#include "ui/IMarkerManager.h"
 
 namespace game::SceneObjectExtensions {
 
@@ -22,6 +23,16 @@ engine::RoutineHandle invokeDelayed(engine::Behaviour& behaviour, float delay, s
 
 void invokeDelayedOneFrame(engine::Behaviour& behaviour, std::function<void()> action) {
   invokeDelayed(behaviour, 0, std::move(action));
+}
+
+IMarkerManager* getMarkerManager(const engine::SceneObject& obj) {
+  IMarkerManager* manager = nullptr;
+  tryGetMarkerManager(obj, manager);
+  return manager;
+}
+
+bool tryGetMarkerManager(const engine::SceneObject& obj, IMarkerManager*& output) {
+  return tryGetInterface(obj, output);
 }
 
 std::optional<std::string> FirstCharToUpper(const std::optional<std::string>& input) {

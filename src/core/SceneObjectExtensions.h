@@ -14,6 +14,8 @@
 
 namespace game {
 
+class IMarkerManager;
+
 namespace SceneObjectExtensions {
 
 /// Runs action after delay seconds of scaled time on behaviour (next frame at the earliest). The
@@ -52,6 +54,9 @@ bool tryGetInterface(const engine::SceneObject& obj, T*& out) {
   out = GetInterface<T>(obj);
   return out != nullptr;
 }
+/// The card's badge manager: the first component of obj implementing IMarkerManager, or none.
+IMarkerManager* getMarkerManager(const engine::SceneObject& obj);
+bool tryGetMarkerManager(const engine::SceneObject& obj, IMarkerManager*& output);
 template <class T>
 T& addUniqueComponent(engine::SceneObject& obj) {
   return obj.addUniqueComponent<T>();

@@ -44,4 +44,27 @@ inline constexpr std::string_view traceToast = "toast";
 /// Toasts last this long unless a screen passes another lifetime.
 inline constexpr float toastDefaultLifetime = 1.5f;
 
+// ---- markers and small effects ----
+
+/// The built-in level texts of a level badge, each applied to the level number.
+inline constexpr std::string_view levelFormatNumberOnly = "{0}";
+inline constexpr std::string_view levelFormatShortText = "Lv.{0}";
+inline constexpr std::string_view levelFormatLongText = "Level {0}";
+
+/// The floating number: the effect's prefix, then the formatted amount.
+inline constexpr std::string_view floatingNumberFormat = "{0}{1}";
+/// Put before and after an amount by the number formatter (the floating number, price buttons).
+inline constexpr std::string_view amountAffix = "";
+
+/// Logged, followed by the combo and the object's name, when a combo banner has no sprite for it.
+inline constexpr std::string_view comboWithoutSprite = "FxWowCombo has no sprite for combo ";
+/// Logged, followed by the object's name, when a fitter's object has no UI rectangle.
+inline constexpr std::string_view fitterWithoutRect = "Layout fitter needs a UI rectangle: ";
+/// Logged, followed by the object's name, when an image fitter has no image or no sprite size.
+inline constexpr std::string_view fitterWithoutSprite = "ImageSizeFitter has no sprite to fit: ";
+/// Logged, followed by the object's name, when a notification node is reached again while it refreshes.
+inline constexpr std::string_view notificationCycle = "NotificationNode is its own sub-node, skipped: ";
+/// Logged when the colour wheel finds no start-up host to run on.
+inline constexpr std::string_view colorWheelNoHost = "ColorWheelTween: no InitScript to run on";
+
 }  // namespace game::Texts

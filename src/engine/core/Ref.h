@@ -113,6 +113,12 @@ Ref<T> refOf(T& target) {
   return Ref<T>(target);
 }
 
+/// A Ref to target, or an empty one for nullptr (the result of a component search).
+template <class T>
+Ref<T> refOrEmpty(T* target) {
+  return target ? Ref<T>(*target) : Ref<T>();
+}
+
 /// Empty when the target is gone or is not a T.
 template <class T, class U>
 Ref<T> refCast(const Ref<U>& r) {

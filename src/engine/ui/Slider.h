@@ -26,6 +26,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   Direction direction() const { return direction_; }
   void setDirection(Direction d);
   void setFillRect(RectTransform* r);
+  RectTransform* fillRect() const { return fill_.get(); }
   void setHandleRect(RectTransform* r);
   Signal<float>& onValueChanged() { return onValueChanged_; }
 
