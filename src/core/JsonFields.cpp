@@ -254,6 +254,11 @@ void setArray(Node& n) { n = Node::array(); }
 Node& appendElement(Node& array) { return array.emplace_back(); }
 
 bool decodeText(std::string_view text, const Codec& codec, void* out, std::string& why) {
+  // The parser takes a NUL byte for the end of the text, which would hide what follows it.
+  if (text.find('\0') != std::string_view::npos) {
+    why = "a NUL byte in the text";
+    return false;
+  }
   if (!nestedWithin(text, MaxDepth)) {
     why = "nested deeper than " + std::to_string(MaxDepth);
     return false;

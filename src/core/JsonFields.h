@@ -17,7 +17,8 @@
 // Kinds: bool, int (JSON integers in range only), std::int64_t (exact), double (any number),
 // std::string, JsonValue, JsonObject, TextMap, records, std::optional<T> (null is none) and
 // std::vector<T> (a JSON array). A null for a field of a kind that has no null leaves the field
-// at its default. Texts are parsed with a nesting limit and written with bad UTF-8 replaced.
+// at its default. Texts with a NUL byte or nested past MaxDepth are refused unparsed; texts are
+// written with bad UTF-8 replaced.
 #include <nlohmann/json_fwd.hpp>
 
 #include <concepts>
