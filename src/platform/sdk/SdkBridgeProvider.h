@@ -1,5 +1,7 @@
 #pragma once
 // The one SDK bridge every part of the SDK layer uses, made on first use and never replaced.
+#include <memory>
+
 namespace game {
 
 class ISdkBridge;
@@ -9,7 +11,7 @@ class SdkBridgeProvider {
   static ISdkBridge& bridge();
 
  private:
-  static ISdkBridge* createBridge();
+  static std::unique_ptr<ISdkBridge> createBridge();
 };
 
 }  // namespace game
