@@ -1,0 +1,94 @@
+#pragma once
+// Fixed texts of the platform services: the publishing SDK's native names, keys and log texts.
+// The native side (and the desktop SDK simulator) answers under the same names.
+#include <string_view>
+
+namespace game::Texts {
+
+// --- The publishing SDK's native side ---
+/// The Java class every bridge operation calls.
+inline constexpr std::string_view sdkJavaClassName = "com.kelvane.sdk.KelvaneSdkBridge";
+/// The class and static field that hold the platform object handed over at start.
+inline constexpr std::string_view sdkPlatformObjectClass = "com.kelvane.engine.GameActivity";
+inline constexpr std::string_view sdkPlatformObjectField = "currentActivity";
+
+/// Java method names, one per bridge operation (initWithConfig makes two calls).
+namespace sdkMethod {
+inline constexpr std::string_view setPlatformObject = "setActivity";
+inline constexpr std::string_view initWithConfig = "initWithConfig";
+inline constexpr std::string_view tryLaunchOrOpenAppStore = "tryLaunchOrOpenAppStore";
+inline constexpr std::string_view enableSimpleMode = "enableSimpleMode";
+inline constexpr std::string_view GetSDKVersion = "getSDKVersion";
+inline constexpr std::string_view setUmpWithIp = "setUmpWithIp";
+inline constexpr std::string_view onResume = "onResume";
+inline constexpr std::string_view onPause = "onPause";
+inline constexpr std::string_view Log = "log";
+inline constexpr std::string_view logThirdLevel = "logThirdLevel";
+inline constexpr std::string_view logThirdEvent = "logThirdEvent";
+inline constexpr std::string_view logThirdEventWithCustomEvent = "logThirdEventWithCustomEvent";
+inline constexpr std::string_view UploadEventToAllPlatform = "uploadEventToAllPlatform";
+inline constexpr std::string_view GetStaticInfo = "getStaticInfo";
+inline constexpr std::string_view GetUMPParameters = "getUMPParameters";
+inline constexpr std::string_view IsPrivacyOptionsRequired = "isPrivacyOptionsRequired";
+inline constexpr std::string_view ShowPrivacyOptionsForm = "showPrivacyOptionsForm";
+inline constexpr std::string_view SetDebugGeography = "setDebugGeography";
+inline constexpr std::string_view SetWebAdListener = "setWebAdListener";
+inline constexpr std::string_view IsWebAdReady = "isWebAdReady";
+inline constexpr std::string_view ShowUrl = "showUrl";
+inline constexpr std::string_view ShowAppOpenWithTimeout = "showAppOpenWithTimeout";
+inline constexpr std::string_view HasInterstitial = "hasInterstitial";
+inline constexpr std::string_view ShowInterstitial = "showInterstitial";
+inline constexpr std::string_view HasReward = "hasReward";
+inline constexpr std::string_view ShowReward = "showReward";
+inline constexpr std::string_view ShowOrReShowBanner = "showOrReShowBanner";
+inline constexpr std::string_view HideBanner = "hideBanner";
+inline constexpr std::string_view RemoveBanner = "removeBanner";
+inline constexpr std::string_view SetBannerBackgroundColor = "setBannerBackgroundColor";
+inline constexpr std::string_view GetLoadingStatusSummary = "getLoadingStatusSummary";
+inline constexpr std::string_view isLogin = "isLogin";
+inline constexpr std::string_view getGameAccountId = "getGameAccountId";
+inline constexpr std::string_view getSessionToken = "getSessionToken";
+inline constexpr std::string_view Logout = "logout";
+inline constexpr std::string_view SignOut = "signOut";
+inline constexpr std::string_view UploadRoleLogin = "uploadRoleLogin";
+inline constexpr std::string_view autoLoginAsync = "autoLoginAsync";
+inline constexpr std::string_view checkLoginAsync = "checkLoginAsync";
+inline constexpr std::string_view loginWithTypeAsync = "loginWithTypeAsync";
+inline constexpr std::string_view bindWithTypeAsync = "bindWithTypeAsync";
+inline constexpr std::string_view unbindWithTypeAsync = "unbindWithTypeAsync";
+inline constexpr std::string_view getUserInfoAsync = "getUserInfoAsync";
+inline constexpr std::string_view getBindTransferCode = "getBindTransferCode";
+inline constexpr std::string_view generateTransferCode = "generateTransferCode";
+inline constexpr std::string_view bindTransferCode = "bindTransferCode";
+inline constexpr std::string_view bindTransferCodeAndReLogin = "bindTransferCodeAndReLogin";
+inline constexpr std::string_view shareFacebookAsync = "shareFacebookAsync";
+}  // namespace sdkMethod
+
+/// The two keys of the event object that Log and logThirdEvent send. The event-name key is also
+/// CustomEvent's key for its name.
+inline constexpr std::string_view sdkEventNameKey = "eventName";
+inline constexpr std::string_view sdkEventParamsKey = "params";
+
+// --- SDK records ---
+/// The start value of the record text fields that do not start as null.
+inline constexpr std::string_view sdkRecordDefaultText = "";
+/// Saved preference: the raw JSON text of the last non-blank attribution message.
+inline constexpr std::string_view sdkAttributionPrefKey = "sdk_attribution_info";
+
+/// Keys of CustomEvent's map form (its name uses sdkEventNameKey).
+inline constexpr std::string_view customEventTagKey = "eventTag";
+inline constexpr std::string_view customEventCallbackIdKey = "callbackId";
+inline constexpr std::string_view customEventPartnerParameterKey = "partnerParameter";
+inline constexpr std::string_view customEventCallbackParameterKey = "callbackParameter";
+inline constexpr std::string_view customEventRevenueKey = "revenue";
+inline constexpr std::string_view customEventLogsKey = "logs";
+/// Tags whose logs carry a number as text under customEventNumberKey.
+inline constexpr std::string_view customEventNumberTags[] = {"ad_revenue", "iap_revenue", "subscription", "purchase"};
+inline constexpr std::string_view customEventNumberKey = "value";
+/// Logged when that text does not read as a number: {0} the tag, {1} the text.
+inline constexpr std::string_view customEventBadNumberFormat = "CustomEvent {0}: '{1}' is not a number; left out";
+
+// --- SdkUtils ---
+inline constexpr std::string_view sdkUtilsLogPrefix = "[SdkUtils] ";
+
+}  // namespace game::Texts
