@@ -7,6 +7,7 @@
 #include "data/PrefKey.h"
 #include "data/PrefKeyFormats.h"
 #include "data/Texts.h"
+#include "platform/Texts.h"
 
 namespace game::PrefKeyMap {
 
@@ -52,6 +53,8 @@ std::vector<PrefKeyForm> buildForms() {
       {formationBase(), Kind::Int, "1", "FormationStore"},
       {PrefKeyFormats::formationKey(Id, formationBase()), Kind::IntArray, "empty", "FormationStore"},
       {PrefKeyFormats::defaultsWrittenKey(formationBase()), Kind::Bool, "false", "FormationStore"},
+
+      {std::string(Texts::sdkAttributionPrefKey), Kind::Text, "absent (no record)", "AttributionStore"},
   };
 }
 
