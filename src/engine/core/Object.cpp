@@ -163,15 +163,21 @@ std::uint64_t SceneObject::componentVersion() { return componentCounter; }
 void SceneObject::setActive(bool active) {
   if (activeSelf_ == active || isTornDown()) return;
   auto& world = Engine::current().world();
+  Transform* p = transform_->parent();
+  bool parentActive = !p || p->object().activeInHierarchy_;
+  // Under an inactive parent, or switching off what is not active in the hierarchy, nothing's
+  // activation changes: the flag is only recorded, even while a walk is running (the walk reads it
+  // when it reaches the object).
+  if (!parentActive || (!active && !activeInHierarchy_)) {
+    activeSelf_ = active;
+    return;
+  }
   if (world.refuseWalk(*this)) {
     log::error("setActive(" + std::string(active ? "true" : "false") + ") on '" + name_ +
                "' refused: its activation is being changed already");
     return;
   }
   activeSelf_ = active;
-  Transform* p = transform_->parent();
-  bool parentActive = !p || p->object().activeInHierarchy_;
-  if (!parentActive) return;
   if (active)
     world.activate(*this);
   else
