@@ -1,6 +1,8 @@
 #include "engine/core/Object.h"
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -299,7 +301,11 @@ void Transform::detach() {
   if (parent_) {
     if (watchersBelow_)
       for (Transform* t = parent_; t; t = t->parent_) t->watchersBelow_ -= std::min(t->watchersBelow_, watchersBelow_);
-    std::erase(parent_->children_, this);
+    // Children mostly leave from the back (pooled copies, effects made and dropped), so the
+    // search starts there and a parent with many children pays nothing for it.
+    auto& kids = parent_->children_;
+    auto it = std::find(kids.rbegin(), kids.rend(), this);
+    if (it != kids.rend()) kids.erase(std::next(it).base());
     parent_ = nullptr;
   } else if (Scene* s = object().scene_) {
     // A scene being unloaded drops its torn-down roots in one sweep afterwards: erasing them one by
