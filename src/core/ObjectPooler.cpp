@@ -1,6 +1,7 @@
 #include "core/ObjectPooler.h"
 
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "core/InitScript.h"
@@ -24,6 +25,13 @@ void PoolDepot::init(ObjectPooler& pooler) {
   }
 }
 
+PoolMember* PoolMember::of(const engine::SceneObject& obj) {
+  auto components = obj.components();
+  for (auto it = components.rbegin(); it != components.rend(); ++it)
+    if (typeid(**it) == typeid(PoolMember)) return static_cast<PoolMember*>(it->get());
+  return nullptr;
+}
+
 void ObjectPooler::awake() { prewarm(); }
 
 void ObjectPooler::prewarm() {
@@ -31,7 +39,7 @@ void ObjectPooler::prewarm() {
   for (int i = 0; i < initSize; ++i) {
     engine::Ref<engine::SceneObject> copy = makeCopy(&transform());
     if (!copy) break;
-    copy->getComponent<PoolMember>()->state = PoolMember::State::Idle;
+    PoolMember::of(*copy)->state = PoolMember::State::Idle;
     pooledObjects.push_back(std::move(copy));
   }
   depot.init(*this);
@@ -61,7 +69,7 @@ engine::Ref<engine::SceneObject> ObjectPooler::pullObject(bool activeState) {
   else
     copy = makeCopy(depot.place.get());
   if (!copy) return {};
-  if (auto* member = copy->getComponent<PoolMember>()) member->state = PoolMember::State::Out;
+  if (PoolMember* member = PoolMember::of(*copy)) member->state = PoolMember::State::Out;
   copy->setActive(activeState);
   return copy;
 }
@@ -77,7 +85,8 @@ engine::Ref<engine::SceneObject> ObjectPooler::pullObject(engine::Vector3 positi
 }
 
 void ObjectPooler::pushObject(engine::SceneObject& obj, float delay) {
-  auto& member = obj.addUniqueComponent<PoolMember>();
+  PoolMember* found = PoolMember::of(obj);
+  PoolMember& member = found ? *found : obj.addComponent<PoolMember>();
   if (member.state != PoolMember::State::Out) {
     engine::log::warning("ObjectPooler '" + object().name() + "': '" + obj.name() +
                          "' is already back in a pool; the push is ignored");
@@ -105,7 +114,7 @@ void ObjectPooler::pushObject(engine::SceneObject& obj, float delay) {
         ObjectPooler* p = pool.get();
         engine::SceneObject* c = copy.get();
         if (!p || !c) return;
-        auto* m = c->getComponent<PoolMember>();
+        PoolMember* m = PoolMember::of(*c);
         if (!m || m->state != PoolMember::State::Waiting) return;
         m->state = PoolMember::State::Idle;
         p->pooledObjects.push_back(copy);

@@ -33,6 +33,10 @@ class PoolMember final : public engine::Component {
  public:
   enum class State : std::uint8_t { Out, Waiting, Idle };
   State state = State::Out;
+
+  /// The marker on obj, or nullptr. Looked up by exact type from the last component back: the
+  /// marker is added right after the copy is made, so this is one comparison in the usual case.
+  static PoolMember* of(const engine::SceneObject& obj);
 };
 
 /// The T on a pulled copy; empty when the copy is empty or carries none.
