@@ -92,6 +92,25 @@ const PoolCase kPoolCases[] = {
        }
        EXPECT_EQ(p.depot.place.get(), &p.transform());
      }},
+    // The factory places a pool at its parent, or at a given point with no rotation, and can give
+    // it a depot elsewhere.
+    {"FactoryPlacesThePool",
+     [](Pools& t) {
+       Ref<SceneObject> parent = SceneObject::create("Parent");
+       parent->transform().setPosition({4, 5, 0});
+       parent->transform().setRotation(engine::Quaternion::euler(0, 0, 30));
+       Ref<ObjectPooler> atParent = PoolerFactory::spawnPooler(t.shot, &parent->transform());
+       EXPECT_EQ(atParent->transform().parent(), &parent->transform());
+       EXPECT_NEAR((atParent->transform().position() - Vector3{4, 5, 0}).magnitude(), 0, 1e-5f);
+       Ref<ObjectPooler> atPoint = PoolerFactory::spawnPooler(t.shot, &parent->transform(), {1, 1, 0});
+       EXPECT_NEAR((atPoint->transform().position() - Vector3{1, 1, 0}).magnitude(), 0, 1e-5f);
+       EXPECT_NEAR(atPoint->transform().eulerAngles().z, 0, 1e-3f);
+       Ref<SceneObject> depot = SceneObject::create("Depot");
+       Ref<ObjectPooler> external =
+           PoolerFactory::spawnPoolerWithExternalDepot(t.shot, nullptr, {}, depot->transform());
+       EXPECT_EQ(external->depot.depotType, PoolDepotType::External);
+       EXPECT_EQ(external->pullObject(true)->transform().parent(), &depot->transform());
+     }},
     // The most recently returned copy comes back first, placed under the depot and switched on.
     {"LastReturnedComesBackFirst",
      [](Pools& t) {
