@@ -191,6 +191,7 @@ Component& SceneObject::attachComponent(std::unique_ptr<Component> c, std::uint1
   c->object_ = this;
   if (isPending()) c->pending_ = true;
   auto* b = dynamic_cast<Behaviour*>(c.get());
+  c->behaviour_ = b;
   if (b) b->hooks_ = hooks;
   components_.push_back(std::move(c));
   ++componentCounter;
