@@ -18,6 +18,7 @@
 #include "engine/io/WebModule.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "core/Register.h"
 #include "ui/Register.h"
 
 namespace {
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
   }
   if (!engine::ScriptedRun::install(e, *options, error)) return fail(error);
 
+  game::registerCore();
   game::registerUi();
   engine::SceneManager::registerScene("Empty", [](engine::Scene&) {});
   engine::SceneManager::registerScene(app::kSmokeTestScene, app::buildSmokeTestScene);

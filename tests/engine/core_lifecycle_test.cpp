@@ -186,6 +186,27 @@ TEST_F(Lifecycle, ReentrantSetActiveOfTheWalkedSubtreeIsRefused) {
   EXPECT_TRUE(child->activeInHierarchy());
 }
 
+// Switching off a child the activation walk has not reached yet changes no activation: it is
+// recorded, and the walk then leaves the child off. A pool that resets its copies when it is
+// switched on relies on it.
+TEST_F(Lifecycle, SwitchingOffAChildNotYetWalkedIsRecorded) {
+  struct Resetter : Behaviour {
+    SceneObject* child = nullptr;
+    void onEnable() override { child->setActive(false); }
+  };
+  auto root = SceneObject::create("root");
+  root->setActive(false);
+  auto child = SceneObject::create("child", &root->transform());
+  auto& r = child->addComponent<Recorder>();
+  root->addComponent<Resetter>().child = child.get();
+  take();
+  root->setActive(true);
+  EXPECT_FALSE(child->activeSelf());
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_FALSE(r.awoken());
+  EXPECT_TRUE(take().empty());
+}
+
 TEST_F(Lifecycle, NoUpdateListEntryWithoutUpdate) {
   struct Quiet : Behaviour {
     void onEnable() override {}

@@ -240,3 +240,24 @@ TEST_F(SceneTeardownTest, ObjectsMadeWhileASceneIsTornDownGoWithIt) {
 }
 
 }  // namespace
+
+TEST_F(SceneTest, SetActiveSceneMovesNewObjectsToALoadedScene) {
+  simpleScene("Extra");
+  SceneManager::loadScene("Extra", LoadMode::Additive);
+  step();
+  ASSERT_EQ(SceneManager::activeScene()->name(), "Test");
+
+  EXPECT_TRUE(SceneManager::setActiveScene("Extra"));
+  EXPECT_EQ(SceneManager::activeScene()->name(), "Extra");
+  EXPECT_EQ(SceneObject::create("Late")->scene()->name(), "Extra");
+
+  // Names that are no loaded scene leave the active one as it is: one never loaded, the kept
+  // scene (never among the loaded ones) and the scene just unloaded.
+  SceneManager::unloadScene("Test");
+  step();
+  for (const char* name : {"Nowhere", "DontDestroyOnLoad", "Test"}) {
+    EXPECT_FALSE(SceneManager::setActiveScene(name)) << name;
+    EXPECT_EQ(log().expect(LogLevel::Error, "no loaded scene is named '" + std::string(name) + "'"), 1);
+    EXPECT_EQ(SceneManager::activeScene()->name(), "Extra");
+  }
+}

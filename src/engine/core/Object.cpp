@@ -1,6 +1,8 @@
 #include "engine/core/Object.h"
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -163,15 +165,21 @@ std::uint64_t SceneObject::componentVersion() { return componentCounter; }
 void SceneObject::setActive(bool active) {
   if (activeSelf_ == active || isTornDown()) return;
   auto& world = Engine::current().world();
+  Transform* p = transform_->parent();
+  bool parentActive = !p || p->object().activeInHierarchy_;
+  // Under an inactive parent, or switching off what is not active in the hierarchy, nothing's
+  // activation changes: the flag is only recorded, even while a walk is running (the walk reads it
+  // when it reaches the object).
+  if (!parentActive || (!active && !activeInHierarchy_)) {
+    activeSelf_ = active;
+    return;
+  }
   if (world.refuseWalk(*this)) {
     log::error("setActive(" + std::string(active ? "true" : "false") + ") on '" + name_ +
                "' refused: its activation is being changed already");
     return;
   }
   activeSelf_ = active;
-  Transform* p = transform_->parent();
-  bool parentActive = !p || p->object().activeInHierarchy_;
-  if (!parentActive) return;
   if (active)
     world.activate(*this);
   else
@@ -183,6 +191,7 @@ Component& SceneObject::attachComponent(std::unique_ptr<Component> c, std::uint1
   c->object_ = this;
   if (isPending()) c->pending_ = true;
   auto* b = dynamic_cast<Behaviour*>(c.get());
+  c->behaviour_ = b;
   if (b) b->hooks_ = hooks;
   components_.push_back(std::move(c));
   ++componentCounter;
@@ -293,7 +302,11 @@ void Transform::detach() {
   if (parent_) {
     if (watchersBelow_)
       for (Transform* t = parent_; t; t = t->parent_) t->watchersBelow_ -= std::min(t->watchersBelow_, watchersBelow_);
-    std::erase(parent_->children_, this);
+    // Children mostly leave from the back (pooled copies, effects made and dropped), so the
+    // search starts there and a parent with many children pays nothing for it.
+    auto& kids = parent_->children_;
+    auto it = std::find(kids.rbegin(), kids.rend(), this);
+    if (it != kids.rend()) kids.erase(std::next(it).base());
     parent_ = nullptr;
   } else if (Scene* s = object().scene_) {
     // A scene being unloaded drops its torn-down roots in one sweep afterwards: erasing them one by

@@ -82,6 +82,7 @@ class Component : public Object {
   friend class SceneObject;
   friend class detail::ObjectWorld;
   SceneObject* object_ = nullptr;
+  Behaviour* behaviour_ = nullptr;  // this component as a behaviour, found once when it is attached
 };
 
 class Transform : public Component {

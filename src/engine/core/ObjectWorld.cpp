@@ -168,7 +168,7 @@ void ObjectWorld::walkActivate(SceneObject& o) {
   if (o.isTornDown()) return;
   o.activeInHierarchy_ = true;
   for (std::size_t i = 0; i < o.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+    Behaviour* b = o.components_[i]->behaviour_;
     if (!b || b->isTornDown()) continue;
     if (!b->awoken_) {
       b->awoken_ = true;
@@ -189,7 +189,7 @@ void ObjectWorld::walkDeactivate(SceneObject& o) {
   o.activeInHierarchy_ = false;
   auto& routines = Engine::current().routines();
   for (std::size_t i = 0; i < o.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+    Behaviour* b = o.components_[i]->behaviour_;
     if (!b || b->isTornDown()) continue;
     if (b->live_) stopBeingLive(*b);
     routines.stopAllOn(*b);
@@ -289,7 +289,7 @@ void ObjectWorld::teardown(SceneObject& root) {
   for (SceneObject* o : subtree) {
     o->activeInHierarchy_ = false;
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(o->components_[i].get());
+      Behaviour* b = o->components_[i]->behaviour_;
       if (!b || b->tornDown_) continue;
       if (b->live_) stopBeingLive(*b);
       routines.stopAllOn(*b);
@@ -299,7 +299,7 @@ void ObjectWorld::teardown(SceneObject& root) {
   // Pass 2: onDestroy of every behaviour whose awake ran.
   for (SceneObject* o : subtree) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(o->components_[i].get());
+      Behaviour* b = o->components_[i]->behaviour_;
       if (!b || b->tornDown_) continue;
       lists_[ListStart].remove(*b);
       if (b->awoken_) {

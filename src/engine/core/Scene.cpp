@@ -49,6 +49,15 @@ bool SceneRegistry::loadNow(std::string_view name, LoadMode mode) {
   return true;
 }
 
+bool SceneRegistry::setActive(std::string_view name) {
+  for (auto& s : loaded_)
+    if (s->name() == name) {
+      active_ = s.get();
+      return true;
+    }
+  return false;
+}
+
 void SceneRegistry::request(std::string_view name, LoadMode mode) {
   if (!has(name)) {
     log::error("scene '" + std::string(name) + "' is not registered");
@@ -170,6 +179,13 @@ void unloadScene(std::string_view name) {
 Scene* activeScene() {
   auto* r = registry();
   return r ? r->active() : nullptr;
+}
+bool setActiveScene(std::string_view name) {
+  auto* r = registry();
+  if (!r) return false;
+  if (r->setActive(name)) return true;
+  log::error("setActiveScene: no loaded scene is named '" + std::string(name) + "'");
+  return false;
 }
 std::vector<Scene*> loadedScenes() {
   std::vector<Scene*> out;

@@ -44,6 +44,9 @@ bool hasScene(std::string_view name);
 void loadScene(std::string_view name, LoadMode mode = LoadMode::Single);
 void unloadScene(std::string_view name);
 Scene* activeScene();
+/// Makes the first loaded scene of that name (load order) the active one, at once: objects made
+/// without a parent join it from now on. False, with an error line, when none is loaded.
+bool setActiveScene(std::string_view name);
 /// Loaded scenes in load order (the kept scene is not among them).
 std::vector<Scene*> loadedScenes();
 Signal<Scene&>& sceneLoaded();

@@ -27,6 +27,8 @@ class SceneRegistry {
   void applyRequests();
 
   Scene* active() const { return active_; }
+  /// The first loaded scene of that name becomes the active one; false when none is loaded.
+  bool setActive(std::string_view name);
   Scene& kept() { return *kept_; }
   /// Where objects created without a parent go: the scene being built, else the active one.
   Scene* sceneForNewObjects();
