@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/SmokeTestScene.h"
+#include "data/config/ContentLoader.h"
+#include "data/config/ContentValidator.h"
 #include "engine/backend/RunOptions.h"
 #include "engine/backend/ScriptedRun.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -65,6 +67,13 @@ int main(int argc, char** argv) {
     e.setBackend(std::make_unique<engine::SdlBackend>(sdl));
   }
   if (!engine::ScriptedRun::install(e, *options, error)) return fail(error);
+
+  // The content set before the first scene: a file that does not fit ends the run (its line is
+  // logged); the validator's findings are error lines.
+  if (game::ContentLoader::loadContent()) return 2;
+  for (const game::ContentFinding& finding :
+       game::validateContent(*game::ContentLoader::content(), game::ContentRules::shipped()))
+    engine::log::error("ContentValidator: " + finding.toString());
 
   game::registerUi();
   engine::SceneManager::registerScene("Empty", [](engine::Scene&) {});
