@@ -381,6 +381,7 @@ TEST_F(ContentLoaderTest, FindingsNameFilePointerAndReason) {
       // Resource references are resource paths.
       {"listHero", R"([{"preview": "../secrets"}])", "/0/preview", "is not a resource path"},
       {"listHero", R"([{"preview": "/etc/passwd"}])", "/0/preview", "is not a resource path"},
+      {"listHero", R"([{"preview": "a\u0000/b"}])", "/0/preview", "is not a resource path"},
       {"listFateAsset", R"([{"colorTextName": "red"}])", "/0/colorTextName", "is not a colour"},
       {"listFateAsset", R"([{"colorTextName": "#GG0000"}])", "/0/colorTextName", "is not a colour"},
       // Dictionary entries are Key and Value only.

@@ -220,7 +220,8 @@ void readValue(ContentReader& r, const Json& j, StatBigNumber& out) {
 void readResourcePath(ContentReader& r, const Json& j, std::string& out) {
   if (!r.expect(j, Json::value_t::string, "a resource path")) return;
   const auto& text = j.get_ref<const std::string&>();
-  if (!text.empty() && !engine::Resources::isValidPath(text)) {
+  // A NUL would cut the path short on its way to the file system.
+  if (!text.empty() && (!engine::Resources::isValidPath(text) || text.find('\0') != std::string::npos)) {
     r.fail("\"" + text + "\" is not a resource path");
     return;
   }
