@@ -356,6 +356,8 @@ TEST_F(ContentLoaderTest, FindingsNameFilePointerAndReason) {
   const Case cases[] = {
       // Not JSON at all: the whole document.
       {"listHero", "[{\"id\": 1,", "", "not JSON"},
+      // A key written twice would keep one value without a word.
+      {"listHero", R"([{"id": 1, "grade": "Rare", "id": 2}])", "", "the key \"id\" appears twice in one object"},
       // A list file holds a list.
       {"listHero", "{}", "", "expected a list, found an object"},
       // A misspelt field would be silently lost.

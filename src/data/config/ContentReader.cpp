@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <vector>
 
 #include "battle/Stat.h"
 #include "core/BigNumber.h"
@@ -57,8 +59,28 @@ void ContentReader::fail(std::string reason) {
 }
 
 std::optional<Json> ContentReader::parse(std::string_view text) {
+  // A key written twice in one object would keep only one of its values without a word, so the
+  // parse watches the keys of every open object.
+  std::vector<std::set<std::string>> openObjects;
+  std::optional<std::string> repeated;
+  const auto watch = [&](int, Json::parse_event_t event, Json& parsed) {
+    if (event == Json::parse_event_t::object_start) {
+      openObjects.emplace_back();
+    } else if (event == Json::parse_event_t::object_end) {
+      if (!openObjects.empty()) openObjects.pop_back();
+    } else if (event == Json::parse_event_t::key && !openObjects.empty() && !repeated &&
+               !openObjects.back().insert(parsed.get<std::string>()).second) {
+      repeated = parsed.get<std::string>();
+    }
+    return true;
+  };
   try {
-    return Json::parse(text);
+    Json doc = Json::parse(text, watch);
+    if (repeated) {
+      fail("the key \"" + *repeated + "\" appears twice in one object");
+      return std::nullopt;
+    }
+    return doc;
   } catch (const Json::exception& e) {
     fail(std::string("not JSON: ") + e.what());
     return std::nullopt;
