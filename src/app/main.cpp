@@ -7,6 +7,8 @@
 #include "app/GameOptions.h"
 #include "app/SmokeTestScene.h"
 #include "data/PrefKeyMap.h"
+#include "data/config/ContentLoader.h"
+#include "data/config/ContentValidator.h"
 #include "engine/backend/RunOptions.h"
 #include "engine/backend/ScriptedRun.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -78,6 +80,13 @@ int main(int argc, char** argv) {
   if (!engine::ScriptedRun::install(e, *options, error)) return fail(error);
 
   game::registerCore();
+  // The content set before the first scene: a file that does not fit ends the run (its line is
+  // logged); the validator's findings are error lines.
+  if (game::ContentLoader::loadContent()) return 2;
+  for (const game::ContentFinding& finding :
+       game::validateContent(*game::ContentLoader::content(), game::ContentRules::shipped()))
+    engine::log::error("ContentValidator: " + finding.toString());
+
   game::registerUi();
   engine::SceneManager::registerScene("Empty", [](engine::Scene&) {});
   engine::SceneManager::registerScene(app::kSmokeTestScene, app::buildSmokeTestScene);

@@ -15,8 +15,8 @@ inline constexpr std::string_view heroSkeletalPreviews = "Previews/Heroes";
 inline constexpr std::string_view heroPreviewCanvases = "Previews/HeroCanvases";
 
 // Stages and maps.
-inline constexpr std::string_view stageAssets = "Stages";
-inline constexpr std::string_view levelAssets = "Levels";
+inline constexpr std::string_view stageAssets = "config/Stages";
+inline constexpr std::string_view levelAssets = "config/Levels";
 inline constexpr std::string_view stageMaps = "StageMaps";
 /// The file name of a stage map, from its stage id.
 inline constexpr std::string_view stageMapNameFormat = "StageMap_{0:D3}";

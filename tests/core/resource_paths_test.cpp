@@ -59,8 +59,8 @@ TEST_F(ResourcePathsTest, EveryKindLoadsFromItsPath) {
       {Kind::UnitTemplate, "Previews/Enemies/5", [] { return pathOf(RL::getEnemyPreview<Unit>(5)); }},
       {Kind::UnitTemplate, "Previews/Heroes/2", [] { return pathOf(RL::getHeroSkeletalPreview<Unit>(2)); }},
       {Kind::PlainTemplate, "Previews/HeroCanvases/2/7", [] { return pathOf(RL::getTemplateHeroPreviewCanvas(2, 7)); }},
-      {Kind::Record, "Stages/8", [] { return pathOf(RL::getStageAsset<Record>(8)); }},
-      {Kind::Record, "Levels/8", [] { return pathOf(RL::getLevelAsset<Record>(8)); }},
+      {Kind::Record, "config/Stages/8", [] { return pathOf(RL::getStageAsset<Record>(8)); }},
+      {Kind::Record, "config/Levels/8", [] { return pathOf(RL::getLevelAsset<Record>(8)); }},
       {Kind::UnitTemplate, "StageMaps/StageMap_007", [] { return pathOf(RL::getTemplateStageMap<Unit>(7)); }},
       {Kind::PlainTemplate, "Previews/Maps/1", [] { return pathOf(RL::getTemplateMapPreview(1)); }},
       {Kind::UnitTemplate, "Battle/BattleMap", [] { return pathOf(RL::getBattleMap<Unit>()); }},
@@ -117,7 +117,7 @@ TEST_F(ResourcePathsTest, PopupPathsAndJoining) {
 }
 
 TEST_F(ResourcePathsTest, LoadsAreTheEnginesOwnObjectsAndMissesAreEmpty) {
-  Resources::add<Record>("Stages/1", std::make_shared<const Record>(Record{"Stages/1"}));
+  Resources::add<Record>("config/Stages/1", std::make_shared<const Record>(Record{"config/Stages/1"}));
   Resources::registerTemplate("Heroes/1", [](engine::SceneObject& root) { root.addComponent<Unit>(); });
   EXPECT_EQ(RL::getStageAsset<Record>(1).get(), RL::getStageAsset<Record>(1).get());
   const auto hero = RL::getHeroTemplate<Unit>(1);

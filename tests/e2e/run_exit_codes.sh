@@ -32,6 +32,10 @@ expect 2 "bad.script: line 2: unknown command 'wiggle'" -- --headless --input-sc
 expect 2 "cannot read input script nowhere.script" -- --headless --input-script nowhere.script
 expect 2 "no scene named 'Nowhere'" -- --headless --scene Nowhere
 expect 0 "" -- --headless --frames 3 --data-dir "$out/data"
+# Content that does not fit the schema ends the run with the file, the pointer and the reason.
+mkdir -p badassets && cp -r "$here/../../assets/config" badassets/
+sed -i 's/"grade": "Common"/"grade": "Rarest"/' badassets/config/listHero.json
+expect 2 'config/listHero.json /0/grade: "Rarest" is not a member of QualityGrade' -- --headless --frames 3 --assets badassets --data-dir "$out/data"
 expect 3 "click: no live object 'Canvas/Missing'" -- --headless --frames 3 --fail-on-error --input-script missing.script --data-dir "$out/data"
 expect 0 "" -- --headless --dt 0.02 --frames 100 --input-script tap.script --data-dir "$out/data"
 grep -q '"clicks: 1"' tree.txt || { echo "FAIL: headless tap not seen in tree.txt"; failures=$((failures + 1)); }

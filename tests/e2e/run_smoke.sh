@@ -10,6 +10,8 @@ rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
 
 # An image for the scene to show: four coloured quadrants.
 mkdir -p "$out/assets/SmokeTest" && python3 "$here/png_check.py" badge "$out/assets/SmokeTest/badge.png" || exit 1
+# The game reads its content set before the first scene.
+cp -r "$here/../../assets/config" "$out/assets/" || exit 1
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 args=(--scene SmokeTest --dt 0.016 --frames 120 --input-script "$here/smoke.script"
       --screenshot last.png --assets "$out/assets" --data-dir "$out/data" --log "$out/game.log" --fail-on-error)

@@ -1,0 +1,33 @@
+#pragma once
+// validateContent: the findings of a loaded content set, each naming file, pointer and reason.
+// The rules: every id reference resolves and ids are unique where lookups go by id; hero 1
+// exists; the grades the chests and the black market draw each have a hero and a relic; each
+// building type the screens show has an asset with an icon per grade; the scheduler's extra rows
+// exist; prices are sound; no reward list carries RedBean and no validated list HeroSkin or a
+// random equipment stone; condition values are above 0; quizzes are answerable; daily-shop limits
+// fit; description formats have a value per placeholder.
+#include <vector>
+
+#include "data/config/ContentFinding.h"
+#include "data/config/PackageType.h"
+
+namespace game {
+
+struct ContentSet;
+
+/// Rules that need the whole content, off unless switched on.
+struct ContentRules {
+  /// Stage files for ids 1 to N without a gap, each with its level file.
+  bool everyStageId = false;
+  /// A package for each of these types.
+  std::vector<PackageType> requiredPackageTypes;
+  /// Enemies that code spawns by id.
+  std::vector<int> requiredEnemyIds;
+
+  /// The rules the shipped content is held to.
+  static ContentRules shipped();
+};
+
+std::vector<ContentFinding> validateContent(const ContentSet& content, const ContentRules& rules = {});
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+#include "data/config/PackageItem.h"
+
+namespace game {
+
+class TreasureAsset {
+ public:
+  PackageItem packageItem;
+};
+
+}  // namespace game

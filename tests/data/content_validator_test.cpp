@@ -1,0 +1,208 @@
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "data/config/ContentLoader.h"
+#include "data/config/ContentValidator.h"
+#include "engine/testing/Fixture.h"
+
+namespace {
+using namespace game;
+namespace CL = game::ContentLoader;
+
+class ContentValidatorTest : public engine::testing::Fixture {
+ protected:
+  void SetUp() override {
+    Fixture::SetUp();
+    CL::LoadResult seed = CL::loadFrom(engine().config().assetsPath);
+    ASSERT_FALSE(seed.error) << seed.error->toString();
+    seed_ = *seed.content;
+  }
+  ContentSet seed_;
+};
+
+/// A fresh copy of entry i, put in place of the shared one, to change.
+template <class T>
+T& edit(AssetList<T>& list, std::size_t i) {
+  auto copy = std::make_shared<T>(*list.at(i));
+  list[i] = copy;
+  return *copy;
+}
+StageAsset& stage1(ContentSet& c) {
+  auto copy = std::make_shared<StageAsset>(*c.stages.at(1));
+  c.stages[1] = copy;
+  return *copy;
+}
+
+TEST_F(ContentValidatorTest, TheSeedSetPassesEveryRule) {
+  ContentRules all;
+  all.everyStageId = true;
+  for (const ContentFinding& f : validateContent(seed_, all)) ADD_FAILURE() << f.toString();
+  for (const ContentFinding& f : validateContent(seed_, ContentRules::shipped())) ADD_FAILURE() << f.toString();
+}
+
+TEST_F(ContentValidatorTest, EachRuleOnASmallChange) {
+  using Change = std::function<void(ContentSet&, ContentRules&)>;
+  struct Case {
+    const char* why;
+    Change change;
+    // Expected: exactly this one finding; file null for none.
+    const char* file;
+    const char* pointer;
+    const char* reason;
+  };
+  const Case cases[] = {
+      // Id references.
+      {"a round enemy that no asset has", [](ContentSet& c, ContentRules&) {
+         stage1(c).listRound[0].listEnemyInRound[0].enemyId = 999;
+       }, "config/Stages/1.json", "/listRound/0/listEnemyInRound/0/enemyId", "no enemy with id 999"},
+      {"a boss that no asset has", [](ContentSet& c, ContentRules&) { stage1(c).listRound[2].bossId = 998; },
+       "config/Stages/1.json", "/listRound/2/bossId", "no enemy with id 998"},
+      {"a boss id on a round without a boss is never read", [](ContentSet& c, ContentRules&) {
+         stage1(c).listRound[0].bossId = 998;
+       }, nullptr, nullptr, nullptr},
+      {"a stage relic that no asset has", [](ContentSet& c, ContentRules&) { stage1(c).listRelicId[0] = 77; },
+       "config/Stages/1.json", "/listRelicId/0", "no relic with id 77"},
+      {"an unlock of a hero that does not exist", [](ContentSet& c, ContentRules&) {
+         edit(c.listHeroUnlockingAsset, 0).heroId = 50;
+       }, "config/listHeroUnlockingAsset.json", "/0/heroId", "no hero with id 50"},
+      {"hero cards of a hero that does not exist", [](ContentSet& c, ContentRules&) {
+         edit(c.listTreasureAsset, 0).packageItem = PackageItem(RewardType::HeroFragment, 1, 50);
+       }, "config/listTreasureAsset.json", "/0/packageItem/itemId", "no hero with id 50"},
+      {"random hero cards draw their hero", [](ContentSet& c, ContentRules&) {
+         PackageItem& item = edit(c.listTreasureAsset, 0).packageItem = PackageItem(RewardType::HeroFragment, 1, 50);
+         item.randomAmount = true;
+       }, nullptr, nullptr, nullptr},
+      {"a relic reward of a relic that does not exist", [](ContentSet& c, ContentRules&) {
+         edit(c.listOnlineRewardAsset, 0).reward = PackageItem(RewardType::Artifact, 1, 99);
+       }, "config/listOnlineRewardAsset.json", "/0/reward/itemId", "no relic with id 99"},
+      {"a skin code names its hero (id x 10 + skin)", [](ContentSet& c, ContentRules&) {
+         edit(c.listTreasureAsset, 0).packageItem = PackageItem(RewardType::HeroSkin, 1, 991);
+       }, "config/listTreasureAsset.json", "/0/packageItem/itemId", "no hero with id 99"},
+      {"a skin of hero 1 outside a validated list", [](ContentSet& c, ContentRules&) {
+         edit(c.listTreasureAsset, 0).packageItem = PackageItem(RewardType::HeroSkin, 1, 11);
+       }, nullptr, nullptr, nullptr},
+      {"an enhancement stone names a profession", [](ContentSet& c, ContentRules&) {
+         edit(c.listTreasureAsset, 0).packageItem = PackageItem(RewardType::EquipmentEnhancementStone, 1, 9);
+       }, "config/listTreasureAsset.json", "/0/packageItem/itemId", "9 is not a hero profession"},
+      {"the level-up card required first does not exist", [](ContentSet& c, ContentRules&) {
+         edit(c.listLevelUpUpgradeAsset, 1).requireId = 42;
+       }, "config/listLevelUpUpgradeAsset.json", "/1/requireId", "no card with id 42"},
+      // Ids unique where lookups go by id: the later entry could never be found.
+      {"two heroes with one id", [](ContentSet& c, ContentRules&) { c.listHero.push_back(c.listHero[0]); },
+       "config/listHero.json", "/4/id", "duplicate id 1 (first at 0)"},
+      {"two packages of one type", [](ContentSet& c, ContentRules&) {
+         edit(c.listProductPackage, 1).packageType = PackageType::GoldAd;
+       }, "config/listProductPackage.json", "/1/packageType", "duplicate packageType GoldAd"},
+      {"two talents with one id", [](ContentSet& c, ContentRules&) {
+         edit(c.listTalentAsset, 0).talentRight.id = 1;
+       }, "config/listTalentAsset.json", "/0/talentRight/id", "duplicate talent id 1"},
+      {"a quest row twice: the scheduler finds only the first", [](ContentSet& c, ContentRules&) {
+         c.listTimedRewardInfo.push_back(c.listTimedRewardInfo[0]);
+         c.listTimedRewardInfo.back().rewardId = TimedRewardId::QdLogin;
+       }, "config/listTimedRewardInfo.json", "/4/rewardId", "duplicate row QdLogin (first at config/listQuestAsset.json /0)"},
+      // What code assumes exists.
+      {"no hero 1", [](ContentSet& c, ContentRules&) { edit(c.listHero, 0).setId(9); }, "config/listHero.json", "",
+       "no hero with id 1"},
+      {"a grade the black market draws without a relic", [](ContentSet& c, ContentRules&) {
+         edit(c.listRelic, 2).grade = QualityGrade::Mythic;
+       }, "config/listRelic.json", "", "no relic of grade Epic"},
+      {"a shown building without its top grade's icon", [](ContentSet& c, ContentRules&) {
+         edit(c.listBuildingAsset, 0).listIcon.pop_back();
+       }, "config/listBuildingAsset.json", "/0/listIcon", "no icon for grade 6 of Home"},
+      {"a shown building without an asset", [](ContentSet& c, ContentRules&) {
+         edit(c.listBuildingAsset, 1).buildingType = BuildingType::Bot;
+       }, "config/listBuildingAsset.json", "", "no building asset of type Fort"},
+      {"an extra scheduler row missing", [](ContentSet& c, ContentRules&) { c.listTimedRewardInfo.pop_back(); },
+       "config/listTimedRewardInfo.json", "", "no row AdFree24h"},
+      // Prices.
+      {"a price below 0", [](ContentSet& c, ContentRules&) { edit(c.listResearchAsset, 0).pricing.price = -1; },
+       "config/listResearchAsset.json", "/0/pricing/price", "a price below 0"},
+      {"a currency no store charges would give the item away", [](ContentSet& c, ContentRules&) {
+         edit(c.listResearchAsset, 0).pricing.priceCurrency = CurrencyType::Stamina;
+       }, "config/listResearchAsset.json", "/0/pricing/priceCurrency", "Stamina has no store to charge it"},
+      {"an ad price is paid by watching", [](ContentSet& c, ContentRules&) {
+         edit(c.listTalentAsset, 0).talentLeft.pricing.priceCurrency = CurrencyType::Ad;
+       }, nullptr, nullptr, nullptr},
+      {"a shop price in a currency the shop does not charge", [](ContentSet& c, ContentRules&) {
+         edit(c.listProductPackage, 1).packagePricing->priceCurrency = CurrencyType::MagicRune;
+       }, "config/listProductPackage.json", "/1/packagePricing/priceCurrency", "MagicRune is not a currency of the shop"},
+      // Reward lists.
+      {"RedBean goes into no store", [](ContentSet& c, ContentRules&) {
+         stage1(c).listReward[0].rewardType = RewardType::RedBean;
+       }, "config/Stages/1.json", "/listReward/0/rewardType", "RedBean is granted into no store"},
+      {"a skin in a package content loses its id", [](ContentSet& c, ContentRules&) {
+         edit(c.listProductPackage, 0).listPackage[0] = PackageItem(RewardType::HeroSkin, 1, 11);
+       }, "config/listProductPackage.json", "/0/listPackage/0/rewardType", "loses its skin id"},
+      {"a random stone in a package content takes a relic id", [](ContentSet& c, ContentRules&) {
+         PackageItem& item = edit(c.listProductPackage, 0).listPackage[0] =
+             PackageItem(RewardType::EquipmentEnhancementStone, 1, 2);
+         item.randomAmount = true;
+       }, "config/listProductPackage.json", "/0/listPackage/0/randomAmount", "random enhancement stone"},
+      // Conditions, quizzes, limits.
+      {"a condition value of 0", [](ContentSet& c, ContentRules&) {
+         edit(c.listLevelUpUpgradeAsset, 1).listBuff[0].condition.valueFormation.value = 0;
+       }, "config/listLevelUpUpgradeAsset.json", "/1/listBuff/0/condition/valueFormation/value", "above 0"},
+      {"a condition is only read when the buff has one", [](ContentSet& c, ContentRules&) {
+         edit(c.listLevelUpUpgradeAsset, 0).listBuff[0].condition.valueFormation.value = -1;
+       }, nullptr, nullptr, nullptr},
+      {"a quiz of one answer", [](ContentSet& c, ContentRules&) {
+         QuizAsset& q = edit(c.listQuizAsset, 0);
+         q.listAnswer.pop_back();
+         q.correctAnswerIndex = 0;
+       }, "config/listQuizAsset.json", "/0/listAnswer", "at least 2 answers"},
+      {"an answer index off its position", [](ContentSet& c, ContentRules&) {
+         edit(c.listQuizAsset, 0).listAnswer[1].index = 0;
+       }, "config/listQuizAsset.json", "/0/listAnswer/1/index", "its position 1"},
+      {"the correct answer past the list", [](ContentSet& c, ContentRules&) {
+         edit(c.listQuizAsset, 0).correctAnswerIndex = 2;
+       }, "config/listQuizAsset.json", "/0/correctAnswerIndex", "outside the list of answers"},
+      {"a daily-shop limit of 10", [](ContentSet& c, ContentRules&) { edit(c.listDailyShopAsset, 0).stepLimit = 10; },
+       "config/listDailyShopAsset.json", "/0/stepLimit", "at most 9"},
+      {"a daily-shop limit of 9", [](ContentSet& c, ContentRules&) { edit(c.listDailyShopAsset, 0).stepLimit = 9; },
+       nullptr, nullptr, nullptr},
+      // Description formats.
+      {"a placeholder without a value", [](ContentSet& c, ContentRules&) {
+         edit(c.listHero, 0).buffValueFormation.content = "{0} and {1:N0}";
+       }, "config/listHero.json", "/0/buffValueFormation/content", "placeholder {1} has no value (1 given)"},
+      {"escaped braces are no placeholder", [](ContentSet& c, ContentRules&) {
+         edit(c.listHero, 0).buffValueFormation.content = "{{5}} {0}";
+       }, nullptr, nullptr, nullptr},
+      {"a malformed placeholder", [](ContentSet& c, ContentRules&) {
+         edit(c.listBonusCardAsset, 0).valueFormation.content = "Gain {x} gold";
+       }, "config/listBonusCardAsset.json", "/0/valueFormation/content", "malformed placeholder"},
+      {"a fate fills one value", [](ContentSet& c, ContentRules&) { edit(c.listFateAsset, 0).description = "{1}"; },
+       "config/listFateAsset.json", "/0/description", "placeholder {1}"},
+      // Rules that need the whole content, switched on.
+      {"a gap in the stage ids", [](ContentSet& c, ContentRules& r) {
+         r.everyStageId = true;
+         c.stages[3] = c.stages.at(1);
+         c.levels[3] = c.levels.at(1);
+       }, "config/Stages/2.json", "", "missing"},
+      {"a stage without its level", [](ContentSet& c, ContentRules& r) {
+         r.everyStageId = true;
+         c.levels.clear();
+       }, "config/Levels/1.json", "", "every stage has its level"},
+      {"a package a screen opens", [](ContentSet&, ContentRules& r) {
+         r.requiredPackageTypes = {PackageType::GoldAd, PackageType::StarterPack};
+       }, "config/listProductPackage.json", "", "no package StarterPack"},
+      {"an enemy code spawns by id", [](ContentSet&, ContentRules& r) { r.requiredEnemyIds = {1, 111}; },
+       "config/listEnemy.json", "", "no enemy with id 111"},
+  };
+  for (const Case& c : cases) {
+    ContentSet content = seed_;
+    ContentRules rules;
+    c.change(content, rules);
+    const std::vector<ContentFinding> findings = validateContent(content, rules);
+    if (!c.file) {
+      for (const ContentFinding& f : findings) ADD_FAILURE() << c.why << ": " << f.toString();
+      continue;
+    }
+    ASSERT_EQ(findings.size(), 1u) << c.why << (findings.empty() ? "" : ": " + findings[0].toString());
+    EXPECT_EQ(findings[0].file, c.file) << c.why;
+    EXPECT_EQ(findings[0].pointer, c.pointer) << c.why;
+    EXPECT_NE(findings[0].reason.find(c.reason), std::string::npos) << c.why << ": " << findings[0].reason;
+  }
+}
+
+}  // namespace
