@@ -55,11 +55,12 @@ void BuffTable::update(std::string_view key, const BuffValue& buffAmount) {
 }
 
 void BuffTable::update(const BuffTarget& target, float amount, bool isPercentage) {
-  update(BuffTextFormatter::TargetKey(target.entity, target.stat).text(), amount, isPercentage);
+  BuffTextFormatter::withTargetKey(target.entity, target.stat,
+                                   [&](std::string_view key) { update(key, amount, isPercentage); });
 }
 
 void BuffTable::update(const BuffTarget& target, const BuffValue& buffAmount) {
-  update(BuffTextFormatter::TargetKey(target.entity, target.stat).text(), buffAmount);
+  BuffTextFormatter::withTargetKey(target.entity, target.stat, [&](std::string_view key) { update(key, buffAmount); });
 }
 
 BuffValue BuffTable::getBuffValue(std::string_view key) const {
@@ -68,7 +69,7 @@ BuffValue BuffTable::getBuffValue(std::string_view key) const {
 }
 
 BuffValue BuffTable::getBuffValue(BuffEntity entity, StatType stat) const {
-  return getBuffValue(BuffTextFormatter::TargetKey(entity, stat).text());
+  return BuffTextFormatter::withTargetKey(entity, stat, [this](std::string_view key) { return getBuffValue(key); });
 }
 
 std::string BuffTable::toString() const {

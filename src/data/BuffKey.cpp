@@ -34,13 +34,11 @@ const KeyTable& entityStatKeys() {
 }
 }  // namespace
 
-TargetKey::TargetKey(BuffEntity entity, StatType stat) {
+std::string_view storedTargetKey(BuffEntity entity, StatType stat) {
   const auto e = static_cast<std::size_t>(entity);
   const auto s = static_cast<std::size_t>(stat);
-  if (e < entityCount && s < statCount)
-    stored_ = entityStatKeys()[e][s];
-  else
-    built_ = buildTargetKey(entity, stat);
+  if (e >= entityCount || s >= statCount) return {};
+  return entityStatKeys()[e][s];
 }
 
 }  // namespace game::BuffTextFormatter

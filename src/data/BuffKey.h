@@ -43,16 +43,17 @@ std::string buildTargetKey(const Parts&... parts) {
   return key;
 }
 
-/// The entity-and-stat key, read from a table of every such key made once: it allocates nothing.
-/// A value outside both enumerations gets a key of its own, built on the spot.
-class TargetKey {
- public:
-  TargetKey(BuffEntity entity, StatType stat);
-  std::string_view text() const { return built_.empty() ? stored_ : std::string_view(built_); }
+/// The entity-and-stat key from a table of every such key made once (no allocation); the empty
+/// text for a value outside either enumeration.
+std::string_view storedTargetKey(BuffEntity entity, StatType stat);
 
- private:
-  std::string_view stored_;
-  std::string built_;
-};
+/// Calls f with the entity-and-stat key: the stored one, or for a value outside the enumerations
+/// one built on the spot.
+template <class F>
+decltype(auto) withTargetKey(BuffEntity entity, StatType stat, F&& f) {
+  if (const std::string_view key = storedTargetKey(entity, stat); !key.empty()) return f(key);
+  const std::string built = buildTargetKey(entity, stat);
+  return f(std::string_view(built));
+}
 
 }  // namespace game::BuffTextFormatter

@@ -52,10 +52,14 @@ TEST_F(BuffTextTest, TargetKeys) {
 
   // The stored entity-and-stat keys are the built ones, for every pair.
   for (int e = -1; e <= 8; ++e)
-    for (int s = -1; s <= 32; ++s)
-      ASSERT_EQ(BTF::TargetKey(static_cast<E>(e), static_cast<S>(s)).text(),
-                BTF::buildTargetKey(static_cast<E>(e), static_cast<S>(s)))
-          << e << " " << s;
+    for (int s = -1; s <= 32; ++s) {
+      const auto entity = static_cast<E>(e);
+      const auto stat = static_cast<S>(s);
+      const bool inRange = e >= 0 && e < 8 && s >= 0 && s < 32;
+      ASSERT_EQ(BTF::storedTargetKey(entity, stat), inRange ? BTF::buildTargetKey(entity, stat) : "") << e << " " << s;
+      ASSERT_EQ(BTF::withTargetKey(entity, stat, [](std::string_view k) { return std::string(k); }),
+                BTF::buildTargetKey(entity, stat));
+    }
 }
 
 TEST_F(BuffTextTest, KeyBuilders) {
@@ -147,22 +151,24 @@ TEST_F(BuffTextTest, GrowthLinesOfAnIncrement) {
   struct Case {
     const ValueIncrement& value;
     int level;
-    BuffFormatOption option;
+    bool isShort, withIncrement;
+    const char* color;
     std::string expected;
   };
   const Case cases[] = {
-      {flat, 3, {true, false, ""}, "Hero ATK +11ATK"},  // no increment: no markup at all
-      {flat, 3, {true, true, "red"}, "Hero ATK +11 (<color=red><size=100%>+2</size></color> per level)ATK"},
-      {flat, 3, {false, false, "red"}, "Increase hero ATK by 11ATK"},
-      {flat, 3, {false, true, ""}, std::string("Increase hero ATK by 11 (") + hl + "+2" + end + " per level)ATK"},
-      {percent, 5, {false, true, ""}, std::string("Increase hero ATK by 20% (") + hl + "+5%" + end + " per level)ATK"},
-      {percent, 5, {true, false, ""}, "Hero ATK +20%ATK"},
-      {negative, 3, {false, false, ""}, "Decrease hero ATK by 4ATK"},  // the sign word follows the base value
-      {negative, 1, {true, false, ""}, "Hero ATK -2ATK"},
+      {flat, 3, true, false, "", "Hero ATK +11ATK"},  // no increment: no markup at all
+      {flat, 3, true, true, "red", "Hero ATK +11 (<color=red><size=100%>+2</size></color> per level)ATK"},
+      {flat, 3, false, false, "red", "Increase hero ATK by 11ATK"},
+      {flat, 3, false, true, "", std::string("Increase hero ATK by 11 (") + hl + "+2" + end + " per level)ATK"},
+      {percent, 5, false, true, "", std::string("Increase hero ATK by 20% (") + hl + "+5%" + end + " per level)ATK"},
+      {percent, 5, true, false, "", "Hero ATK +20%ATK"},
+      {negative, 3, false, false, "", "Decrease hero ATK by 4ATK"},  // the sign word follows the base value
+      {negative, 1, true, false, "", "Hero ATK -2ATK"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(BTF::getStringGrowthBuffEffect(c.value, heroAtk, c.level, c.option), c.expected)
-        << c.level << " " << c.option.isShortType << c.option.includeIncrementValue;
+    EXPECT_EQ(BTF::getStringGrowthBuffEffect(c.value, heroAtk, c.level, {c.isShort, c.withIncrement, c.color}),
+              c.expected)
+        << c.level << " " << c.isShort << c.withIncrement;
 
   BuffIncrement increment({E::Hero, S::Atk}, flat);
   increment.isShortDesc = true;
