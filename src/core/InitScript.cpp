@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "data/SpellTextHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectWorld.h"
 #include "engine/core/StaticRegistry.h"
@@ -29,6 +30,7 @@ StartupTable StartupTable::game() {
   //   lateSteps: UserProfile::initMainUser, AdManager::startupInit, TimedRewardScheduler::lateInit,
   //     SpellTextHelper::lateInit;
   //   thirdParties: cloud storage, then analytics.
+  t.lateSteps.push_back(SpellTextHelper::lateInit);  // 4th, after the timed-reward scheduler
   return t;
 }
 
