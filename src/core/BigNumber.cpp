@@ -25,7 +25,14 @@ BigNumber BigNumber::readPref(std::string_view key, const BigNumber& def) {
   std::string k(key);
   const std::string numKey = k + std::string(mantissaKeySuffix());
   if (!engine::Prefs::hasKey(numKey)) return def;
-  return BigNumber(engine::Prefs::getFloat(numKey), engine::Prefs::getInt(k + std::string(unitKeySuffix()), 0));
+  std::int32_t unit = engine::Prefs::getInt(k + std::string(unitKeySuffix()), 0);
+  if (unit < -maxUnitIndex || unit > maxUnitIndex) {
+    const std::int32_t clamped = unit < 0 ? -maxUnitIndex : maxUnitIndex;
+    engine::log::warning("BigNumber: the saved unit " + std::to_string(unit) + " of '" + k + "' is out of range; read as " +
+                         std::to_string(clamped));
+    unit = clamped;
+  }
+  return BigNumber(engine::Prefs::getFloat(numKey), unit);
 }
 
 float BigNumber::toValueFloat() const {
@@ -40,8 +47,13 @@ BigNumber BigNumber::pow(int exponent) const {
   }
   if (exponent == 0) return one;
   float m = 1;
-  for (int i = 0; i < exponent; ++i) m *= num;
-  return BigNumber(m, unitIndex * exponent);
+  // Once the power reaches zero, an infinity or a NaN, or the mantissa is +-1, it stays there.
+  if (num == 1 || num == -1) {
+    m = num == -1 && exponent % 2 ? -1.f : 1.f;
+  } else {
+    for (int i = 0; i < exponent && m != 0 && m - m == 0; ++i) m *= num;
+  }
+  return BigNumber(m, saturatedUnit(std::int64_t{unitIndex} * exponent));
 }
 
 std::size_t BigNumber::hashCode() const {

@@ -173,6 +173,21 @@ TEST_F(TriggersTest, DestroyInPhaseTwelveExitsDuringTeardown) {
   (void)a;
 }
 
+TEST_F(TriggersTest, ADestroyBeforeTheTriggerStepBringsNoEnterAndNoExit) {
+  SceneObject& a = circle("A", {0, 0}, 0.5f, true);
+  SceneObject& b = circle("B", {3, 0}, 0.5f, true);
+  step();
+  take();
+  // Moved into contact and destroyed before the step of this frame (as from an update or a tap).
+  b.transform().setPosition({0.5f, 0, 0});
+  destroy(b);
+  step();
+  EXPECT_EQ(take(), Lines{});
+  step();
+  EXPECT_EQ(take(), Lines{});
+  (void)a;
+}
+
 TEST_F(TriggersTest, SpawnedInsideEntersOnFirstStepAndReactivationReenters) {
   SceneObject& a = circle("A", {0, 0}, 1, true);
   step();

@@ -96,7 +96,7 @@ void ScriptedRun::phase(Phase p) {
     writeDump("== frame " + std::to_string(frame) + "\n");
 }
 
-void ScriptedRun::shutdown() {
+void ScriptedRun::quitting() {
   // Commands still due at the end (a screenshot on the quitting frame was taken already).
   for (const auto& s : options_.screenshots)
     if (!s.frame) takeScreenshot(s.path);

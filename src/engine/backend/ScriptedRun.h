@@ -23,7 +23,7 @@ class ScriptedRun final : public Module {
   static bool install(Engine& engine, const RunOptions& options, std::string& error);
 
   void phase(Phase p) override;
-  void shutdown() override;
+  void quitting() override;
 
   /// Top-left virtual-screen pixels to the engine's bottom-left screen points.
   static Vector2 toScreen(Vector2 topLeft);

@@ -162,6 +162,10 @@ std::uint64_t SceneObject::componentVersion() { return componentCounter; }
 
 void SceneObject::setActive(bool active) {
   if (activeSelf_ == active || isTornDown()) return;
+  if (active && isPending()) {
+    log::warning("setActive(true) on '" + name_ + "' refused: it is being destroyed");
+    return;
+  }
   auto& world = Engine::current().world();
   if (world.refuseWalk(*this)) {
     log::error("setActive(" + std::string(active ? "true" : "false") + ") on '" + name_ +
@@ -181,7 +185,10 @@ void SceneObject::setActive(bool active) {
 Component& SceneObject::attachComponent(std::unique_ptr<Component> c, std::uint16_t hooks) {
   Component& ref = *c;
   c->object_ = this;
-  if (isPending()) c->pending_ = true;
+  if (isPending()) {
+    c->pending_ = true;
+    log::warning("a component added to '" + name_ + "', which is being destroyed, gets no awake or onEnable");
+  }
   auto* b = dynamic_cast<Behaviour*>(c.get());
   if (b) b->hooks_ = hooks;
   components_.push_back(std::move(c));
@@ -504,6 +511,14 @@ void destroy(Component& x) {
     return;
   }
   Engine::current().world().destroy(x);
+}
+void destroy(SceneObject& x, float seconds) { Engine::current().world().destroyAfter(x, seconds); }
+void destroy(Component& x, float seconds) {
+  if (dynamic_cast<Transform*>(&x)) {
+    log::error("a Transform cannot be destroyed; destroy its object instead");
+    return;
+  }
+  Engine::current().world().destroyAfter(x, seconds);
 }
 void destroyImmediate(SceneObject& x) { Engine::current().world().destroyImmediate(x); }
 void destroyImmediate(Component& x) {

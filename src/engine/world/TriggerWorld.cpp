@@ -422,6 +422,8 @@ void TriggerWorld::stepGrid() {
 void TriggerWorld::runEvents() {
   auto run = [&](std::vector<Event>& events, int kind) {
     for (Event& e : events) {
+      // A pair with a side destroyed earlier this frame never began: no enter, and so no exit.
+      if (kind == Enter && e.a && e.b && (e.a->isPending() || e.b->isPending())) continue;
       if (kind == Enter && e.a && e.b) markReported(e.key);
       if (e.a && e.b) deliver(kind, *e.a, *e.b);
       if (e.a && e.b) deliver(kind, *e.b, *e.a);
