@@ -65,7 +65,7 @@ class ResourcesTest : public engine::testing::Fixture {
 
 TEST_F(ResourcesTest, RefusesPathsThatCouldLeaveTheRoot) {
   const char* refused[] = {"", "/etc/passwd", "..", "../x", "Texts/../hello", "Texts\\hello", "C:/x", "a:b",
-                           "Texts//hello", "Texts/", "/"};
+                           "Texts//hello", "Texts/", "/", ".", "a/./b"};
   for (const char* path : refused) {
     SCOPED_TRACE(path);
     EXPECT_FALSE(Resources::isValidPath(path));

@@ -22,7 +22,7 @@ bool isValidPath(std::string_view path) {
   while (true) {
     std::size_t slash = path.find('/', start);
     std::string_view seg = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-    if (seg.empty() || seg == "..") return false;
+    if (seg.empty() || seg == "." || seg == "..") return false;
     if (slash == std::string_view::npos) return true;
     start = slash + 1;
   }
@@ -83,7 +83,7 @@ bool refusePath(std::string_view caller, std::string_view path) {
   std::string shown;
   for (char c : path) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
   log::error(std::string(caller) + ": refused the resource path '" + shown +
-             "' (it must be relative, '/'-separated, without '..', '\\', ':', NUL or empty segments)");
+             "' (it must be relative, '/'-separated, without '.', '..', '\\', ':', NUL or empty segments)");
   return true;
 }
 }  // namespace
