@@ -36,7 +36,7 @@ expect 2 "is not a folder" -- --headless --frames 1 --data-dir a-file
 expect 2 "cannot create" -- --headless --frames 1 --data-dir a-file/below
 expect 2 "is a folder, not a file" -- --headless --frames 1 --input-script "$out"
 expect 2 "--dt needs a number >= 0.0001" -- --headless --frames 1 --dt 0.00001
-python3 -c "print('frame 1 wiggle ' + 'x' * 5000)" > long.script
+/usr/bin/python3 -c "print('frame 1 wiggle ' + 'x' * 5000)" > long.script
 got=$(timeout 30 "$game" --headless --input-script long.script 2>&1)
 [[ ${#got} -lt 400 && "$got" == *"..."* ]] || { echo "FAIL: a long bad line is quoted whole: ${#got} bytes"; failures=$((failures + 1)); }
 got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 "$game" --frames 1 --data-dir "$out/data" 2>&1)
@@ -48,6 +48,6 @@ expect 0 "" -- --headless --dt 0.02 --frames 100 --input-script tap.script --dat
 grep -q '"clicks: 1"' tree.txt || { echo "FAIL: headless tap not seen in tree.txt"; failures=$((failures + 1)); }
 # The screenshot is the virtual screen, whatever its size.
 expect 0 "" -- --hidden --screen 720x1280 --dt 0.02 --frames 2 --screenshot small.png --data-dir "$out/data"
-python3 "$here/png_check.py" size small.png 720 1280 || failures=$((failures + 1))
+/usr/bin/python3 "$here/png_check.py" size small.png 720 1280 || failures=$((failures + 1))
 [[ $failures -eq 0 ]] && echo "ok"
 exit $((failures > 0))

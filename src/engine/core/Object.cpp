@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectWorld.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Sanitizers.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
@@ -26,7 +27,7 @@ std::uint64_t nextStamp() { return ++stampCounter; }
 // ---- object slabs ----------------------------------------------------------------------------
 
 namespace detail {
-#if defined(__SANITIZE_ADDRESS__)
+#if ENGINE_ASAN
 // Under AddressSanitizer every object gets its own heap block, so use-after-free is still caught.
 void* allocateObject(std::size_t size) { return ::operator new(size); }
 void freeObject(void* p, std::size_t) { ::operator delete(p); }

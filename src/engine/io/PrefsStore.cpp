@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/text/Utf.h"
 
 namespace engine {
 
@@ -17,44 +18,8 @@ namespace {
 
 constexpr const char* kFileName = "prefs.sqlite";
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool validUtf8(std::string_view s) {
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  const auto* end = p + s.size();
-  while (p < end) {
-    unsigned c = *p;
-    if (c < 0x80) {
-      ++p;
-      continue;
-    }
-    int n;
-    unsigned cp;
-    if ((c & 0xE0) == 0xC0) {
-      n = 1;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      n = 2;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      n = 3;
-      cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (end - p <= n) return false;
-    for (int i = 1; i <= n; ++i) {
-      if ((p[i] & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (p[i] & 0x3F);
-    }
-    static constexpr unsigned minimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    p += n + 1;
-  }
-  return true;
-}
-
 bool validKey(std::string_view key) {
-  return !key.empty() && key.size() <= Prefs::MaxKeyBytes && validUtf8(key);
+  return !key.empty() && key.size() <= Prefs::MaxKeyBytes && isValidUtf8(key);
 }
 
 // The local time as yyyyMMdd-HHmmss, for names of files moved aside.
