@@ -20,7 +20,8 @@ int fuzzOne(const std::uint8_t* data, std::size_t size) {
   (void)P::GetColorArray("k");
   (void)P::GetBoolArray("k");
   (void)P::GetStringArray("k");
-  FUZZ_CHECK(P::GetIntArray("k", 7, 3).size() >= 3 || !P::GetIntArray("k").empty());
+  // A readable array comes back as saved, whatever default is offered.
+  if (auto saved = P::GetIntArray("k"); !saved.empty()) FUZZ_CHECK(P::GetIntArray("k", 7, 3) == saved);
   (void)P::GetStringArray("k", "d", 2);
   FUZZ_CHECK(engine::Prefs::getString("k") == text);
   return 0;
