@@ -73,7 +73,6 @@ class Collider2D : public Behaviour {
   std::uint64_t enableSerial_ = 0;  // listed to be looked at in the next step
   std::uint32_t slot_ = 0;
   int cell0x_ = 0, cell0y_ = 0, cell1x_ = -1, cell1y_ = -1;
-  float binMinX_ = 0;  // the left edge its cell entries are sorted by
   WorldShape shape_{};
   Collider2D* nextOnTransform_ = nullptr;  // other registered colliders of the same object
   std::vector<Collider2D*> partners_;      // the other side of each current contact

@@ -200,34 +200,17 @@ void TriggerWorld::unbin(Collider2D& c) {
   if (!c.binned_) return;
   for (int x = c.cell0x_; x <= c.cell1x_; ++x)
     for (int y = c.cell0y_; y <= c.cell1y_; ++y) {
-      Cell& cell = cells_[bucketOf(x, y)];
-      std::size_t i = findEntry(cell, c.binMinX_, c.slot_);
-      if (i < cell.entries.size()) cell.entries.erase(cell.entries.begin() + static_cast<std::ptrdiff_t>(i));
-      if (cell.entries.empty()) cell.maxWidth = 0;
+      auto& v = cells_[bucketOf(x, y)];
+      auto f = std::find(v.begin(), v.end(), c.slot_);
+      if (f != v.end()) *f = v.back(), v.pop_back();
     }
   c.binned_ = false;
 }
 
-std::size_t TriggerWorld::findEntry(const Cell& cell, float minX, std::uint32_t slot) {
-  const auto& v = cell.entries;
-  auto it = std::lower_bound(v.begin(), v.end(), minX, [](const CellEntry& e, float x) { return e.min.x < x; });
-  for (; it != v.end() && it->min.x <= minX; ++it)
-    if (it->slot == slot) return static_cast<std::size_t>(it - v.begin());
-  return v.size();
-}
-
 void TriggerWorld::bin(Collider2D& c, int x0, int y0, int x1, int y1) {
   c.cell0x_ = x0, c.cell0y_ = y0, c.cell1x_ = x1, c.cell1y_ = y1;
-  c.binMinX_ = c.shape_.min.x;
-  const CellEntry entry{c.shape_.min, c.shape_.max, c.slot_};
   for (int x = x0; x <= x1; ++x)
-    for (int y = y0; y <= y1; ++y) {
-      Cell& cell = cells_[bucketOf(x, y)];
-      auto at = std::upper_bound(cell.entries.begin(), cell.entries.end(), entry.min.x,
-                                 [](float v, const CellEntry& e) { return v < e.min.x; });
-      cell.entries.insert(at, entry);
-      cell.maxWidth = std::max(cell.maxWidth, entry.max.x - entry.min.x);
-    }
+    for (int y = y0; y <= y1; ++y) cells_[bucketOf(x, y)].push_back(c.slot_);
   c.binned_ = true;
 }
 
@@ -252,24 +235,14 @@ void TriggerWorld::refresh(Collider2D& c) {
     unbin(c);
     return;
   }
-  auto cell = [&](float v) { return static_cast<int>(std::floor(v / cellSize_)); };
+  // The cell of a coordinate, rounded down without a library call; far-away values stay in range.
+  auto cell = [&](float v) {
+    float q = std::clamp(v / cellSize_, -1e9f, 1e9f);
+    int i = static_cast<int>(q);
+    return i - (q < static_cast<float>(i));
+  };
   int x0 = cell(c.shape_.min.x), y0 = cell(c.shape_.min.y), x1 = cell(c.shape_.max.x), y1 = cell(c.shape_.max.y);
-  if (c.binned_ && x0 == c.cell0x_ && y0 == c.cell0y_ && x1 == c.cell1x_ && y1 == c.cell1y_) {
-    // The same cells: its entries take the new bounds and move to their place in the order.
-    for (int x = x0; x <= x1; ++x)
-      for (int y = y0; y <= y1; ++y) {
-        Cell& cell = cells_[bucketOf(x, y)];
-        auto& v = cell.entries;
-        std::size_t i = findEntry(cell, c.binMinX_, c.slot_);
-        if (i == v.size()) continue;
-        v[i].min = c.shape_.min, v[i].max = c.shape_.max;
-        for (; i > 0 && v[i - 1].min.x > v[i].min.x; --i) std::swap(v[i - 1], v[i]);
-        for (; i + 1 < v.size() && v[i + 1].min.x < v[i].min.x; ++i) std::swap(v[i + 1], v[i]);
-        cell.maxWidth = std::max(cell.maxWidth, c.shape_.max.x - c.shape_.min.x);
-      }
-    c.binMinX_ = c.shape_.min.x;
-    return;
-  }
+  if (c.binned_ && x0 == c.cell0x_ && y0 == c.cell0y_ && x1 == c.cell1x_ && y1 == c.cell1y_) return;
   unbin(c);
   bin(c, x0, y0, x1, y1);
 }
@@ -407,18 +380,11 @@ void TriggerWorld::stepGrid() {
     const std::uint32_t mark = queryCounter_;
     const Slot& sd = slots_[d->slot_];
     for (int x = d->cell0x_; x <= d->cell1x_; ++x)
-      for (int y = d->cell0y_; y <= d->cell1y_; ++y) {
-        const Cell& cell = cells_[bucketOf(x, y)];
-        const auto& v = cell.entries;
-        // Entries further left end before this span begins; those from its right edge on start after it.
-        auto it = std::lower_bound(v.begin(), v.end(), sd.min.x - cell.maxWidth,
-                                   [](const CellEntry& e, float edge) { return e.min.x < edge; });
-        for (; it != v.end() && it->min.x < sd.max.x; ++it) {
-          const CellEntry& e = *it;
-          // Most entries miss: one branch on the whole bounds test.
-          if (!((e.max.x > sd.min.x) & (e.max.y > sd.min.y) & (sd.max.y > e.min.y))) continue;
-          const std::uint32_t oi = e.slot;
+      for (int y = d->cell0y_; y <= d->cell1y_; ++y)
+        for (std::uint32_t oi : cells_[bucketOf(x, y)]) {
           Slot& so = slots_[oi];
+          // Most entries miss: one branch on the whole bounds test.
+          if (!((so.max.x > sd.min.x) & (sd.max.x > so.min.x) & (so.max.y > sd.min.y) & (sd.max.y > so.min.y))) continue;
           if (so.mark == mark || oi == d->slot_) continue;
           so.mark = mark;
           if (so.dirty && so.id < sd.id) continue;  // tested from the other side
@@ -427,7 +393,6 @@ void TriggerWorld::stepGrid() {
           if (partnered(*d, *o) || !Collider2D::overlaps(d->shape_, o->shape_)) continue;  // contacts: below
           found_.push_back(contact(d, o));
         }
-      }
   }
   std::sort(found_.begin(), found_.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
 

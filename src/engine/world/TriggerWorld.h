@@ -101,19 +101,7 @@ class TriggerWorld final : public Module {
   std::vector<Contact> contacts_;  // by (a id, b id)
   std::vector<Contact> next_;
   std::vector<Contact> found_;
-  // A cell's entries carry their collider's bounds, sorted by left edge: a query reads only the
-  // entries whose left edge lies within the widest entry's width of its own span, and touches a
-  // slot only for those whose bounds meet.
-  struct CellEntry {
-    Vector2 min, max;
-    std::uint32_t slot;
-  };
-  struct Cell {
-    std::vector<CellEntry> entries;
-    float maxWidth = 0;  // of any entry since the cell was last empty
-  };
-  static std::size_t findEntry(const Cell& cell, float minX, std::uint32_t slot);
-  std::vector<Cell> cells_ = std::vector<Cell>(BucketCount);
+  std::vector<std::vector<std::uint32_t>> cells_ = std::vector<std::vector<std::uint32_t>>(BucketCount);  // slots
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   // Colliders to look at in the next step: moved, reshaped or newly registered.
