@@ -26,11 +26,22 @@ struct VirtualBase {
   virtual ~VirtualBase() = default;
   virtual void tick() = 0;
 };
+// Four classes, spread over the objects as behaviours of a scene are, so the compiler cannot
+// turn the call into a direct or inlined one.
+template <int K>
 struct VirtualImpl final : VirtualBase {
   Work* w;
   explicit VirtualImpl(Work* work) : w(work) {}
-  void tick() override { w->value += 1.f; }
+  void tick() override { w->value += static_cast<float>(K); }
 };
+std::unique_ptr<VirtualBase> makeVirtual(int i, Work* w) {
+  switch (i % 4) {
+    case 0: return std::make_unique<VirtualImpl<1>>(w);
+    case 1: return std::make_unique<VirtualImpl<2>>(w);
+    case 2: return std::make_unique<VirtualImpl<3>>(w);
+    default: return std::make_unique<VirtualImpl<4>>(w);
+  }
+}
 
 struct Ticker final : Behaviour {
   Work* w = nullptr;
@@ -57,7 +68,7 @@ void BM_VirtualCallBaseline(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::vector<Work> work(static_cast<std::size_t>(n));
   std::vector<std::unique_ptr<VirtualBase>> objects;
-  for (int i = 0; i < n; ++i) objects.push_back(std::make_unique<VirtualImpl>(&work[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < n; ++i) objects.push_back(makeVirtual(i, &work[static_cast<std::size_t>(i)]));
   for (auto _ : state) {
     for (auto& o : objects) o->tick();
     benchmark::ClobberMemory();
@@ -65,6 +76,20 @@ void BM_VirtualCallBaseline(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_VirtualCallBaseline)->Arg(100)->Arg(10000);
+
+// The same work with no call at all: the floor under every dispatch.
+void BM_PlainLoopFloor(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<Work> work(static_cast<std::size_t>(n));
+  std::vector<Work*> targets;
+  for (auto& w : work) targets.push_back(&w);
+  for (auto _ : state) {
+    for (Work* w : targets) w->value += 1.f;
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_PlainLoopFloor)->Arg(100)->Arg(10000);
 
 void BM_BehaviourUpdate(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));

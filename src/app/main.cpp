@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
   if (!options->traceFile.empty() && !engine::trace::open(options->traceFile))
     return fail("cannot open trace file " + options->traceFile);
 
+  if (!options->dataDir.empty() && !engine::prepareDataDir(options->dataDir, error)) return fail(error);
+
   engine::EngineConfig config;
   config.seed = options->seed;
   config.persistentDataPath = options->dataDir;

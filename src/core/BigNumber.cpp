@@ -28,7 +28,14 @@ BigNumber BigNumber::readPref(std::string_view key, const BigNumber& def) {
   // a number to go on with.
   const float num = engine::Prefs::getFloat(k + std::string(mantissaKeySuffix()), std::numeric_limits<float>::quiet_NaN());
   if (std::isnan(num)) return def;
-  return BigNumber(num, engine::Prefs::getInt(k + std::string(unitKeySuffix()), 0));
+  std::int32_t unit = engine::Prefs::getInt(k + std::string(unitKeySuffix()), 0);
+  if (unit < -maxUnitIndex || unit > maxUnitIndex) {
+    const std::int32_t clamped = unit < 0 ? -maxUnitIndex : maxUnitIndex;
+    engine::log::warning("BigNumber: the saved unit " + std::to_string(unit) + " of '" + k + "' is out of range; read as " +
+                         std::to_string(clamped));
+    unit = clamped;
+  }
+  return BigNumber(num, unit);
 }
 
 float BigNumber::toValueFloat() const {
@@ -43,8 +50,13 @@ BigNumber BigNumber::pow(int exponent) const {
   }
   if (exponent == 0) return one;
   float m = 1;
-  for (int i = 0; i < exponent; ++i) m *= num;
-  return BigNumber(m, unitIndex * exponent);
+  // Once the power reaches zero, an infinity or a NaN, or the mantissa is +-1, it stays there.
+  if (num == 1 || num == -1) {
+    m = num == -1 && exponent % 2 ? -1.f : 1.f;
+  } else {
+    for (int i = 0; i < exponent && m != 0 && m - m == 0; ++i) m *= num;
+  }
+  return BigNumber(m, saturatedUnit(std::int64_t{unitIndex} * exponent));
 }
 
 std::size_t BigNumber::hashCode() const {

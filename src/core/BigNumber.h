@@ -74,13 +74,15 @@ class BigNumber {
   }
   friend constexpr BigNumber operator*(float f, const BigNumber& a) { return a * f; }
   friend constexpr BigNumber operator*(const BigNumber& a, const BigNumber& b) {
-    return BigNumber(a.num * b.num, a.unitIndex + b.unitIndex);
+    return BigNumber(a.num * b.num, saturatedUnit(std::int64_t{a.unitIndex} + b.unitIndex));
   }
   // Division follows float arithmetic: by zero it gives an infinite or NaN mantissa.
   friend constexpr BigNumber operator/(const BigNumber& a, const BigNumber& b) {
-    return BigNumber(a.num / b.num, a.unitIndex - b.unitIndex);
+    return BigNumber(a.num / b.num, saturatedUnit(std::int64_t{a.unitIndex} - b.unitIndex));
   }
-  friend constexpr BigNumber operator/(float f, const BigNumber& b) { return BigNumber(f / b.num, -b.unitIndex); }
+  friend constexpr BigNumber operator/(float f, const BigNumber& b) {
+    return BigNumber(f / b.num, saturatedUnit(-std::int64_t{b.unitIndex}));
+  }
   friend constexpr BigNumber operator/(const BigNumber& a, float f) { return BigNumber(a.num / f, a.unitIndex); }
 
   friend constexpr bool operator==(const BigNumber& a, const BigNumber& b) { return a.compareTo(b) == 0; }
@@ -95,7 +97,7 @@ class BigNumber {
   friend constexpr bool operator>=(const BigNumber& a, float f) { return a.compareTo(f) >= 0; }
 
   /// The two operands brought to the larger unit: the smaller one's mantissa divided by 1000 once
-  /// per unit of difference. Returned in the order (a, b).
+  /// per unit of difference; past the float range it is simply zero. Returned in the order (a, b).
   static constexpr std::pair<BigNumber, BigNumber> alignUnits(BigNumber a, BigNumber b);
 
   /// The saved form under a preference key: the mantissa (float) under key + mantissaKeySuffix(),
@@ -105,10 +107,15 @@ class BigNumber {
   /// Sets the mantissa entry, then the unit entry, then flushes the preferences.
   void writePref(std::string_view key) const;
   /// The saved value, normalised (unit 0 when only its entry is missing); def when the mantissa
-  /// entry is absent, holds another kind of value or is NaN.
+  /// entry is absent, holds another kind of value or is NaN. A saved unit outside
+  /// [-maxUnitIndex, maxUnitIndex] is clamped with a warning.
   static BigNumber readPref(std::string_view key, const BigNumber& def);
 
  private:
+  /// Unit arithmetic saturates rather than wrapping.
+  static constexpr std::int32_t saturatedUnit(std::int64_t u) {
+    return u > INT32_MAX ? INT32_MAX : (u < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(u));
+  }
   static constexpr float magnitude(float v) { return v < 0 ? -v : v; }
   static constexpr int compareFloats(float x, float y) {
     const bool xn = x != x, yn = y != y;
@@ -121,6 +128,10 @@ inline constexpr BigNumber BigNumber::zero{0.f, 0, false};
 inline constexpr BigNumber BigNumber::one{1.f, 0, false};
 
 constexpr void BigNumber::normalize() {
+  if (num == 0 && unitIndex > 0) {  // where the walk below would end, without walking
+    unitIndex = 0;
+    return;
+  }
   while (magnitude(num) >= 10000.f) {
     if (unitIndex >= maxUnitIndex) break;
     ++unitIndex;
@@ -138,6 +149,13 @@ constexpr std::pair<BigNumber, BigNumber> BigNumber::alignUnits(BigNumber a, Big
   if (a.unitIndex == b.unitIndex) return {a, b};
   BigNumber& low = a.unitIndex < b.unitIndex ? a : b;
   const std::int32_t high = a.unitIndex < b.unitIndex ? b.unitIndex : a.unitIndex;
+  // 1000^30 takes the largest float below the smallest: a wider gap leaves zero (or a NaN or an
+  // infinity as it was), without walking it.
+  if (std::int64_t{high} - low.unitIndex > 30) {
+    if (low.num - low.num == 0) low.num *= 0.f;
+    low.unitIndex = high;
+    return {a, b};
+  }
   while (low.unitIndex < high) {
     low.num /= 1000.f;
     ++low.unitIndex;

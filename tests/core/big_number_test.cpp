@@ -114,6 +114,47 @@ TEST_F(Big, SavedForm) {
   expectValue(BigNumber::readPref("gold", fallback), 7, 1, "a text as mantissa");
 }
 
+TEST_F(Big, DamagedSavedValuesReadAndCompareAtOnce) {
+  struct Case {
+    float num;
+    std::int32_t unit;
+    float wantNum;
+    int wantUnit;
+    bool warned;
+  };
+  const Case cases[] = {
+      {0, INT32_MAX, 0, 0, true},                       // zero walked down 2^31 units
+      {5, INT32_MAX, 5, BigNumber::maxUnitIndex, true},  // clamped to the last suffix
+      {5, INT32_MIN, 5, -BigNumber::maxUnitIndex, true},
+      {0.5f, INT32_MAX, 500, BigNumber::maxUnitIndex - 1, true},
+      {-3, 31, -3, 31, false},  // the edge itself is valid
+      {nan, INT32_MIN, nan, -BigNumber::maxUnitIndex, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    engine::Prefs::setFloat("hurt" + std::string(BigNumber::mantissaKeySuffix()), c.num);
+    engine::Prefs::setInt("hurt" + std::string(BigNumber::unitKeySuffix()), c.unit);
+    const BigNumber b = BigNumber::readPref("hurt", BigNumber::zero);
+    expectValue(b, c.wantNum, c.wantUnit, "read");
+    EXPECT_EQ(log().expect(LogLevel::Warning, "out of range"), c.warned ? 1 : 0);
+    log().clear();
+    // Against amounts a whole float range away, in either direction.
+    for (const BigNumber& other : {BigNumber(1, -31, false), BigNumber(7, 0), BigNumber(2, 31, false)}) {
+      (void)b.compareTo(other);
+      (void)(b + other);
+      (void)(b - other);
+    }
+  }
+  // A gap wider than the float range leaves the larger amount; unit arithmetic saturates.
+  expectValue(BigNumber(2, 31, false) + BigNumber(9, -31, false), 2, 31, "wide gap");
+  EXPECT_GT(BigNumber(-9, -31, false), BigNumber(-1, 31, false));
+  EXPECT_LT(BigNumber(9, -31, false), BigNumber(1, 31, false));
+  EXPECT_EQ((BigNumber(2, INT32_MAX, false) * BigNumber(2, INT32_MAX, false)).unitIndex, INT32_MAX);
+  EXPECT_EQ((BigNumber(2, INT32_MIN, false) / BigNumber(2, INT32_MAX, false)).unitIndex, INT32_MIN);
+  EXPECT_EQ(BigNumber(2, 31, false).pow(INT32_MAX).unitIndex, INT32_MAX);
+  expectValue(BigNumber(-1, 0).pow(INT32_MAX), -1, 0, "pow of -1");
+}
+
 TEST_F(Big, PowOfANegativeExponentIsRefused) {
   expectValue(BigNumber(2, 1).pow(-1), 0, 0, "pow -1");
   EXPECT_EQ(log().expect(LogLevel::Error, "BigNumber.pow"), 1);

@@ -31,6 +31,19 @@ expect 2 "--frames needs a whole number" -- --headless --frames ten
 expect 2 "bad.script: line 2: unknown command 'wiggle'" -- --headless --input-script bad.script
 expect 2 "cannot read input script nowhere.script" -- --headless --input-script nowhere.script
 expect 2 "no scene named 'Nowhere'" -- --headless --scene Nowhere
+# Start-up faults of the environment: a data folder that is a file or cannot be made, a script
+# that is a folder, a step too small to ever get anywhere, a window without a display.
+printf 'x' > a-file
+expect 2 "is not a folder" -- --headless --frames 1 --data-dir a-file
+expect 2 "cannot create" -- --headless --frames 1 --data-dir a-file/below
+expect 2 "is a folder, not a file" -- --headless --frames 1 --input-script "$out"
+expect 2 "--dt needs a number >= 0.0001" -- --headless --frames 1 --dt 0.00001
+/usr/bin/python3 -c "print('frame 1 wiggle ' + 'x' * 5000)" > long.script
+got=$(timeout 30 "$game" --headless --input-script long.script 2>&1)
+[[ ${#got} -lt 400 && "$got" == *"..."* ]] || { echo "FAIL: a long bad line is quoted whole: ${#got} bytes"; failures=$((failures + 1)); }
+got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 "$game" --frames 1 --data-dir "$out/data" 2>&1)
+rc=$?
+[[ $rc -eq 2 && "$got" == *"display"* ]] || { echo "FAIL: a window without a display -> $rc: $got"; failures=$((failures + 1)); }
 expect 0 "" -- --headless --frames 3 --data-dir "$out/data"
 # Content that does not fit the schema ends the run with the file, the pointer and the reason.
 mkdir -p badassets && cp -r "$here/../../assets/config" badassets/
@@ -41,6 +54,6 @@ expect 0 "" -- --headless --dt 0.02 --frames 100 --input-script tap.script --dat
 grep -q '"clicks: 1"' tree.txt || { echo "FAIL: headless tap not seen in tree.txt"; failures=$((failures + 1)); }
 # The screenshot is the virtual screen, whatever its size.
 expect 0 "" -- --hidden --screen 720x1280 --dt 0.02 --frames 2 --screenshot small.png --data-dir "$out/data"
-python3 "$here/png_check.py" size small.png 720 1280 || failures=$((failures + 1))
+/usr/bin/python3 "$here/png_check.py" size small.png 720 1280 || failures=$((failures + 1))
 [[ $failures -eq 0 ]] && echo "ok"
 exit $((failures > 0))

@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
 
 # An image for the scene to show: four coloured quadrants.
-mkdir -p "$out/assets/SmokeTest" && python3 "$here/png_check.py" badge "$out/assets/SmokeTest/badge.png" || exit 1
+mkdir -p "$out/assets/SmokeTest" && /usr/bin/python3 "$here/png_check.py" badge "$out/assets/SmokeTest/badge.png" || exit 1
 # The game reads its content set before the first scene.
 cp -r "$here/../../assets/config" "$out/assets/" || exit 1
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
@@ -34,16 +34,16 @@ fail() { echo "FAIL: $*"; echo "--- game.log"; cat "$out/game.log" 2>/dev/null; 
 [[ $rc -eq 0 ]] || fail "game exited with $rc"
 for f in before.png after.png last.png; do
   [[ -s $f ]] || fail "$f not written"
-  python3 "$here/png_check.py" size "$f" 1080 1920 || fail "$f has the wrong size"
+  /usr/bin/python3 "$here/png_check.py" size "$f" 1080 1920 || fail "$f has the wrong size"
 done
 # A point on the button away from its label: red before the tap, green after.
-python3 "$here/png_check.py" pixel before.png 300 850 217 26 26 || fail "button not red before the tap"
-python3 "$here/png_check.py" pixel after.png 300 850 26 191 51 || fail "button not green after the tap"
-python3 "$here/png_check.py" differ before.png after.png 300 850 || fail "button did not change"
+/usr/bin/python3 "$here/png_check.py" pixel before.png 300 850 217 26 26 || fail "button not red before the tap"
+/usr/bin/python3 "$here/png_check.py" pixel after.png 300 850 26 191 51 || fail "button not green after the tap"
+/usr/bin/python3 "$here/png_check.py" differ before.png after.png 300 850 || fail "button did not change"
 # The world under the UI: the camera's background and a sprite without an image as a plain square;
 # the image the right way up in the UI (200 x 200 at 100,100) and grey in the world (64 x 64 around
 # 200,1560).
-python3 "$here/png_check.py" pixels last.png 20 20 31 36 51  540 1560 242 140 26 \
+/usr/bin/python3 "$here/png_check.py" pixels last.png 20 20 31 36 51  540 1560 242 140 26 \
   150 150 0 128 255  250 150 255 200 0  150 250 0 200 0  250 250 200 0 200 \
   184 1544 103 103 103  216 1576 82 82 82 || fail "world or image pixels wrong"
 grep -q '"clicks: 1"' tree.txt || fail "tree dump does not show one click: $(cat tree.txt)"

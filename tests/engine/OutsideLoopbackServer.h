@@ -4,7 +4,8 @@
 //   /ok 200 "hello"      /empty 204          /redirect 302 → /ok     /loop 302 → /loop
 //   /missing 404         /fail 500           /hold: never answers    /cut: 10 of 1000 bytes
 //   /huge: announces 70 MB                   /echo: body + "|" + X-Test header
-//   /to-file 302 → file:///etc/hostname
+//   /to-file 302 → file:///etc/hostname     /near 307 → /echo
+//   /away 307 → what setAwayTarget named (another server, say)
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -55,6 +56,10 @@ class LoopbackServer {
   int port() const { return port_; }
   std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
   int requestCount() const { return served_.load(); }
+  void setAwayTarget(std::string url) {
+    std::lock_guard lock(mutex_);
+    away_ = std::move(url);
+  }
 
   /// A port on which nothing listens (bound, then closed).
   static int closedPort() {
@@ -153,6 +158,15 @@ class LoopbackServer {
       sendAll(fd, response(302, "Found", "moved", "Location: /ok\r\n"));
     } else if (path == "/to-file") {
       sendAll(fd, response(302, "Found", "", "Location: file:///etc/hostname\r\n"));
+    } else if (path == "/near") {
+      sendAll(fd, response(307, "Temporary Redirect", "", "Location: /echo\r\n"));
+    } else if (path == "/away") {
+      std::string to;
+      {
+        std::lock_guard lock(mutex_);
+        to = away_;
+      }
+      sendAll(fd, response(307, "Temporary Redirect", "", "Location: " + to + "\r\n"));
     } else if (path == "/loop") {
       sendAll(fd, response(302, "Found", "", "Location: /loop\r\n"));
     } else if (path == "/missing") {
@@ -179,6 +193,8 @@ class LoopbackServer {
   std::atomic<int> served_{0};
   std::thread acceptor_;
   std::vector<std::thread> handlers_;  // acceptor thread only, joined after it
+  std::mutex mutex_;
+  std::string away_;  // guarded by mutex_
 };
 
 }  // namespace outside_test

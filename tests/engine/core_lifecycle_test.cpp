@@ -1,6 +1,7 @@
 // Object lifecycle: hook order and timing, activation walks, destroy and Refs.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,70 @@ TEST_F(Lifecycle, PendingObjectsGetNoMoreCallsAndSearchesSkipThem) {
   step();
   EXPECT_EQ(take(), (V{"1:r.onDisable", "1:r.onDestroy"}));
   EXPECT_EQ(p->transform().childCount(), 1);
+}
+
+TEST_F(Lifecycle, APendingObjectStartsNothingAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(SceneObject&)> after;  // what is done to the object once it is pending
+    int warnings;
+  };
+  const Case cases[] = {
+      {"reactivated", [](SceneObject& o) { o.setActive(false), o.setActive(true); }, 1},
+      {"given a behaviour", [](SceneObject& o) { o.addComponent<Recorder>("late"); }, 1},
+      {"its parent reactivated",
+       [](SceneObject& o) {
+         SceneObject& parent = o.transform().parent()->object();
+         parent.setActive(false), parent.setActive(true);
+       },
+       0},
+      {"a behaviour re-enabled", [](SceneObject& o) {
+         auto* r = o.getComponent<Recorder>();
+         r->setEnabled(false), r->setEnabled(true);
+       }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto parent = SceneObject::create("parent");
+    auto o = SceneObject::create("o", &parent->transform());
+    o->addComponent<Recorder>();
+    step();
+    take();
+    destroy(*o);
+    c.after(*o);
+    take();
+    EXPECT_EQ(log().expect(LogLevel::Warning, "being destroyed"), c.warnings);
+    log().clear();
+    step();
+    for (const std::string& e : take()) {
+      EXPECT_EQ(e.find("awake"), std::string::npos) << e;
+      EXPECT_EQ(e.find("onEnable"), std::string::npos) << e;
+    }
+    destroy(*parent);
+    step();
+    take();
+  }
+}
+
+TEST_F(Lifecycle, DestroyThroughAnEmptyRefOrAfterADelay) {
+  Ref<SceneObject> empty;
+  destroy(empty);  // nothing, no throw
+  destroy(empty, 1.f);
+  auto o = SceneObject::create("fly-in");
+  o->addComponent<Recorder>();
+  destroy(o, 0.5f);
+  take();
+  frameBase = Engine::current().frameCount();
+  Time::setTimeScale(2.f);  // scaled seconds: 0.5 s is 15 frames of 1/60 at double speed
+  stepFrames(14);
+  EXPECT_TRUE(o);
+  step();
+  EXPECT_FALSE(o);
+  auto v = take();
+  ASSERT_GE(v.size(), 2u);
+  EXPECT_EQ(v[v.size() - 2], "15:r.onDisable");
+  EXPECT_EQ(v.back(), "15:r.onDestroy");
+  destroy(o);  // empty now: nothing
 }
 
 TEST_F(Lifecycle, ObjectsAddedDuringUpdateFirstUpdateNextFrame) {

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Sanitizers.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Fixture.h"
 
@@ -24,6 +25,22 @@ class Routines : public engine::testing::Fixture {
   std::int64_t frame() const { return Time::frameCount(); }
   Host* host_ = nullptr;
 };
+
+// The frame pool steps aside under AddressSanitizer, so a use after free of a frame is reported.
+TEST(RoutineFrames, AFreedFrameIsSeenByTheSanitizer) {
+#if !ENGINE_ASAN
+  GTEST_SKIP() << "an AddressSanitizer build checks this";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        auto* frame = static_cast<volatile char*>(engine::detail::allocateRoutineFrame(100));
+        engine::detail::freeRoutineFrame(const_cast<char*>(frame), 100);
+        (void)frame[0];
+      },
+      "heap-use-after-free");
+#endif
+}
 
 TEST_F(Routines, RunSynchronouslyToTheFirstWait) {
   std::vector<int> seen;

@@ -1,5 +1,6 @@
 // Time, statics, signals, trace and the engine guard.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <sstream>
@@ -118,6 +119,16 @@ TEST_F(Core, TraceWritesOneJsonLinePerEvent) {
             "{\"frame\":1,\"time\":0.3333333432674408,\"unscaledTime\":0.3333333432674408,\"timeScale\":1,"
             "\"kind\":\"popup.state\",\"class\":\"PopupShop\",\"state\":\"Open\",\"count\":2,\"shown\":true}");
   EXPECT_FALSE(trace::enabled());
+
+  // Texts that are not UTF-8 (a player's name cut mid-character) still give a JSON line.
+  ASSERT_TRUE(trace::open(path));
+  trace::emit("name", {{"text", "\xff\xe4\xbd ok\x01\"\\"}});
+  trace::close();
+  std::ifstream bad(path);
+  std::getline(bad, line);
+  auto parsed = nlohmann::json::parse(line, nullptr, false);
+  ASSERT_FALSE(parsed.is_discarded()) << line;
+  EXPECT_EQ(parsed["text"], "\xEF\xBF\xBD\xEF\xBF\xBD ok\x01\"\\");
 
   // Numbers stay JSON whatever the process locale.
   bool comma;

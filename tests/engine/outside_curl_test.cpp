@@ -40,6 +40,30 @@ class CurlTest : public engine::testing::Fixture {
   LoopbackServer server_;
 };
 
+TEST_F(CurlTest, CallerHeadersStayWithTheCallersOrigin) {
+  LoopbackServer other;  // another port: another origin
+  server_.setAwayTarget(other.url("/echo"));
+  struct Case {
+    std::string url;
+    std::string body;  // the echo: request body, then the X-Test header it received
+  } cases[] = {
+      {server_.url("/near"), "|secret"},  // same scheme, host and port: the header goes along
+      {server_.url("/away"), "|"},        // another port: the header stays behind
+  };
+  std::vector<std::shared_ptr<Request>> requests;
+  for (const Case& c : cases) {
+    requests.push_back(Request::get(c.url));
+    requests.back()->setHeader("X-Test", "secret");
+    requests.back()->send();
+  }
+  ASSERT_TRUE(finish(requests));
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    SCOPED_TRACE(cases[i].url);
+    EXPECT_EQ(requests[i]->result(), web::Result::Success);
+    EXPECT_EQ(requests[i]->text(), cases[i].body);
+  }
+}
+
 TEST_F(CurlTest, ResultTable) {
   struct Case {
     std::string url;

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <filesystem>
 
@@ -127,7 +129,7 @@ TEST_F(WebTest, DownloadReplacesTheTargetOnlyOnSuccess) {
   web().failConnection("https://cdn.test/down");
   web().respond("https://cdn.test/new", 200, "new");
   for (const char* url : {"https://cdn.test/404", "https://cdn.test/500", "https://cdn.test/down"}) {
-    auto req = Request::download(url, target);
+    auto req = Request::download(url, dir.path(), "data/level.json");
     req->send();
     step();
     ASSERT_TRUE(req->isDone());
@@ -153,12 +155,24 @@ TEST_F(WebTest, DownloadReplacesTheTargetOnlyOnSuccess) {
   EXPECT_EQ(Files::readAllText(dir / "more/deep/level.json"), "new");
   EXPECT_EQ(escape->result(), web::Result::DataProcessingError);
   EXPECT_FALSE(Files::exists(dir / "escaped.json"));
-  auto climb = Request::download("https://cdn.test/new", dir / "data/../escaped.json");
+  auto climb = Request::download("https://cdn.test/new", dir.path(), "data/../escaped.json");
   climb->send();
   step();
   EXPECT_EQ(climb->result(), web::Result::DataProcessingError);
   EXPECT_FALSE(Files::exists(dir / "escaped.json"));
-  EXPECT_EQ(log().expect(LogLevel::Error, "outside its folder"), 2);
+
+  // A symbolic link inside the folder leads nowhere outside it; the short form takes no absolute path.
+  TempDir outside;
+  ASSERT_EQ(::symlink(outside.path().c_str(), (dir / "data/link").c_str()), 0);
+  auto viaLink = Request::download("https://cdn.test/new", dir.path(), "data/link/x.json");
+  auto viaLinkDeeper = Request::download("https://cdn.test/new", dir.path(), "data/link/new/x.json");
+  auto absolute = Request::download("https://cdn.test/new", outside / "x.json");
+  for (auto* r : {&viaLink, &viaLinkDeeper, &absolute}) (*r)->send();
+  step();
+  for (auto* r : {&viaLink, &viaLinkDeeper, &absolute}) EXPECT_EQ((*r)->result(), web::Result::DataProcessingError);
+  EXPECT_TRUE(Files::listFiles(outside.path()).empty());
+  EXPECT_FALSE(Files::directoryExists(outside / "new"));
+  EXPECT_EQ(log().expect(LogLevel::Error, "outside its folder"), 5);
 }
 
 // A routine whose host goes away while it awaits a request never resumes; the request still

@@ -21,6 +21,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/PrefsStore.h"
 #include "engine/testing/Fixture.h"
+#include "engine/SqliteFaultVfs.h"
 
 namespace {
 using namespace engine;
@@ -477,6 +478,109 @@ TEST_F(PrefsFile, ALockedStoreIsLeftAlone) {
   blocked.reopen();  // the file is free again
   EXPECT_EQ(blocked.status(), PrefsStatus::Ok);
   EXPECT_EQ(blocked.getInt("owner", 0), 1);
+}
+
+TEST_F(PrefsFile, AStoreThatCannotBeWrittenIsLeftWhereItIs) {
+  struct Case {
+    const char* what;
+    int openForWriting;
+  };
+  // None of these says anything about the data: the file must be read and kept, never set aside.
+  const Case cases[] = {
+      {"read-only file", SQLITE_READONLY},
+      {"permission refused", SQLITE_PERM},
+      {"cannot open", SQLITE_CANTOPEN},
+      {"transient I/O error at open", SQLITE_IOERR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string dir = sub(c.what);
+    std::string file = dir + "/prefs.sqlite";
+    {
+      PrefsStore s(dir);
+      for (int i = 0; i < 50; ++i) s.setInt("key" + std::to_string(i), i * 7);
+      s.setString("name", "kept");
+      ASSERT_TRUE(s.commit());
+    }
+    std::string bytes = readAll(file);
+    auto files = filesIn(dir);
+    {
+      testsupport::SqliteFaultVfs fault;
+      fault.openForWriting = c.openForWriting;
+      PrefsStore s(dir);
+      EXPECT_EQ(s.status(), PrefsStatus::Unavailable);
+      EXPECT_EQ(log().expect(LogLevel::Error, "for writing"), 1);
+      EXPECT_EQ(log().count(LogLevel::Error), 1);
+      EXPECT_TRUE(s.movedAsidePath().empty());
+      EXPECT_EQ(s.getInt("key49", 0), 343);  // read, though not writable
+      s.setInt("key0", 99);
+      EXPECT_TRUE(s.commit());  // into memory only
+    }
+    EXPECT_EQ(readAll(file), bytes);
+    EXPECT_EQ(filesIn(dir), files);
+    // The mode restored, every key is back and nothing of the session was written.
+    PrefsStore after(dir);
+    EXPECT_EQ(after.status(), PrefsStatus::Ok);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(after.getInt("key" + std::to_string(i), -1), i * 7) << i;
+    EXPECT_EQ(after.getString("name", ""), "kept");
+    log().clear();
+  }
+}
+
+TEST_F(PrefsFile, AFullDiskStopsSavingOnlyUntilSpaceIsFreed) {
+  std::string dir = sub("full");
+  testsupport::SqliteFaultVfs disk;
+  PrefsStore s(dir);
+  ASSERT_EQ(s.status(), PrefsStatus::Ok);
+  auto writeAllKeys = [&](char fill, const char* prefix = "key") {
+    for (int i = 0; i < 40; ++i) s.setString(prefix + std::to_string(i), std::string(4000, fill));
+  };
+  writeAllKeys('a');
+  ASSERT_TRUE(s.commit());
+  s.reopen();
+  // Two rewrites of the same keys leave the log holding most of the space in use.
+  for (char fill : {'b', 'c'}) {
+    writeAllKeys(fill);
+    ASSERT_TRUE(s.commit());
+  }
+  // Little room left: folding the log into the file makes room, so the commit still succeeds.
+  disk.capacity = disk.usedBytes() + 16 * 1024;
+  writeAllKeys('d');
+  EXPECT_TRUE(s.commit());
+  EXPECT_EQ(log().count(LogLevel::Error), 0);
+
+  // New data with no room for it: the changes wait in memory, and land once space is freed.
+  disk.capacity = disk.usedBytes();
+  writeAllKeys('e', "more");
+  s.setInt("last", 5);
+  EXPECT_FALSE(s.commit());
+  EXPECT_EQ(log().expect(LogLevel::Error, "commit failed"), 1);
+  EXPECT_EQ(s.getString("more39", ""), std::string(4000, 'e'));
+  disk.capacity = -1;
+  EXPECT_TRUE(s.commit());
+  s.reopen();
+  EXPECT_EQ(s.getString("key0", ""), std::string(4000, 'd'));
+  EXPECT_EQ(s.getString("more0", ""), std::string(4000, 'e'));
+  EXPECT_EQ(s.getInt("last", 0), 5);
+  s.shutdown();
+  // A clean close leaves no log behind.
+  EXPECT_FALSE(fs::exists(dir + "/prefs.sqlite-wal") && fs::file_size(dir + "/prefs.sqlite-wal") > 0);
+}
+
+// A behaviour that saves as it goes away, as a game saves on quit.
+class SavesOnTeardown : public Behaviour {
+ public:
+  void onDisable() override { Prefs::setInt("disabled at quit", 1); }
+  void onDestroy() override { Prefs::setInt("destroyed at quit", 2); }
+};
+
+TEST_F(PrefsFile, ValuesSetWhileScenesAreTornDownAtQuitAreSaved) {
+  SceneObject::create("saver")->addComponent<SavesOnTeardown>();
+  step();
+  engine().shutdown();
+  PrefsStore next(dir_);
+  EXPECT_EQ(next.getInt("disabled at quit", 0), 1);
+  EXPECT_EQ(next.getInt("destroyed at quit", 0), 2);
 }
 
 // ---- durability against a kill ----------------------------------------------------------------

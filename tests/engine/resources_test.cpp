@@ -65,13 +65,18 @@ class ResourcesTest : public engine::testing::Fixture {
 
 TEST_F(ResourcesTest, RefusesPathsThatCouldLeaveTheRoot) {
   const char* refused[] = {"", "/etc/passwd", "..", "../x", "Texts/../hello", "Texts\\hello", "C:/x", "a:b",
-                           "Texts//hello", "Texts/", "/"};
+                           "Texts//hello", "Texts/", "/", ".", "a/./b"};
   for (const char* path : refused) {
     SCOPED_TRACE(path);
     EXPECT_FALSE(Resources::isValidPath(path));
     EXPECT_EQ(Resources::load<TextAsset>(path), nullptr);
     EXPECT_EQ(log().expect(LogLevel::Error, "refused the resource path '" + std::string(path) + "'"), 1);
   }
+  // A NUL inside would end the name at the file system: another file than the one named.
+  const std::string withNul("Texts/hello\0.png", 16);
+  EXPECT_FALSE(Resources::isValidPath(withNul));
+  EXPECT_EQ(Resources::load<TextAsset>(withNul), nullptr);
+  EXPECT_EQ(log().expect(LogLevel::Error, "refused the resource path 'Texts/hello\\0.png'"), 1);
   for (const char* path : {"Texts/hello", "a", "a/b/c", "x..y", ".hidden/f"}) {
     SCOPED_TRACE(path);
     EXPECT_TRUE(Resources::isValidPath(path));

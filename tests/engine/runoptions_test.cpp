@@ -101,9 +101,10 @@ TEST(RunOptions, BadOptionsNameTheOption) {
       {{"--frames"}, "--frames needs a value"},
       {{"--frames", "-1"}, "--frames needs a whole number"},
       {{"--frames", "12x"}, "--frames needs a whole number"},
-      {{"--dt", "0"}, "--dt needs a number > 0"},
+      {{"--dt", "0"}, "--dt needs a number >= 0.0001"},
+      {{"--dt", "0.00005"}, "--dt needs a number >= 0.0001"},  // frames that would never reach any time
       // Numbers are read strictly: no infinities, hex, spaces, or a value too large for a float.
-      {{"--dt", "1e300"}, "--dt needs a number > 0"},
+      {{"--dt", "1e300"}, "--dt needs a number >= 0.0001"},
       {{"--dt", "inf"}, "--dt needs"},
       {{"--dt", "0x1p-4"}, "--dt needs"},
       {{"--dt", " 0.5"}, "--dt needs"},

@@ -320,6 +320,11 @@ TEST_F(TextTest, Utf16Table) {
   EXPECT_EQ(fromUtf16(u"x\xD800y\xDC00"), "x\uFFFDy\uFFFD");
   EXPECT_EQ(toUtf16("a\xFF" "b\xC3"), u"a\uFFFDb\uFFFD");
   EXPECT_EQ(toUtf16("\xC0\xAF\xED\xA0\x80"), std::u16string(5, u'\uFFFD'));
+  // Validation by the same decoder: a written U+FFFD is valid, the bytes that read as one are not.
+  for (const char* ok : {"", "plain", "\xEF\xBF\xBD", "\xF4\x8F\xBF\xBF", "\xE4\xBD\xA0"})
+    EXPECT_TRUE(isValidUtf8(ok)) << ok;
+  for (const char* bad : {"\xFF", "\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "a\xE4\xBD"})
+    EXPECT_FALSE(isValidUtf8(bad)) << bad;
   EXPECT_EQ(utf16Length("\xE2\x82"), 2u);
 }
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -184,8 +185,6 @@ struct GuiProbe : Behaviour, IGuiDrawer {
   int clicks = 0;
   std::int64_t clickFrame = 0;
   Vector2 scroll;
-  void onEnable() override { Gui::add(*this); }
-  void onDisable() override { Gui::remove(*this); }
   void onGui(Gui& g) override {
     g.label({10, 10, 300, 40}, "hello");
     if (g.button({100, 100, 200, 100}, "Press")) {
@@ -214,6 +213,41 @@ TEST_F(UiWidgetTest, GuiButtonHitsInTheFrameOfTheRelease) {
   EXPECT_EQ(p.clicks, 1) << "released outside";
   ASSERT_FALSE(UiModule::find()->drawList().empty());
   EXPECT_EQ(UiModule::find()->drawList().front().text, "hello");
+}
+
+std::vector<std::string>* guiCalls = nullptr;
+struct NamedDrawer : Behaviour, IGuiDrawer {
+  void onGui(Gui&) override { guiCalls->push_back(object().name()); }
+};
+
+TEST_F(UiWidgetTest, GuiDrawersAreListedByTheEngineInEnableOrder) {
+  std::vector<std::string> calls;
+  guiCalls = &calls;
+  NamedDrawer& a = SceneObject::create("a")->addComponent<NamedDrawer>();
+  SceneObject::create("b")->addComponent<NamedDrawer>();
+  Ref<SceneObject> c = SceneObject::create("c");
+  c->addComponent<NamedDrawer>();
+  Ref<SceneObject> d = SceneObject::create("d");
+  d->addComponent<NamedDrawer>();
+  struct Case {
+    std::function<void()> change;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {[] {}, {"a", "b", "c", "d"}},
+      {[&] { a.setEnabled(false); }, {"b", "c", "d"}},            // disabled: left out
+      {[&] { a.setEnabled(true); }, {"b", "c", "d", "a"}},        // re-enabled: to the back
+      {[&] { destroy(*c); }, {"b", "d", "a"}},                    // pending: no more calls
+      {[&] { destroyImmediate(*d); }, {"b", "a"}},                // torn down without any unregistering
+      {[&] { a.object().setActive(false); }, {"b"}},
+  };
+  for (const Case& k : cases) {
+    k.change();
+    calls.clear();
+    step();
+    EXPECT_EQ(calls, k.want);
+  }
+  guiCalls = nullptr;
 }
 
 TEST_F(UiWidgetTest, PopupFromTheBuildHelpers) {

@@ -45,6 +45,13 @@ TEST_F(AudioTest, LengthReaders) {
   auto unknown = AudioClip::fromEncoded(junk, "junk.bin");
   EXPECT_EQ(unknown->length(), 0.f);
   EXPECT_EQ(log().lines().back().level, LogLevel::Warning);
+  // A chunk size near 2^32 ends the walk instead of wrapping back onto an earlier chunk.
+  for (std::uint32_t size : {0xFFFFFFF7u, 0xFFFFFFF8u, 0xFFFFFFFFu, 0x7FFFFFFFu}) {
+    std::vector<std::uint8_t> hostile = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'j', 'u', 'n', 'k'};
+    for (int i = 0; i < 4; ++i) hostile.push_back(static_cast<std::uint8_t>(size >> (8 * i)));
+    hostile.resize(64, 0);
+    EXPECT_FALSE(AudioClip::wavLength(hostile)) << size;
+  }
   // A truncated WAV (fmt chunk cut) is not read.
   auto wav = AudioClip::fromFile(dataPath("tone.wav"))->bytes();
   wav.resize(30);

@@ -72,6 +72,36 @@ TEST_F(WorldResourcesTest, WrongKindAndMissingFilesAnswerEmpty) {
 }
 
 // Every fixture resets statics before building its engine; the loaders come with the engine's modules.
+TEST_F(WorldResourcesTest, WholeNumbersOutOfRangeOrFractionalGiveTheDefault) {
+  struct Case {
+    const char* json;
+    int want;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"3100", 3100, false},
+      {"3100.0", 3100, false},       // a whole number written as a float
+      {"2.5", 0, true},              // fractional
+      {"1e10", 0, true},             // past int
+      {"-2147483649", 0, true},      // one below int
+      {"18446744073709551615", 0, true},  // unsigned, past int
+      {"\"3000\"", 0, true},          // not a number
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    auto m = Material::fromJson(std::string(R"({"shader": "Additive", "renderQueue": )") + c.json + "}", "m");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->renderQueue(), c.warned ? 3000 : c.want);
+    auto d = SkeletonData::fromJson(
+        std::string(R"({"animations": {"hit": {"duration": 1, "events": [{"name": "e", "int": )") + c.json + "}]}}}",
+        "s");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->animations().at(0).events.at(0).intValue, c.want);
+    EXPECT_EQ(log().expect(LogLevel::Warning, "not a whole number"), c.warned ? 2 : 0);
+    log().clear();
+  }
+}
+
 TEST_F(WorldResourcesTest, ImagesKnowSpriteSizes) {
   SceneObject& o = *SceneObject::createUi("Icon");
   auto& image = o.addComponent<Image>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/CircleCollider2D.h"
 #include "engine/world/TriggerBody2D.h"
+#include "engine/world/TriggerWorld.h"
 #include "engine/world/Triggers2D.h"
 
 using namespace engine;
@@ -171,6 +173,58 @@ TEST_F(TriggersTest, DestroyInPhaseTwelveExitsDuringTeardown) {
   step();  // the trigger step of this frame runs before the teardown
   EXPECT_EQ(take(), Lines({"exit A<B"}));
   (void)a;
+}
+
+TEST_F(TriggersTest, ADestroyBeforeTheTriggerStepBringsNoEnterAndNoExit) {
+  SceneObject& a = circle("A", {0, 0}, 0.5f, true);
+  SceneObject& b = circle("B", {3, 0}, 0.5f, true);
+  step();
+  take();
+  // Moved into contact and destroyed before the step of this frame (as from an update or a tap).
+  b.transform().setPosition({0.5f, 0, 0});
+  destroy(b);
+  step();
+  EXPECT_EQ(take(), Lines{});
+  step();
+  EXPECT_EQ(take(), Lines{});
+  (void)a;
+}
+
+// The grid finds exactly the contacts of a test of every pair: crowded cells, colliders wider
+// than a cell, moves within a cell and across cells, circles and boxes of many sizes.
+TEST_F(TriggersTest, TheGridAgreesWithTestingEveryPair) {
+  auto runScene = [&](bool bruteForce) {
+    engine().module<detail::TriggerWorld>().setBruteForce(bruteForce);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> pos(-6, 6), size(0.05f, 1.5f), nudge(-0.4f, 0.4f);
+    std::vector<SceneObject*> all;
+    for (int i = 0; i < 120; ++i) {
+      SceneObject& o = *SceneObject::create(("c" + std::to_string(i)).c_str());
+      o.transform().setPosition({pos(rng), pos(rng), 0});
+      if (i % 3 == 0) {
+        o.addComponent<BoxCollider2D>().setSize({size(rng) * 3, size(rng)});
+      } else {
+        o.addComponent<CircleCollider2D>().setRadius(size(rng) * (i % 17 == 0 ? 3 : 1));
+      }
+      o.getComponent<Collider2D>()->setTrigger(i % 2 == 0);
+      o.addComponent<Listener>();
+      all.push_back(&o);
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+      for (std::size_t i = frame % 3; i < all.size(); i += 3) {
+        Vector3 p = all[i]->transform().position();
+        all[i]->transform().setPosition({p.x + nudge(rng), p.y + nudge(rng), 0});
+      }
+      step();
+    }
+    for (SceneObject* o : all) destroy(*o);
+    step();
+    return take();
+  };
+  const Lines everyPair = runScene(true);
+  const Lines grid = runScene(false);
+  EXPECT_GT(everyPair.size(), 200u);
+  EXPECT_EQ(grid, everyPair);
 }
 
 TEST_F(TriggersTest, SpawnedInsideEntersOnFirstStepAndReactivationReenters) {

@@ -35,11 +35,12 @@ std::optional<float> sidecarLength(std::string_view text) {
 std::optional<float> AudioClip::wavLength(std::span<const std::uint8_t> b) {
   if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
     return std::nullopt;
+  // Offsets in 64 bits: a chunk size near 2^32 must not wrap back to an earlier chunk.
   std::uint32_t byteRate = 0;
-  std::size_t at = 12;
+  std::uint64_t at = 12;
   while (at + 8 <= b.size()) {
     const std::uint8_t* chunk = b.data() + at;
-    std::uint32_t size = le32(chunk + 4);
+    std::uint64_t size = le32(chunk + 4);
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
       if (at + 8 + 16 > b.size()) return std::nullopt;
       byteRate = le32(chunk + 8 + 8);
@@ -47,7 +48,7 @@ std::optional<float> AudioClip::wavLength(std::span<const std::uint8_t> b) {
       if (byteRate == 0) return std::nullopt;
       return static_cast<float>(static_cast<double>(size) / byteRate);
     }
-    at += 8 + size + (size & 1u);
+    at += 8 + size + (size & 1u);  // past the end ends the walk
   }
   return std::nullopt;
 }

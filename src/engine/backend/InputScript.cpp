@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -104,7 +105,11 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
 
     auto fail = [&](const std::string& why) {
-      error = "line " + std::to_string(lineNo) + ": " + why + " in '" + std::string(raw) + "'";
+      // Quoted in part: a line can be a whole file long.
+      constexpr std::size_t quoted = 200;
+      std::string shown(raw.substr(0, quoted));
+      if (raw.size() > quoted) shown += "...";
+      error = "line " + std::to_string(lineNo) + ": " + why + " in '" + shown + "'";
       return std::nullopt;
     };
     std::vector<std::string> w;
@@ -193,6 +198,11 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "input script " + path + " is a folder, not a file";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot read input script " + path;

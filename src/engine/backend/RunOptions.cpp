@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string_view>
 
@@ -106,6 +107,21 @@ std::string runOptionsHelp() {
          "exit codes: 0 normal end, 2 bad options or failed start-up, 3 errors under --fail-on-error\n";
 }
 
+bool prepareDataDir(const std::string& dir, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  auto st = fs::status(dir, ec);
+  if (fs::exists(st) && !fs::is_directory(st)) {
+    error = "--data-dir: " + dir + " is not a folder";
+    return false;
+  }
+  if (!fs::exists(st) && !fs::create_directories(dir, ec) && ec) {
+    error = "--data-dir: cannot create " + dir + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
 std::optional<RunOptions> parseRunOptions(int argc, char** argv, std::string& error) {
   RunOptions o;
   Parser p{argc, argv, 1, error};
@@ -139,7 +155,8 @@ std::optional<RunOptions> parseRunOptions(int argc, char** argv, std::string& er
       o.seconds = s;
     } else if (a == "--dt") {
       float s = 0;
-      ok = p.value(a, v) && ((parseNumber(v, s) && s > 0) || p.bad(a, "a number > 0", v));
+      // Below 0.1 ms a run of frames would take for ever to reach any time.
+      ok = p.value(a, v) && ((parseNumber(v, s) && s >= 1e-4f) || p.bad(a, "a number >= 0.0001", v));
       o.dt = s;
     } else if (a == "--seed") {
       std::uint32_t s = 0;

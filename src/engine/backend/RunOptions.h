@@ -55,5 +55,8 @@ struct RunOptions {
 std::optional<RunOptions> parseRunOptions(int argc, char** argv, std::string& error);
 /// The text `game --help` prints.
 std::string runOptionsHelp();
+/// Makes sure the --data-dir folder exists (created when missing); false with a message when the
+/// name is taken by a file or the folder cannot be created.
+bool prepareDataDir(const std::string& dir, std::string& error);
 
 }  // namespace engine

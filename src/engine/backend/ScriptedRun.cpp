@@ -53,7 +53,14 @@ std::optional<Vector2> clickPoint(SceneObject& o) {
 }  // namespace
 
 ScriptedRun::ScriptedRun(Engine& engine, RunOptions options, InputScript script)
-    : engine_(engine), options_(std::move(options)), script_(std::move(script)), done_(script_.lines.size()) {}
+    : engine_(engine), options_(std::move(options)), script_(std::move(script)) {
+  for (std::size_t i = 0; i < script_.lines.size(); ++i) (script_.lines[i].atTime ? byTime_ : byFrame_).push_back(i);
+  const auto& lines = script_.lines;
+  std::stable_sort(byFrame_.begin(), byFrame_.end(),
+                   [&](std::size_t a, std::size_t b) { return lines[a].frame < lines[b].frame; });
+  std::stable_sort(byTime_.begin(), byTime_.end(),
+                   [&](std::size_t a, std::size_t b) { return lines[a].seconds < lines[b].seconds; });
+}
 
 bool ScriptedRun::install(Engine& engine, const RunOptions& options, std::string& error) {
   InputScript script;
@@ -73,15 +80,14 @@ Vector2 ScriptedRun::toScreen(Vector2 topLeft) {
 void ScriptedRun::phase(Phase p) {
   if (p == Phase::Time) {
     const TimeState& t = engine_.timeState();
-    for (std::size_t i = 0; i < script_.lines.size(); ++i) {
-      const ScriptLine& l = script_.lines[i];
-      if (done_[i]) continue;
-      // The same tolerance as timed waits, so "at 1" with a 0.02 s step is frame 50, not 51.
-      bool due = l.atTime ? t.unscaledTime >= l.seconds - 1e-6 : t.frameCount >= l.frame;
-      if (!due) continue;
-      done_[i] = true;
-      apply(l);
-    }
+    due_.clear();
+    while (nextByFrame_ < byFrame_.size() && t.frameCount >= script_.lines[byFrame_[nextByFrame_]].frame)
+      due_.push_back(byFrame_[nextByFrame_++]);
+    // The same tolerance as timed waits, so "at 1" with a 0.02 s step is frame 50, not 51.
+    while (nextByTime_ < byTime_.size() && t.unscaledTime >= script_.lines[byTime_[nextByTime_]].seconds - 1e-6)
+      due_.push_back(byTime_[nextByTime_++]);
+    std::sort(due_.begin(), due_.end());  // same-frame commands in file order
+    for (std::size_t i : due_) apply(script_.lines[i]);
     return;
   }
   if (p != Phase::EndOfFrame) return;
@@ -96,7 +102,7 @@ void ScriptedRun::phase(Phase p) {
     writeDump("== frame " + std::to_string(frame) + "\n");
 }
 
-void ScriptedRun::shutdown() {
+void ScriptedRun::quitting() {
   // Commands still due at the end (a screenshot on the quitting frame was taken already).
   for (const auto& s : options_.screenshots)
     if (!s.frame) takeScreenshot(s.path);

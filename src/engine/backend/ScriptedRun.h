@@ -23,7 +23,7 @@ class ScriptedRun final : public Module {
   static bool install(Engine& engine, const RunOptions& options, std::string& error);
 
   void phase(Phase p) override;
-  void shutdown() override;
+  void quitting() override;
 
   /// Top-left virtual-screen pixels to the engine's bottom-left screen points.
   static Vector2 toScreen(Vector2 topLeft);
@@ -36,7 +36,11 @@ class ScriptedRun final : public Module {
   Engine& engine_;
   RunOptions options_;
   InputScript script_;
-  std::vector<bool> done_;
+  // Line indices by due frame and by due time (file order within each); a cursor into each, so
+  // lines already applied are never looked at again.
+  std::vector<std::size_t> byFrame_, byTime_;
+  std::size_t nextByFrame_ = 0, nextByTime_ = 0;
+  std::vector<std::size_t> due_;  // scratch
   std::vector<std::string> dumpsDue_;        // script dump-tree files ("" = stdout), this frame
   std::vector<std::string> screenshotsDue_;  // script screenshots, this frame
   bool dumpFileStarted_ = false;

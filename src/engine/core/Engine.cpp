@@ -185,10 +185,12 @@ int Engine::run(const RunOptions& options) {
 void Engine::shutdown() {
   if (shutDown_) return;
   world_->list(detail::ListAppQuit).walk([](Behaviour& b) { BehaviourCalls::applicationQuit(b); });
-  for (Module* m : moduleOrder_) m->shutdown();
+  for (Module* m : moduleOrder_) m->quitting();
+  // Scenes go first, so what onDisable and onDestroy set is in the final commit.
   scenes_->teardownAll();
   routines_->stopAll();
   world_->flushGraveyard();
+  for (Module* m : moduleOrder_) m->shutdown();
   shutDown_ = true;
 }
 

@@ -36,7 +36,9 @@ class Module {
   virtual void phase(Phase) {}
   /// An object is being torn down (after onDisable of its behaviours, before onDestroy).
   virtual void objectTearingDown(SceneObject&) {}
-  /// At shutdown, after onApplicationQuit and before the scenes are torn down.
+  /// At shutdown, after onApplicationQuit and before the scenes are torn down (exit dumps).
+  virtual void quitting() {}
+  /// At shutdown, after every scene was torn down: final commits, workers stopped.
   virtual void shutdown() {}
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectWorld.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Sanitizers.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
@@ -28,7 +29,7 @@ std::uint64_t nextStamp() { return ++stampCounter; }
 // ---- object slabs ----------------------------------------------------------------------------
 
 namespace detail {
-#if defined(__SANITIZE_ADDRESS__)
+#if ENGINE_ASAN
 // Under AddressSanitizer every object gets its own heap block, so use-after-free is still caught.
 void* allocateObject(std::size_t size) { return ::operator new(size); }
 void freeObject(void* p, std::size_t) { ::operator delete(p); }
@@ -164,6 +165,10 @@ std::uint64_t SceneObject::componentVersion() { return componentCounter; }
 
 void SceneObject::setActive(bool active) {
   if (activeSelf_ == active || isTornDown()) return;
+  if (active && isPending()) {
+    log::warning("setActive(true) on '" + name_ + "' refused: it is being destroyed");
+    return;
+  }
   auto& world = Engine::current().world();
   Transform* p = transform_->parent();
   bool parentActive = !p || p->object().activeInHierarchy_;
@@ -189,7 +194,10 @@ void SceneObject::setActive(bool active) {
 Component& SceneObject::attachComponent(std::unique_ptr<Component> c, std::uint16_t hooks) {
   Component& ref = *c;
   c->object_ = this;
-  if (isPending()) c->pending_ = true;
+  if (isPending()) {
+    c->pending_ = true;
+    log::warning("a component added to '" + name_ + "', which is being destroyed, gets no awake or onEnable");
+  }
   auto* b = dynamic_cast<Behaviour*>(c.get());
   c->behaviour_ = b;
   if (b) b->hooks_ = hooks;
@@ -517,6 +525,14 @@ void destroy(Component& x) {
     return;
   }
   Engine::current().world().destroy(x);
+}
+void destroy(SceneObject& x, float seconds) { Engine::current().world().destroyAfter(x, seconds); }
+void destroy(Component& x, float seconds) {
+  if (dynamic_cast<Transform*>(&x)) {
+    log::error("a Transform cannot be destroyed; destroy its object instead");
+    return;
+  }
+  Engine::current().world().destroyAfter(x, seconds);
 }
 void destroyImmediate(SceneObject& x) { Engine::current().world().destroyImmediate(x); }
 void destroyImmediate(Component& x) {

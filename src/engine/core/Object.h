@@ -19,6 +19,7 @@ class SceneObject;
 class Transform;
 class Behaviour;
 class Collider2D;
+class IGuiDrawer;
 class Routine;
 class RoutineHandle;
 namespace detail {
@@ -180,6 +181,7 @@ enum HookBits : std::uint16_t {
   HookAppFocus = 1 << 4,
   HookAppQuit = 1 << 5,
   HookTriggerStay = 1 << 6,
+  HookGui = 1 << 7,  ///< implements IGuiDrawer
 };
 
 class Behaviour : public Component {
@@ -285,6 +287,7 @@ struct HookProbe {
       if (onApplicationFocus<T>()) b |= HookAppFocus;
       if (onApplicationQuit<T>()) b |= HookAppQuit;
       if (onTriggerStay2D<T>()) b |= HookTriggerStay;
+      if (std::is_base_of_v<IGuiDrawer, T>) b |= HookGui;
     }
     return b;
   }
@@ -361,6 +364,19 @@ class SceneObject final : public Object {
 /// Marks x pending and tears it down in phase 12 of this frame.
 void destroy(SceneObject& x);
 void destroy(Component& x);
+/// Destroys x in phase 12 of the first frame by which `seconds` of scaled time have passed
+/// (at once for 0 or less). x stays fully live until then; a destroy in between wins.
+void destroy(SceneObject& x, float seconds);
+void destroy(Component& x, float seconds);
+/// The same through a Ref: an empty Ref does nothing.
+template <class T>
+void destroy(const Ref<T>& x) {
+  if (T* p = x.get()) destroy(*p);
+}
+template <class T>
+void destroy(const Ref<T>& x, float seconds) {
+  if (T* p = x.get()) destroy(*p, seconds);
+}
 /// Tears x down inside the call (memory waits while a callback of x is still running).
 void destroyImmediate(SceneObject& x);
 void destroyImmediate(Component& x);

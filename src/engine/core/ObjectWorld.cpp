@@ -1,5 +1,6 @@
 #include "engine/core/ObjectWorld.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TimeTolerance.h"
 #include <cxxabi.h>
 #include <cstdlib>
 #include <typeinfo>
@@ -124,6 +126,7 @@ void ObjectWorld::becomeLive(Behaviour& b) {
   if (b.hooks_ & HookAppPause) lists_[ListAppPause].add(b);
   if (b.hooks_ & HookAppFocus) lists_[ListAppFocus].add(b);
   if (b.hooks_ & HookAppQuit) lists_[ListAppQuit].add(b);
+  if (b.hooks_ & HookGui) lists_[ListGui].add(b);
   guardCall("engineEnable", &b, [&] { b.engineEnable(); });
   guardCall("onEnable", &b, [&] { b.onEnable(); });
 }
@@ -137,7 +140,7 @@ void ObjectWorld::stopBeingLive(Behaviour& b) {
 
 void ObjectWorld::componentAdded(Behaviour& b) {
   SceneObject& o = b.object();
-  if (!o.activeInHierarchy() || o.isTornDown()) return;
+  if (!o.activeInHierarchy() || o.isTornDown() || b.isPending()) return;
   b.awoken_ = true;
   guardCall("engineAwake", &b, [&] { b.engineAwake(); });
   guardCall("awake", &b, [&] { b.awake(); });
@@ -169,7 +172,7 @@ void ObjectWorld::walkActivate(SceneObject& o) {
   o.activeInHierarchy_ = true;
   for (std::size_t i = 0; i < o.components_.size(); ++i) {
     Behaviour* b = o.components_[i]->behaviour_;
-    if (!b || b->isTornDown()) continue;
+    if (!b || b->isTornDown() || b->isPending()) continue;  // one destroyed starts nothing again
     if (!b->awoken_) {
       b->awoken_ = true;
       guardCall("engineAwake", b, [&] { b->engineAwake(); });
@@ -245,7 +248,31 @@ void ObjectWorld::destroy(Object& x) {
   destroyQueue_.emplace_back(x);
 }
 
+void ObjectWorld::destroyAfter(Object& x, float seconds) {
+  if (x.pending_ || x.tornDown_) return;
+  if (seconds <= 0) {
+    destroy(x);
+    return;
+  }
+  double now = Engine::current().timeState().time;
+  timedDestroys_.push_back({now + seconds - timeTolerance(seconds), Ref<Object>(x)});
+}
+
 void ObjectWorld::runDestroys() {
+  // Delayed destroys that are due join the queue, earliest first, ties in request order.
+  if (!timedDestroys_.empty()) {
+    double now = Engine::current().timeState().time;
+    std::vector<TimedDestroy> due;
+    std::erase_if(timedDestroys_, [&](TimedDestroy& d) {
+      if (!d.target) return true;
+      if (d.due > now) return false;
+      due.push_back(std::move(d));
+      return true;
+    });
+    std::stable_sort(due.begin(), due.end(), [](const TimedDestroy& a, const TimedDestroy& b) { return a.due < b.due; });
+    for (TimedDestroy& d : due)
+      if (Object* x = d.target.get()) destroy(*x);
+  }
   // Teardown in request order; a destroy requested by a teardown hook joins this pass.
   for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
     Object* x = destroyQueue_[i].get();

@@ -11,7 +11,16 @@
 namespace engine::detail {
 
 /// The per-hook lists a phase walks.
-enum ListId : int { ListStart, ListUpdate, ListLateUpdate, ListAppPause, ListAppFocus, ListAppQuit, ListCount };
+enum ListId : int {
+  ListStart,
+  ListUpdate,
+  ListLateUpdate,
+  ListAppPause,
+  ListAppFocus,
+  ListAppQuit,
+  ListGui,  // immediate-GUI drawers
+  ListCount
+};
 
 /// Behaviours in the order they were last enabled. Removal leaves a hole, so a walk in progress
 /// skips removed entries and never sees entries added after it began; holes are closed between walks.
@@ -82,6 +91,7 @@ class ObjectWorld {
   void runDestroys();
 
   void destroy(Object& x);
+  void destroyAfter(Object& x, float seconds);
   void destroyImmediate(SceneObject& x);
   void destroyImmediate(Component& c);
 
@@ -113,9 +123,14 @@ class ObjectWorld {
   void sweepComponents(SceneObject& o);
 
   BehaviourList lists_[ListCount] = {BehaviourList(0), BehaviourList(1), BehaviourList(2), BehaviourList(3),
-                                     BehaviourList(4), BehaviourList(5)};
+                                     BehaviourList(4), BehaviourList(5), BehaviourList(6)};
   std::vector<const SceneObject*> walking_;
   std::vector<Ref<Object>> destroyQueue_;
+  struct TimedDestroy {
+    double due;  // scaled time, tolerance taken off
+    Ref<Object> target;
+  };
+  std::vector<TimedDestroy> timedDestroys_;  // in request order
   std::vector<SceneObject*> graveyard_;
   std::vector<SceneObject*> sweepList_;
   std::vector<Transform*> moved_;

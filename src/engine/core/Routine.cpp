@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ObjectWorld.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Sanitizers.h"
 #include "engine/core/TimeTolerance.h"
 
 namespace engine {
@@ -15,6 +16,11 @@ namespace engine {
 // ---- frame pool ------------------------------------------------------------------------------
 
 namespace detail {
+#if ENGINE_ASAN
+// Under AddressSanitizer every frame gets its own heap block, so a use after free is caught.
+void* allocateRoutineFrame(std::size_t size) { return ::operator new(size); }
+void freeRoutineFrame(void* p, std::size_t) { ::operator delete(p); }
+#else
 namespace {
 // Size classes of 64 bytes up to 4 KiB; larger frames go to the heap. Main thread only.
 constexpr std::size_t Granule = 64;
@@ -45,6 +51,7 @@ void freeRoutineFrame(void* p, std::size_t size) {
   n->next = freeLists[cls];
   freeLists[cls] = n;
 }
+#endif
 }  // namespace detail
 
 // ---- awaiters --------------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 #include "engine/core/Trace.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 
@@ -10,37 +10,12 @@ namespace engine::trace {
 namespace {
 std::FILE* file = nullptr;
 
-void appendEscaped(std::string& out, std::string_view s) {
-  out += '"';
-  for (char ch : s) {
-    auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += ch;
-        }
-    }
-  }
-  out += '"';
-}
-
-void appendNumber(std::string& out, double v) {
-  if (!std::isfinite(v)) {
-    out += "null";
-    return;
-  }
-  // As %.17g would print it, but never in the process locale's decimal comma.
-  char buf[64];
-  out.append(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17).ptr);
+// Whole numbers print without a fraction, others in their shortest round-trip form; non-finite
+// ones as null. nlohmann never reads the process locale.
+nlohmann::ordered_json number(double v) {
+  if (!std::isfinite(v)) return nullptr;
+  if (v == std::trunc(v) && std::fabs(v) < 9.0e15) return static_cast<std::int64_t>(v);
+  return v;
 }
 }  // namespace
 
@@ -62,34 +37,30 @@ void emitLine(std::string_view kind, std::initializer_list<Field> fields) {
   if (!file) return;
   Engine* e = Engine::currentOrNull();
   TimeState t = e ? e->timeState() : TimeState{};
-  std::string line = "{\"frame\":" + std::to_string(t.frameCount) + ",\"time\":";
-  appendNumber(line, t.time);
-  line += ",\"unscaledTime\":";
-  appendNumber(line, t.unscaledTime);
-  line += ",\"timeScale\":";
-  appendNumber(line, t.timeScale);
-  line += ",\"kind\":";
-  appendEscaped(line, kind);
+  nlohmann::ordered_json line;
+  line["frame"] = t.frameCount;
+  line["time"] = number(t.time);
+  line["unscaledTime"] = number(t.unscaledTime);
+  line["timeScale"] = number(t.timeScale);
+  line["kind"] = std::string(kind);
   for (const Field& f : fields) {
-    line += ',';
-    appendEscaped(line, f.key);
-    line += ':';
     std::visit(
         [&](const auto& v) {
           using V = std::decay_t<decltype(v)>;
+          auto& slot = line[std::string(f.key)];
           if constexpr (std::is_same_v<V, std::string_view>)
-            appendEscaped(line, v);
-          else if constexpr (std::is_same_v<V, bool>)
-            line += v ? "true" : "false";
-          else if constexpr (std::is_same_v<V, std::int64_t>)
-            line += std::to_string(v);
+            slot = std::string(v);
+          else if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, std::int64_t>)
+            slot = v;
           else
-            appendNumber(line, v);
+            slot = number(v);
         },
         f.value);
   }
-  line += "}\n";
-  std::fputs(line.c_str(), file);
+  // Invalid UTF-8 in a text becomes U+FFFD, so every line stays valid JSON.
+  std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  text += '\n';
+  std::fputs(text.c_str(), file);
   std::fflush(file);
 }
 

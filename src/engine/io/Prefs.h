@@ -14,7 +14,8 @@ enum class PrefsStatus : std::uint8_t {
   InMemory,     ///< No data folder configured: an in-memory store, as asked.
   Recovered,    ///< The file was unreadable or damaged: moved aside, a fresh file store started.
   Locked,       ///< Another running instance holds the file: running on an in-memory store.
-  Unavailable,  ///< The file could not be opened nor moved aside: running on an in-memory store.
+  Unavailable,  ///< The file could not be opened for writing (permissions, I/O) or a damaged one not moved
+                ///< aside: it is left as it is, its readable values loaded, changes kept in memory only.
 };
 
 std::string_view prefsStatusName(PrefsStatus);

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/text/Utf.h"
 
 namespace engine {
 
@@ -17,44 +19,8 @@ namespace {
 
 constexpr const char* kFileName = "prefs.sqlite";
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool validUtf8(std::string_view s) {
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  const auto* end = p + s.size();
-  while (p < end) {
-    unsigned c = *p;
-    if (c < 0x80) {
-      ++p;
-      continue;
-    }
-    int n;
-    unsigned cp;
-    if ((c & 0xE0) == 0xC0) {
-      n = 1;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      n = 2;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      n = 3;
-      cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (end - p <= n) return false;
-    for (int i = 1; i <= n; ++i) {
-      if ((p[i] & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (p[i] & 0x3F);
-    }
-    static constexpr unsigned minimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    p += n + 1;
-  }
-  return true;
-}
-
 bool validKey(std::string_view key) {
-  return !key.empty() && key.size() <= Prefs::MaxKeyBytes && validUtf8(key);
+  return !key.empty() && key.size() <= Prefs::MaxKeyBytes && isValidUtf8(key);
 }
 
 // The local time as yyyyMMdd-HHmmss, for names of files moved aside.
@@ -71,7 +37,9 @@ std::string localStamp() {
 // SQLite would take an empty file for an empty database: ours are never empty once created.
 std::string notADatabase(const std::string& p) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(p, ec)) return {};
+  auto st = std::filesystem::status(p, ec);
+  if (!std::filesystem::exists(st)) return {};
+  if (!std::filesystem::is_regular_file(st)) return "not a file";
   auto size = std::filesystem::file_size(p, ec);
   if (ec) return {};
   if (size == 0) return "empty file";
@@ -212,19 +180,19 @@ bool PrefsStore::step(sqlite3_stmt* s) {
 
 bool PrefsStore::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-bool PrefsStore::commit() {
-  if (!pending()) return true;
-  if (!db_) {
-    log::error("Prefs: no store is open; changes kept in memory");
-    return false;
-  }
-  bool ok = step(begin_);
-  if (ok && clearAll_) ok = step(clear_);
-  for (std::size_t i = 0; ok && i < dirty_.size(); ++i) {
+int PrefsStore::writeTransaction() {
+  auto run = [](sqlite3_stmt* st) {
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_ROW ? SQLITE_DONE : rc;
+  };
+  int rc = run(begin_);
+  if (rc == SQLITE_DONE && clearAll_) rc = run(clear_);
+  for (std::size_t i = 0; rc == SQLITE_DONE && i < dirty_.size(); ++i) {
     const auto& [key, e] = *dirty_[i];
     if (e.kind == Kind::Deleted) {
       sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-      ok = step(remove_);
+      rc = run(remove_);
       continue;
     }
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -237,15 +205,30 @@ bool PrefsStore::commit() {
       // Floats travel as their bit pattern: exact for every value, -0 and NaN payloads included.
       sqlite3_bind_int64(upsert_, 3, static_cast<std::int64_t>(e.bits));
     }
-    ok = step(upsert_);
+    rc = run(upsert_);
   }
-  if (ok) ok = step(commitStmt_);
-  if (!ok) {
-    std::string why = sqlite3_errmsg(db_);
-    if (!sqlite3_get_autocommit(db_)) step(rollback_);
+  if (rc == SQLITE_DONE) rc = run(commitStmt_);
+  if (rc != SQLITE_DONE && !sqlite3_get_autocommit(db_)) step(rollback_);
+  return rc;
+}
+
+bool PrefsStore::commit() {
+  if (!pending()) return true;
+  if (!db_) {
+    log::error("Prefs: no store is open; changes kept in memory");
+    return false;
+  }
+  int rc = writeTransaction();
+  if ((rc & 0xff) == SQLITE_FULL) {
+    // The log may hold most of the space: fold it into the file, cut it to nothing, try once more.
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    rc = writeTransaction();
+  }
+  if (rc != SQLITE_DONE) {
     // One line per run of failures: a full disk would otherwise log every frame.
     if (!failing_)
-      log::error("Prefs: commit failed (" + why + "); changes kept in memory and retried at the next commit");
+      log::error("Prefs: commit failed (" + std::string(sqlite3_errstr(rc)) +
+                 "); changes kept in memory and retried at the next commit");
     failing_ = true;
     return false;
   }
@@ -280,6 +263,10 @@ void PrefsStore::setMaxPagesForTesting(std::int64_t pages) {
 // ---- opening and closing -----------------------------------------------------------------------
 
 void PrefsStore::closeDatabase() {
+  // A clean close leaves no log behind (a store that failed its checks is closed without one).
+  int noCheckpoint = 1;
+  if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, -1, &noCheckpoint);
+  if (db_ && !noCheckpoint) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   for (sqlite3_stmt** s : {&begin_, &commitStmt_, &rollback_, &upsert_, &remove_, &clear_}) {
     sqlite3_finalize(*s);
     *s = nullptr;
@@ -297,20 +284,14 @@ void PrefsStore::close() {
 }
 
 PrefsStore::OpenResult PrefsStore::openDatabase(const std::string& target, std::string& why) {
+  // Only a file SQLite finds malformed is damaged; permissions, read-only media and I/O errors
+  // say nothing about the data, so such a file stays where it is.
   auto classify = [](int rc) {
     switch (rc & 0xff) {
       case SQLITE_BUSY:
       case SQLITE_LOCKED: return OpenResult::Locked;
       case SQLITE_NOTADB:
-      case SQLITE_CORRUPT:
-      case SQLITE_IOERR:
-      case SQLITE_CANTOPEN:
-      case SQLITE_PERM:
-      case SQLITE_READONLY:
-      case SQLITE_AUTH:
-      case SQLITE_ERROR:  // a foreign table layout
-      case SQLITE_MISMATCH:
-      case SQLITE_FORMAT: return OpenResult::Damaged;
+      case SQLITE_CORRUPT: return OpenResult::Damaged;
       default: return OpenResult::Failed;
     }
   };
@@ -325,13 +306,21 @@ PrefsStore::OpenResult PrefsStore::openDatabase(const std::string& target, std::
   int rc = sqlite3_open_v2(target.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_extended_result_codes(db_, 1);
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    closeDatabase();
+    why = "the file is read-only";
+    return OpenResult::Failed;
+  }
   // A store that fails its checks is closed without folding its log into it.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   // Exclusive locking: one running instance owns the file (a second one is told it is locked),
   // and the WAL index lives in our heap rather than a -shm file.
-  const char* setup[] = {"PRAGMA locking_mode = EXCLUSIVE", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
-                         "BEGIN EXCLUSIVE"};
+  // The log is checkpointed every ~1 MiB and cut back to 4 MiB after, so it cannot grow into all
+  // free space and stay there.
+  const char* setup[] = {"PRAGMA locking_mode = EXCLUSIVE",     "PRAGMA journal_mode = WAL",
+                         "PRAGMA synchronous = NORMAL",         "PRAGMA wal_autocheckpoint = 256",
+                         "PRAGMA journal_size_limit = 4194304", "BEGIN EXCLUSIVE"};
   for (const char* sql : setup) {
     rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
@@ -400,10 +389,10 @@ bool PrefsStore::moveAside(std::string& why) {
   return true;
 }
 
-bool PrefsStore::load() {
+bool PrefsStore::load(bool quiet) {
   sqlite3_stmt* q = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &q, nullptr) != SQLITE_OK) {
-    log::error(std::string("Prefs: cannot read the store: ") + sqlite3_errmsg(db_));
+    if (!quiet) log::error(std::string("Prefs: cannot read the store: ") + sqlite3_errmsg(db_));
     return false;
   }
   int skipped = 0;
@@ -445,7 +434,7 @@ bool PrefsStore::load() {
     values_.insert_or_assign(std::string(key), std::move(e));
   }
   bool ok = rc == SQLITE_DONE;
-  if (!ok) log::error(std::string("Prefs: reading the store stopped: ") + sqlite3_errmsg(db_));
+  if (!ok && !quiet) log::error(std::string("Prefs: reading the store stopped: ") + sqlite3_errmsg(db_));
   sqlite3_finalize(q);
   if (skipped > 0) log::warning("Prefs: skipped " + std::to_string(skipped) + " unreadable entries");
   return ok;
@@ -495,13 +484,45 @@ void PrefsStore::open() {
         status_ = PrefsStatus::Recovered;
         break;
       }
-      case OpenResult::Failed:
-        log::error("Prefs: cannot open " + path_ + " (" + why + "); running on an in-memory store");
+      case OpenResult::Failed: {
+        // Left exactly where it is; what can still be read serves this session.
+        std::string readWhy;
+        bool read = exists(path_) && loadReadOnly(readWhy);
+        std::string state = read              ? "its values were read; "
+                            : exists(path_) ? "it could not be read either (" + readWhy + "); "
+                                            : std::string();
+        log::error("Prefs: cannot open " + path_ + " for writing (" + why + "); " + state +
+                   "running on an in-memory store, nothing will be kept");
         openMemory(PrefsStatus::Unavailable);
         break;
+      }
     }
   }
   if (db_) load();
+}
+
+bool PrefsStore::loadReadOnly(std::string& why) {
+  // A cleanly closed store has no log: read it as immutable, so nothing is created beside it.
+  // A log left by a killed session holds commits, and is read the ordinary way.
+  std::error_code ec;
+  bool hasLog = std::filesystem::file_size(path_ + "-wal", ec) > 0 && !ec;
+  std::string uri = "file:";
+  for (unsigned char c : path_) {
+    if (std::isalnum(c) || std::strchr("/-_.~", c)) {
+      uri += static_cast<char>(c);
+    } else {
+      static constexpr char hex[] = "0123456789ABCDEF";
+      uri += {'%', hex[c >> 4], hex[c & 15]};
+    }
+  }
+  if (!hasLog) uri += "?immutable=1";
+  int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  bool ok = rc == SQLITE_OK && load(true);
+  if (!ok) why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  if (!ok) values_.clear();
+  return ok;
 }
 
 void PrefsStore::reopen() {

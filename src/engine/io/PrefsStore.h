@@ -81,8 +81,13 @@ class PrefsStore final : public Module {
   enum class OpenResult : std::uint8_t { Ok, Locked, Damaged, Failed };
   OpenResult openDatabase(const std::string& target, std::string& why);
   bool moveAside(std::string& why);
-  bool load();
+  /// Reads every row into memory; quiet: failures are left to the caller to report.
+  bool load(bool quiet = false);
+  /// Reads a file that cannot be opened for writing, without changing anything on disk.
+  bool loadReadOnly(std::string& why);
   bool exec(const char* sql);
+  /// One transaction of every pending change; SQLITE_DONE or the failing result code.
+  int writeTransaction();
   bool step(sqlite3_stmt* s);
 
   std::string folder_;

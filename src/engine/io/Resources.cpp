@@ -16,12 +16,13 @@ namespace Resources {
 
 bool isValidPath(std::string_view path) {
   if (path.empty() || path.front() == '/') return false;
-  if (path.find('\\') != std::string_view::npos || path.find(':') != std::string_view::npos) return false;
+  // A NUL would end the name the file system sees: another file than the one named.
+  if (path.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos) return false;
   std::size_t start = 0;
   while (true) {
     std::size_t slash = path.find('/', start);
     std::string_view seg = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-    if (seg.empty() || seg == "..") return false;
+    if (seg.empty() || seg == "." || seg == "..") return false;
     if (slash == std::string_view::npos) return true;
     start = slash + 1;
   }
@@ -79,8 +80,10 @@ ErasedAsset loadTextFile(const AssetFile& f) {
 
 bool refusePath(std::string_view caller, std::string_view path) {
   if (Resources::isValidPath(path)) return false;
-  log::error(std::string(caller) + ": refused the resource path '" + std::string(path) +
-             "' (it must be relative, '/'-separated, without '..', '\\', ':' or empty segments)");
+  std::string shown;
+  for (char c : path) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+  log::error(std::string(caller) + ": refused the resource path '" + shown +
+             "' (it must be relative, '/'-separated, without '.', '..', '\\', ':', NUL or empty segments)");
   return true;
 }
 }  // namespace

@@ -3,8 +3,10 @@
 #include <curl/curl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <unordered_map>
 
@@ -22,7 +24,31 @@ struct Transfer {
   bool writeFailed = false;
   bool toFile = false;  // decided at the first body bytes: 2xx bodies of downloads go to the file
   bool decided = false;
+  int redirects = 0;
+  std::chrono::steady_clock::time_point began;
 };
+
+constexpr int MaxRedirects = 5;
+
+// Scheme, host and port of a URL (the port filled in from the scheme); empty when unparsable.
+std::string originOf(const char* url) {
+  CURLU* u = curl_url();
+  std::string out;
+  if (curl_url_set(u, CURLUPART_URL, url, 0) == CURLUE_OK) {
+    for (CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+      char* v = nullptr;
+      if (curl_url_get(u, part, &v, part == CURLUPART_PORT ? CURLU_DEFAULT_PORT : 0) != CURLUE_OK) {
+        out.clear();
+        break;
+      }
+      out += v;
+      out += '|';
+      curl_free(v);
+    }
+  }
+  curl_url_cleanup(u);
+  return out;
+}
 
 class CurlTransport final : public Transport {
  public:
@@ -120,9 +146,8 @@ class CurlTransport final : public Transport {
     t->easy = e;
     curl_easy_setopt(e, CURLOPT_URL, j.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    // Redirects are followed here, not by curl, so the caller's headers go to the caller's origin only.
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
@@ -143,8 +168,58 @@ class CurlTransport final : public Transport {
       t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
     if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    t->began = std::chrono::steady_clock::now();
     curl_multi_add_handle(multi_, e);
     transfers_[j.id] = std::move(t);
+  }
+
+  // A 3xx with a Location: the same transfer goes on at the new URL, within the redirect limit and
+  // the request's time. A new scheme, host or port gets none of the caller's headers. 301, 302
+  // and 303 turn a POST into a GET, as browsers do; 307 and 308 keep the method and body.
+  // False when the response is final.
+  bool redirect(Transfer& t, long status) {
+    if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308) return false;
+    char* location = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+    if (!location) return false;
+    detail::Job& j = *t.job;
+    if (t.redirects >= MaxRedirects) {
+      j.result = Result::ProtocolError;
+      j.error = "too many redirects";
+      return false;
+    }
+    std::string next = location;
+    std::string scheme = originOf(next.c_str());
+    scheme = scheme.substr(0, scheme.find('|'));
+    if (scheme != "http" && scheme != "https") {
+      j.result = Result::ConnectionError;
+      j.error = "redirect to an unsupported scheme";
+      return false;
+    }
+    char* current = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &current);
+    const bool sameOrigin = current && originOf(current) == originOf(next.c_str());
+    curl_multi_remove_handle(multi_, t.easy);
+    ++t.redirects;
+    curl_easy_setopt(t.easy, CURLOPT_URL, next.c_str());
+    const bool post = j.method == "POST" || j.method == "PUT";
+    if (post && status != 307 && status != 308) {
+      curl_easy_setopt(t.easy, CURLOPT_CUSTOMREQUEST, nullptr);
+      curl_easy_setopt(t.easy, CURLOPT_HTTPGET, 1L);
+    }
+    if (!sameOrigin && !j.headers.empty()) {
+      curl_slist_free_all(t.headers);
+      t.headers = post ? curl_slist_append(nullptr, "Expect:") : nullptr;
+      curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.headers);
+    }
+    auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t.began);
+    long left = static_cast<long>(j.timeoutSeconds * 1000.f) - static_cast<long>(spent.count());
+    curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, left > 1 ? left : 1L);
+    j.response.clear();
+    j.received.store(0, std::memory_order_relaxed);
+    t.decided = false;
+    curl_multi_add_handle(multi_, t.easy);
+    return true;
   }
 
   void release(Transfer& t) {
@@ -160,7 +235,9 @@ class CurlTransport final : public Transport {
     long status = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     j.status = static_cast<int>(status);
-    if (code == CURLE_OK) {
+    if (code == CURLE_OK && j.result != Result::InProgress) {
+      // refused by redirect() above: its result stands
+    } else if (code == CURLE_OK) {
       const bool ok = status >= 200 && status <= 299;
       j.result = ok ? Result::Success : Result::ProtocolError;
       if (!ok) j.error = "HTTP " + std::to_string(status);
@@ -220,6 +297,9 @@ class CurlTransport final : public Transport {
         CURLcode code = msg->data.result;
         if (!t) continue;
         std::uint64_t id = t->job->id;
+        long status = 0;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+        if (code == CURLE_OK && redirect(*t, status)) continue;
         finish(*t, code);
         transfers_.erase(id);
       }

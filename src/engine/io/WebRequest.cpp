@@ -217,13 +217,16 @@ std::shared_ptr<Request> Request::post(std::string url, std::string body, std::s
 }
 
 std::shared_ptr<Request> Request::download(std::string url, std::string filePath) {
-  auto r = std::make_shared<Request>(Token{}, "GET", std::move(url));
-  r->targetPath_ = std::move(filePath);
-  // The named path's own folder is the one it is confined to: no ".." may climb out of it.
-  bool climbs = false;
-  for (const auto& part : fs::path(r->targetPath_)) climbs = climbs || part == "..";
-  r->targetRefused_ = r->targetPath_.empty() || climbs || r->targetPath_.back() == '/';
-  return r;
+  // A name relative to the data folder, confined to it.
+  if (!filePath.empty() && filePath.front() == '/') {
+    auto r = std::make_shared<Request>(Token{}, "GET", std::move(url));
+    r->targetPath_ = std::move(filePath);
+    r->targetRefused_ = true;
+    return r;
+  }
+  Engine* e = Engine::currentOrNull();
+  detail::WebModule* m = e ? e->findModule<detail::WebModule>() : nullptr;
+  return download(std::move(url), m ? m->persistentDataPath() : std::string(), std::move(filePath));
 }
 
 std::shared_ptr<Request> Request::download(std::string url, std::string folder, std::string relativePath) {
@@ -231,7 +234,22 @@ std::shared_ptr<Request> Request::download(std::string url, std::string folder, 
   auto target = folder.empty() ? std::nullopt : Files::confine(folder, relativePath);
   r->targetRefused_ = !target;
   r->targetPath_ = target ? *target : relativePath;
+  r->targetRoot_ = std::move(folder);
   return r;
+}
+
+// True when the target's folder, symbolic links resolved, is root or lies inside it. The folders
+// that do not exist yet are created by the request, under a resolved parent: no link among them.
+bool Request::targetStaysInside() const {
+  std::error_code ec;
+  fs::path r = fs::weakly_canonical(targetRoot_, ec);
+  if (ec) return false;
+  fs::path p = fs::weakly_canonical(fs::path(targetPath_).parent_path(), ec);
+  if (ec) return false;
+  std::string rs = r.string(), ps = p.string();
+  while (rs.size() > 1 && rs.back() == '/') rs.pop_back();
+  while (ps.size() > 1 && ps.back() == '/') ps.pop_back();
+  return ps == rs || (ps.size() > rs.size() && ps.compare(0, rs.size(), rs) == 0 && ps[rs.size()] == '/');
 }
 
 std::shared_ptr<Request> Request::upload(std::string url, std::string filePath) {
@@ -332,11 +350,14 @@ SendAwaiter Request::send() {
   }
 
   if (!targetPath_.empty() || targetRefused_) {
-    if (targetRefused_) return failNow(Result::DataProcessingError, "download target outside its folder", true);
+    if (targetRefused_ || !targetStaysInside())
+      return failNow(Result::DataProcessingError, "download target outside its folder", true);
     fs::path target(targetPath_);
     fs::path folder = target.parent_path();
     if (!folder.empty() && !Files::directoryExists(folder.string()) && !Files::createDirectories(folder.string()))
       return failNow(Result::DataProcessingError, "cannot create the download folder", false);
+    if (!targetStaysInside())  // a link put in place while the folders were made
+      return failNow(Result::DataProcessingError, "download target outside its folder", true);
     std::string name = ".";
     name += target.filename().string();
     name += ".part-XXXXXX";

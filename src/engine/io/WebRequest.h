@@ -34,9 +34,11 @@ class Request : public std::enable_shared_from_this<Request> {
  public:
   static std::shared_ptr<Request> get(std::string url);
   static std::shared_ptr<Request> post(std::string url, std::string body, std::string contentType);
-  /// Streams the body into filePath; the file is replaced only when the request succeeds.
+  /// Streams the body into filePath, relative to the data folder and confined to it (an absolute
+  /// path is refused); the file is replaced only when the request succeeds.
   static std::shared_ptr<Request> download(std::string url, std::string filePath);
-  /// The same, with the target confined to folder (relativePath may not leave it).
+  /// The same, with the target confined to folder (relativePath may not leave it, not even
+  /// through a symbolic link).
   static std::shared_ptr<Request> download(std::string url, std::string folder, std::string relativePath);
   /// Sends the file's bytes (PUT).
   static std::shared_ptr<Request> upload(std::string url, std::string filePath);
@@ -89,6 +91,7 @@ class Request : public std::enable_shared_from_this<Request> {
 
  private:
   void failAtSend(Result result, std::string error, bool asError);
+  bool targetStaysInside() const;
 
   std::string method_;
   std::string url_;
@@ -98,6 +101,7 @@ class Request : public std::enable_shared_from_this<Request> {
   std::string targetPath_;
   std::string tempPath_;
   bool targetRefused_ = false;
+  std::string targetRoot_;  // the folder a download is confined to
   float timeoutSeconds_ = 30.f;
   bool sent_ = false;
   bool done_ = false;

@@ -11,6 +11,8 @@ namespace engine {
 /// Decodes one code point at s[i], advancing i; invalid or truncated sequences give U+FFFD and
 /// advance by one byte.
 char32_t decodeUtf8(std::string_view s, std::size_t& i);
+/// True when s is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool isValidUtf8(std::string_view s);
 /// Appends the UTF-8 form of cp (surrogates and values past U+10FFFF become U+FFFD).
 void appendUtf8(std::string& out, char32_t cp);
 

@@ -198,19 +198,49 @@ bool TweenSystem::call(std::uint32_t slot, std::uint32_t gen, std::uint32_t epoc
 
 void TweenSystem::phase(Phase p) {
   if (p != Phase::Tweens) return;
-  const TimeState& t = Engine::current().timeState();
+  Engine& e = Engine::current();
+  const TimeState& t = e.timeState();
   const std::int64_t frame = t.frameCount;
   ++depth_;
+  // One guard for the whole pass, as the update lists have: a setter that throws ends its own
+  // tween's frame (the tween is killed), and the pass goes on with the next tween.
+  e.world().enterCallback();
+  passGuarded_ = true;
   const std::size_t count = active_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    std::uint32_t slot = active_[i];
-    if (slot == NoSlot) continue;
-    Core& c = *slots_[slot];
-    if (!c.alive || !c.playing || c.createdFrame >= frame) continue;
-    advanceTop(slot, t.deltaTime, t.unscaledDeltaTime);
+  std::size_t i = 0;
+  while (i < count) {
+    try {
+      for (; i < count; ++i) {
+        std::uint32_t slot = active_[i];
+        if (slot == NoSlot) continue;
+        Core& c = *slots_[slot];
+        if (!c.alive || !c.playing || c.createdFrame >= frame) continue;
+        advanceTop(slot, t.deltaTime, t.unscaledDeltaTime);
+      }
+    } catch (...) {
+      if (std::uint32_t slot = active_[i]; slot != NoSlot) {
+        slots_[slot]->failed = true;
+        logSetterFailure(slots_[slot]->targetRef.get());
+      }
+      ++i;
+    }
   }
+  passGuarded_ = false;
+  e.world().leaveCallback();
   --depth_;
   tidy();
+}
+
+void TweenSystem::logSetterFailure(const Object* target) {
+  std::string where = engine::detail::describe(target);
+  std::string what = "an unknown exception";
+  try {
+    throw;
+  } catch (const std::exception& ex) {
+    what = ex.what();
+  } catch (...) {
+  }
+  log::exception("tween setter" + (where.empty() ? std::string() : " of " + where) + " threw: " + what);
 }
 
 void TweenSystem::advanceTop(std::uint32_t slot, float scaledDt, float unscaledDt) {
@@ -506,33 +536,41 @@ void TweenSystem::renderValue(Core& c, int pass, double x) {
   apply(c, v);
 }
 
+template <class F>
+bool TweenSystem::callSetter(Core& c, F&& f) {
+  if (passGuarded_) {
+    f();
+    return true;
+  }
+  return engine::detail::guardCall("tween setter", c.targetRef.get(), [&] { f(); });
+}
+
 bool TweenSystem::apply(Core& c, const double* v) {
   bool ok = true;
   switch (c.kind) {
     case Kind::Float:
       if (auto* s = std::get_if<Set<float>>(&c.setter); s && *s)
-        ok = engine::detail::guardCall("tween setter", c.targetRef.get(), [&] { (*s)(static_cast<float>(v[0])); });
+        ok = callSetter(c, [&] { (*s)(static_cast<float>(v[0])); });
       break;
     case Kind::Int:
       if (auto* s = std::get_if<Set<int>>(&c.setter); s && *s)
-        ok = engine::detail::guardCall("tween setter", c.targetRef.get(), [&] { (*s)(static_cast<int>(std::nearbyint(v[0]))); });
+        ok = callSetter(c, [&] { (*s)(static_cast<int>(std::nearbyint(v[0]))); });
       break;
     case Kind::Double:
       if (auto* s = std::get_if<Set<double>>(&c.setter); s && *s)
-        ok = engine::detail::guardCall("tween setter", c.targetRef.get(), [&] { (*s)(v[0]); });
+        ok = callSetter(c, [&] { (*s)(v[0]); });
       break;
     case Kind::Vector2:
       if (auto* s = std::get_if<Set<Vector2>>(&c.setter); s && *s)
-        ok = engine::detail::guardCall("tween setter", c.targetRef.get(),
-                       [&] { (*s)(Vector2{static_cast<float>(v[0]), static_cast<float>(v[1])}); });
+        ok = callSetter(c, [&] { (*s)(Vector2{static_cast<float>(v[0]), static_cast<float>(v[1])}); });
       break;
     case Kind::Vector3:
       if (auto* s = std::get_if<Set<Vector3>>(&c.setter); s && *s)
-        ok = engine::detail::guardCall("tween setter", c.targetRef.get(), [&] { (*s)(vec3(v)); });
+        ok = callSetter(c, [&] { (*s)(vec3(v)); });
       break;
     case Kind::Color:
       if (auto* s = std::get_if<Set<Color>>(&c.setter); s && *s)
-        ok = engine::detail::guardCall("tween setter", c.targetRef.get(), [&] {
+        ok = callSetter(c, [&] {
           (*s)(Color{static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]),
                      static_cast<float>(v[3])});
         });

@@ -197,6 +197,11 @@ class TweenSystem final : public Module {
   void renderChild(Core& seq, Child& ch, double local);
   void renderValue(Core& c, int pass, double x);
   bool apply(Core& c, const double* v);
+  /// A setter call: bare inside the guarded pass of phase 9, under its own guard elsewhere.
+  template <class F>
+  bool callSetter(Core& c, F&& f);
+  static void logSetterFailure(const Object* target);
+  bool passGuarded_ = false;
   void beginPass(std::uint32_t slot, int pass);
 
   std::vector<std::unique_ptr<Core[]>> chunks_;

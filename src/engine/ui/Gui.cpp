@@ -17,19 +17,6 @@ StaticSlot<GuiSkin> guiSkin("gui skin");
 
 GuiSkin& Gui::skin() { return *guiSkin; }
 
-void Gui::add(IGuiDrawer& d) {
-  if (UiModule* m = UiModule::find()) {
-    auto& v = m->gui().drawers_;
-    std::erase(v, &d);
-    v.push_back(&d);
-  }
-}
-void Gui::remove(IGuiDrawer& d) {
-  if (UiModule* m = UiModule::find()) {
-    auto& v = m->gui().drawers_;
-    std::replace(v.begin(), v.end(), &d, static_cast<IGuiDrawer*>(nullptr));
-  }
-}
 
 Rect Gui::toScreen(Rect r) const {
   for (const ScrollFrame& f : scrolls_) {
@@ -89,14 +76,10 @@ void Gui::runPass() {
     }
   }
   scrolls_.clear();
-  std::erase(drawers_, nullptr);
-  auto snapshot = drawers_;
-  for (IGuiDrawer* d : snapshot) {
-    if (std::find(drawers_.begin(), drawers_.end(), d) == drawers_.end()) continue;
-    auto* b = dynamic_cast<Behaviour*>(d);
-    if (b && (!b->isLive() || b->isPending())) continue;
-    detail::guardCall("onGui", b, [&] { d->onGui(*this); });
-  }
+  Engine::current().world().list(detail::ListGui).walk([&](Behaviour& b) {
+    if (b.isPending()) return;
+    if (auto* d = dynamic_cast<IGuiDrawer*>(&b)) detail::guardCall("onGui", &b, [&] { d->onGui(*this); });
+  });
   scrolls_.clear();
 }
 

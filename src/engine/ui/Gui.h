@@ -1,6 +1,7 @@
 #pragma once
 // Immediate-mode GUI: live behaviours implementing IGuiDrawer get onGui once per frame in the
-// render phase, in enable order. Rects are pixels from the top-left of the screen.
+// render phase, in enable order. They are listed by the engine as they become live and leave the
+// list when disabled or torn down; nothing registers by hand. Rects are pixels from the top-left.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,9 +46,7 @@ class Gui {
   Vector2 beginScrollView(Rect r, Vector2 scroll, Rect content);
   void endScrollView();
 
-  /// Registered drawers (enable order).
-  static void add(IGuiDrawer& d);
-  static void remove(IGuiDrawer& d);
+  /// Calls every live drawer, in enable order.
   void runPass();
   void appendDrawItems(std::vector<UiDrawItem>& out);
 
@@ -66,7 +65,6 @@ class Gui {
   Rect toScreen(Rect r) const;
   std::vector<Item> items_;
   std::vector<ScrollFrame> scrolls_;
-  std::vector<IGuiDrawer*> drawers_;
   std::optional<Vector2> press_, release_;  // finger 0, top-left origin
   friend class UiModule;
 };

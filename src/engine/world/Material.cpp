@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonNumbers.h"
 
 namespace engine {
 
@@ -51,7 +52,7 @@ std::shared_ptr<Material> Material::fromJson(std::string_view text, std::string 
     };
     vec2("textureOffset", m->offset_);
     vec2("textureScale", m->scale_);
-    if (j.contains("renderQueue")) m->renderQueue_ = j["renderQueue"].get<int>();
+    if (j.contains("renderQueue")) m->renderQueue_ = jsonIntOr(j["renderQueue"], m->renderQueue_, "renderQueue", name);
   } catch (const nlohmann::json::exception& e) {
     return fail(std::string("bad value: ") + e.what());
   }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonNumbers.h"
 
 namespace engine {
 
@@ -69,7 +70,8 @@ std::shared_ptr<SkeletonData> SkeletonData::fromJson(std::string_view text, std:
         SkeletonClip clip{n, a["duration"].get<float>(), {}};
         if (a.contains("events"))
           for (auto& e : a["events"])
-            clip.events.push_back({e.at("name").get<std::string>(), e.value("time", 0.f), e.value("int", 0),
+            clip.events.push_back({e.at("name").get<std::string>(), e.value("time", 0.f),
+                                   e.contains("int") ? jsonIntOr(e["int"], 0, "event int", name) : 0,
                                    e.value("float", 0.f), e.value("string", std::string())});
         std::stable_sort(clip.events.begin(), clip.events.end(),
                          [](const SkeletonEvent& x, const SkeletonEvent& y) { return x.time < y.time; });

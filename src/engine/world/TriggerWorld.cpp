@@ -235,7 +235,12 @@ void TriggerWorld::refresh(Collider2D& c) {
     unbin(c);
     return;
   }
-  auto cell = [&](float v) { return static_cast<int>(std::floor(v / cellSize_)); };
+  // The cell of a coordinate, rounded down without a library call; far-away values stay in range.
+  auto cell = [&](float v) {
+    float q = std::clamp(v / cellSize_, -1e9f, 1e9f);
+    int i = static_cast<int>(q);
+    return i - (q < static_cast<float>(i));
+  };
   int x0 = cell(c.shape_.min.x), y0 = cell(c.shape_.min.y), x1 = cell(c.shape_.max.x), y1 = cell(c.shape_.max.y);
   if (c.binned_ && x0 == c.cell0x_ && y0 == c.cell0y_ && x1 == c.cell1x_ && y1 == c.cell1y_) return;
   unbin(c);
@@ -422,6 +427,8 @@ void TriggerWorld::stepGrid() {
 void TriggerWorld::runEvents() {
   auto run = [&](std::vector<Event>& events, int kind) {
     for (Event& e : events) {
+      // A pair with a side destroyed earlier this frame never began: no enter, and so no exit.
+      if (kind == Enter && e.a && e.b && (e.a->isPending() || e.b->isPending())) continue;
       if (kind == Enter && e.a && e.b) markReported(e.key);
       if (e.a && e.b) deliver(kind, *e.a, *e.b);
       if (e.a && e.b) deliver(kind, *e.b, *e.a);

@@ -140,6 +140,14 @@ bool SdlBackend::open(Engine& engine) {
                " (no display? --hidden runs without one, --headless without SDL)");
     return false;
   }
+  // Without a display SDL may settle for a driver that shows nothing: a window nobody sees is
+  // not what was asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!options_.hidden && driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+    log::error(std::string("no display to open the window on (SDL video driver '") + driver +
+               "'); --hidden runs without one, --headless without SDL");
+    return false;
+  }
   m.window = SDL_CreateWindow(Application::productName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               options_.windowWidth, options_.windowHeight,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -2,16 +2,49 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
-constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Where Debian puts the UI font, for systems where fontconfig cannot say.
+constexpr const char* kDebianRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kDebianBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// The file fontconfig picks for the pattern, when it is a DejaVu Sans face; empty otherwise.
+std::string matchFont(const char* pattern) {
+  std::string file;
+  if (!FcInit()) return file;
+  FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+  if (!p) return file;
+  FcConfigSubstitute(nullptr, p, FcMatchPattern);
+  FcDefaultSubstitute(p);
+  FcResult result = FcResultNoMatch;
+  if (FcPattern* m = FcFontMatch(nullptr, p, &result)) {
+    FcChar8* path = nullptr;
+    FcChar8* family = nullptr;
+    if (FcPatternGetString(m, FC_FILE, 0, &path) == FcResultMatch &&
+        FcPatternGetString(m, FC_FAMILY, 0, &family) == FcResultMatch &&
+        std::string_view(reinterpret_cast<const char*>(family)) == "DejaVu Sans")
+      file = reinterpret_cast<const char*>(path);
+    FcPatternDestroy(m);
+  }
+  FcPatternDestroy(p);
+  return file;
+}
+
+std::string locateFont(bool bold) {
+  std::string file = matchFont(bold ? "DejaVu Sans:bold" : "DejaVu Sans");
+  std::error_code ec;
+  if (!file.empty() && std::filesystem::is_regular_file(file, ec)) return file;
+  const char* debian = bold ? kDebianBold : kDebianRegular;
+  return std::filesystem::is_regular_file(debian, ec) ? debian : std::string();
+}
 constexpr std::int64_t kKeepFrames = 120;
 SdlText* activeText = nullptr;
 }  // namespace
@@ -27,6 +60,15 @@ bool SdlText::open(SDL_Renderer* renderer) {
     log::error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     return false;
   }
+  regular_ = locateFont(false);
+  bold_ = locateFont(true);
+  FcFini();  // fontconfig is needed only to find the files
+  if (regular_.empty()) {
+    log::error("no UI font: DejaVu Sans was found neither through fontconfig nor in /usr/share/fonts "
+               "(install the fonts-dejavu-core package)");
+    return false;
+  }
+  if (bold_.empty()) bold_ = regular_;
   if (!font(16, false)) return false;
   activeText = this;
   return true;
@@ -49,11 +91,11 @@ TTF_Font* SdlText::font(int size, bool bold) {
   size = std::clamp(size, 1, 1000);
   auto key = std::make_pair(size, bold);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(bold ? kBold : kRegular, size);
-  if (!f && bold) f = TTF_OpenFont(kRegular, size);
+  TTF_Font* f = TTF_OpenFont((bold ? bold_ : regular_).c_str(), size);
+  if (!f && bold) f = TTF_OpenFont(regular_.c_str(), size);
   if (!f && !failed_) {
     failed_ = true;  // one line, not one per frame
-    log::error(std::string("cannot open font ") + kRegular + ": " + TTF_GetError());
+    log::error("cannot open font " + regular_ + ": " + TTF_GetError());
   }
   fonts_[key] = f;
   return f;

@@ -56,6 +56,7 @@ class SdlText {
   std::map<Key, float, std::less<>> widths_;  // measured widths (colour unused)
   std::int64_t frame_ = 0;
   bool failed_ = false;
+  std::string regular_, bold_;  // font files, found at open
 };
 
 }  // namespace engine
