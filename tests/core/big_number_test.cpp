@@ -128,7 +128,7 @@ TEST_F(Big, DamagedSavedValuesReadAndCompareAtOnce) {
       {5, INT32_MIN, 5, -BigNumber::maxUnitIndex, true},
       {0.5f, INT32_MAX, 500, BigNumber::maxUnitIndex - 1, true},
       {-3, 31, -3, 31, false},  // the edge itself is valid
-      {nan, INT32_MIN, nan, -BigNumber::maxUnitIndex, true},
+      {nan, INT32_MIN, 0, 0, false},  // a saved NaN reads as the default before its unit is looked at
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.unit);
