@@ -3,6 +3,11 @@
 #include <exception>
 #include <optional>
 
+#include "data/DateTimeTracker.h"
+#include "data/GameSettings.h"
+#include "data/OnlineTimeTracker.h"
+#include "data/TimedRewardScheduler.h"
+#include "data/UserProfile.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectWorld.h"
 #include "engine/core/StaticRegistry.h"
@@ -29,6 +34,13 @@ StartupTable StartupTable::game() {
   //   lateSteps: UserProfile::initMainUser, AdManager::startupInit, TimedRewardScheduler::lateInit,
   //     SpellTextHelper::lateInit;
   //   thirdParties: cloud storage, then analytics.
+  t.dataStores.push_back(&GameSettings::init);
+  t.dataStores.push_back([] {
+    DateTimeTracker::init();
+    OnlineTimeTracker::instance();  // moves "today" on at midnight on every screen
+  });
+  t.lateSteps.push_back(&UserProfile::initMainUser);
+  t.lateSteps.push_back(&TimedRewardScheduler::lateInit);
   return t;
 }
 
