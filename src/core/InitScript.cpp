@@ -35,11 +35,13 @@ StartupTable StartupTable::game() {
   //     SpellTextHelper::lateInit;
   //   thirdParties: cloud storage, then analytics.
   t.dataStores.push_back(&GameSettings::init);
+  // (the stamina store and the reward-pack period come here)
   t.dataStores.push_back([] {
     DateTimeTracker::init();
     OnlineTimeTracker::instance();  // moves "today" on at midnight on every screen
   });
   t.lateSteps.push_back(&UserProfile::initMainUser);
+  // (the ad start comes here)
   t.lateSteps.push_back(&TimedRewardScheduler::lateInit);
   return t;
 }

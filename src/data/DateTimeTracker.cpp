@@ -87,8 +87,7 @@ bool getSavedDateTime(std::string_view key, DateTime& output) {
   const auto parsed = DateTime::parse(text);
   if (!parsed) {
     if (!reported->emplace(key).second) return false;
-    engine::log::warning("saved date under '" + std::string(key) + "' does not read (\"" + text.substr(0, 64) +
-                         "\"): taken as no date");
+    engine::log::warning("saved date under '" + std::string(key) + "' does not read: taken as no date");
     return false;
   }
   output = *parsed;

@@ -8,9 +8,11 @@
 #include "core/InitScript.h"
 #include "data/CalendarFixture.h"
 #include "data/DateTimeTracker.h"
+#include "data/GameSettings.h"
 #include "data/PackageDayRewardTracker.h"
 #include "data/Texts.h"
 #include "data/TimedRewardScheduler.h"
+#include "data/UserProfile.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/AppEvents.h"
@@ -166,6 +168,8 @@ TEST_F(DateTimeTrackerTest, StartUpCompletesOverGarbageDates) {
   InitScript::instance();
   ASSERT_TRUE(stepUntil([] { return InitScript::instance()->isInitializationComplete(); }, 10));
   EXPECT_LT(DateTimeTracker::todayOnlineTime(), 1.f);  // the saved 50 s were not today's
+  EXPECT_EQ(GameSettings::sessionCount(), 1);
+  EXPECT_NE(UserProfile::mainUser(), nullptr);
   EXPECT_EQ(TimedRewardScheduler::getRewardSnapshot(TimedRewardId::DailyLogin).availableCount, 1);
   EXPECT_EQ(TimedRewardScheduler::getRewardSnapshot(TimedRewardId::Stamina).availableCount, 0);
   EXPECT_EQ(TimedRewardScheduler::getRewardSnapshot("OnlineReward:1").availableCount, 1);

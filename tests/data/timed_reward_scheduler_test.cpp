@@ -10,6 +10,8 @@
 #include "data/CalendarFixture.h"
 #include "data/TimedRewardScheduler.h"
 #include "data/config/ContentLoader.h"
+#include "engine/core/Trace.h"
+#include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "engine/text/EnumNames.h"
 
@@ -181,6 +183,20 @@ TEST_F(TimedRewardSchedulerTest, LimitTextAndCycleLabels) {
   EXPECT_EQ(TimedRewardScheduler::getStringRewardLimitTimedCycle(Id::HeartBundle), "Weekly limit (Available): 2/2");
   TimedRewardScheduler::countToNextReward(Id::HeartBundle, 2);
   EXPECT_EQ(TimedRewardScheduler::getStringRewardLimitTimedCycle(Id::HeartBundle), "Weekly limit (Sold out): 0/2");
+}
+
+TEST_F(TimedRewardSchedulerTest, ConsumesAndClearsAreTraced) {
+  const std::string path = ::testing::TempDir() + "timed_reward_trace.jsonl";
+  ASSERT_TRUE(engine::trace::open(path));
+  TimedRewardScheduler::countToNextReward(Id::Gold1, 3);
+  TimedRewardScheduler::clearRemainingReward(Id::Stamina);
+  TimedRewardScheduler::getRewardSnapshot(Id::DailyLogin);  // a read is not traced
+  engine::trace::close();
+  const auto text = engine::Files::readAllText(path);
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find(R"("id":"Gold1","op":"consume","count":0,"seconds":54000)"), std::string::npos) << *text;
+  EXPECT_NE(text->find(R"("id":"Stamina","op":"clear","count":0,"seconds":1800)"), std::string::npos) << *text;
+  EXPECT_EQ(text->find("DailyLogin"), std::string::npos);
 }
 
 }  // namespace
