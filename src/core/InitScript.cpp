@@ -6,6 +6,7 @@
 #include "data/DateTimeTracker.h"
 #include "data/GameSettings.h"
 #include "data/OnlineTimeTracker.h"
+#include "data/SpellTextHelper.h"
 #include "data/TimedRewardScheduler.h"
 #include "data/UserProfile.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,7 @@ StartupTable StartupTable::game() {
   t.lateSteps.push_back(&UserProfile::initMainUser);
   // (the ad start comes here)
   t.lateSteps.push_back(&TimedRewardScheduler::lateInit);
+  t.lateSteps.push_back(SpellTextHelper::lateInit);  // 4th, after the timed-reward scheduler
   return t;
 }
 

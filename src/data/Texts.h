@@ -99,4 +99,56 @@ inline constexpr std::string_view prefKeyMapIntro =
 /// One row: pattern, kind, default, owning class.
 inline constexpr std::string_view prefKeyMapRowFormat = "| `{0}` | {1} | {2} | {3} |\n";
 
+// ---- buff lines ----
+
+/// The display text of each stat that has one, in the order of StatType (Atk to AtkDefHp).
+inline constexpr std::string_view statAtk = "ATK";
+inline constexpr std::string_view statDef = "DEF";
+inline constexpr std::string_view statMaxHp = "Max HP";
+inline constexpr std::string_view statAtkSpeed = "ATK Speed";
+inline constexpr std::string_view statAtkRange = "Ranged ATK";
+inline constexpr std::string_view statCritRate = "Crit Rate";
+inline constexpr std::string_view statCritDamage = "Crit DMG";
+inline constexpr std::string_view statDuration = "Duration";
+inline constexpr std::string_view statInterval = "Interval";
+inline constexpr std::string_view statMovSpeed = "Move Speed";
+inline constexpr std::string_view statTriggerRate = "Trigger Rate";
+inline constexpr std::string_view statPenetration = "Penetration";
+inline constexpr std::string_view statResourceGain = "Resource Gain";
+inline constexpr std::string_view statBeginningValue = "Starting Amount";
+inline constexpr std::string_view statDmgTaken = "DMG Taken";
+inline constexpr std::string_view statStunDuration = "Stun Duration";
+inline constexpr std::string_view statDmgToStunned = "DMG to Stunned";
+inline constexpr std::string_view statRecovery = "Recovery";
+inline constexpr std::string_view statLifeSteal = "Life Steal";
+inline constexpr std::string_view statCooldownSkill = "Skill Cooldown";
+inline constexpr std::string_view statAtkDefHp = "ATK, DEF and HP";
+/// The secondary text of a DmgTaken buff.
+inline constexpr std::string_view dmgTakenSecondary = "(lower is better)";
+/// Between the entity and the stat of a buff's name, and after the name in a short line.
+inline constexpr std::string_view buffSeparator = " ";
+/// Between the name and the value in a long line.
+inline constexpr std::string_view buffJoining = " by ";
+/// The first word of a long line: a value of 0 or more, a negative value.
+inline constexpr std::string_view buffIncrease = "Increase ";
+inline constexpr std::string_view buffDecrease = "Decrease ";
+/// The per-level growth after a value: {0} highlight opening, {1} the increment, {2} closing.
+inline constexpr std::string_view buffIncrementFormat = " ({0}{1}{2} per level)";
+/// Ends each line of a list of buffs.
+inline constexpr std::string_view buffLineBreak = "\n";
+
+/// Logged with the card type when no bonus-card asset has it.
+inline constexpr std::string_view bonusCardMissing = "BonusCardHelper: no bonus card asset of type ";
+
+// ---- spell texts ----
+
+/// The display names of the spell classes that have one.
+inline constexpr std::string_view spellClassVegetable = "Vegetable";
+inline constexpr std::string_view spellClassMeat = "Meat";
+inline constexpr std::string_view spellClassSeafood = "Seafood";
+/// Between the names of a group's spells.
+inline constexpr std::string_view spellGroupSeparator = ", ";
+/// Before a training's effect: {0} the names of the group's spells.
+inline constexpr std::string_view spellGroupFormat = "{0}: ";
+
 }  // namespace game::Texts
