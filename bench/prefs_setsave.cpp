@@ -1,32 +1,21 @@
 // Preference writes: a set in memory, a set plus save to a file store, and, as the floor to beat,
 // the same change written the way a phone keeps its preferences: the whole file rewritten.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "BenchPrefs.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Prefs.h"
 
 namespace {
 using namespace engine;
-namespace fs = std::filesystem;
 
-struct TempDir {
-  std::string path;
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "prefs-bench-XXXXXX").string();
-    path = mkdtemp(tmpl.data()) ? tmpl : std::string();
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
+using bench::TempDir;
+using bench::configFor;
 
 std::vector<std::string> makeKeys(int n) {
   std::vector<std::string> keys;
@@ -41,14 +30,6 @@ void fill(const std::vector<std::string>& keys) {
     if (i % 3 == 2) Prefs::setString(keys[i], "value of entry " + std::to_string(i));
   }
   Prefs::save();
-}
-
-EngineConfig configFor(const std::string& folder) {
-  EngineConfig c;
-  c.testing = true;
-  c.seed = 1;
-  c.persistentDataPath = folder;
-  return c;
 }
 
 void BM_PrefsSet(benchmark::State& state) {

@@ -3,7 +3,12 @@
 #include <exception>
 #include <optional>
 
+#include "data/DateTimeTracker.h"
+#include "data/GameSettings.h"
+#include "data/OnlineTimeTracker.h"
 #include "data/SpellTextHelper.h"
+#include "data/TimedRewardScheduler.h"
+#include "data/UserProfile.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectWorld.h"
 #include "engine/core/StaticRegistry.h"
@@ -30,6 +35,15 @@ StartupTable StartupTable::game() {
   //   lateSteps: UserProfile::initMainUser, AdManager::startupInit, TimedRewardScheduler::lateInit,
   //     SpellTextHelper::lateInit;
   //   thirdParties: cloud storage, then analytics.
+  t.dataStores.push_back(&GameSettings::init);
+  // (the stamina store and the reward-pack period come here)
+  t.dataStores.push_back([] {
+    DateTimeTracker::init();
+    OnlineTimeTracker::instance();  // moves "today" on at midnight on every screen
+  });
+  t.lateSteps.push_back(&UserProfile::initMainUser);
+  // (the ad start comes here)
+  t.lateSteps.push_back(&TimedRewardScheduler::lateInit);
   t.lateSteps.push_back(SpellTextHelper::lateInit);  // 4th, after the timed-reward scheduler
   return t;
 }
