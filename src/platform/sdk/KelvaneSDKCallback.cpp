@@ -77,10 +77,13 @@ void privacyOptionsForm(std::string_view name, const Text& t) {
 // good saved one; a blank text saves nothing and clears the held record.
 void setAttributionInfo(std::string_view name, const Text& t) {
   logText(name, t);
+  if (!t || sdk::isBlankText(*t)) {
+    AttributionStore::GetInstance().SetAttributionInfo(std::nullopt);
+    return;
+  }
   auto r = read<AttributionInfo>(t);
-  if (!r) return;
-  if (*r) AttributionStore::saveAttributionText(*t);
-  else if (t && !sdk::isBlankText(*t)) return;  // `null`: no record and nothing to save; the store is left alone
+  if (!r || !*r) return;  // unreadable, or `null`: nothing saved, the store left as it is
+  AttributionStore::saveAttributionText(*t);
   AttributionStore::GetInstance().SetAttributionInfo(*r);
 }
 
