@@ -192,7 +192,8 @@ void DesktopSdk::flush() {
   std::vector<Pending> due;
   std::vector<Pending> keep;
   for (Pending& p : pending_) {
-    const bool ready = p.deliverFrame >= 0 ? p.deliverFrame <= next : now >= p.sendAtTime;
+    // A hair of tolerance, so 0.1 s of 1/60 s frames is six frames and not seven.
+    const bool ready = p.deliverFrame >= 0 ? p.deliverFrame <= next : now + 1e-6 >= p.sendAtTime;
     (ready ? due : keep).push_back(std::move(p));
   }
   pending_ = std::move(keep);
