@@ -64,13 +64,17 @@ void KelvaneSDKConfig::RunAfterReadFile(const std::string& fileContent, std::str
   callback(fileContent, fileName);
 }
 
+// Replaced until none is left (the parts around a dropped mark may make another), then trimmed
+// again, so a marked page still starts with its rejecting text.
 std::optional<std::string> KelvaneSDKConfig::acceptCandidate(std::string_view body) {
   std::string text(trim(body));
-  const std::string_view from = Texts::sdkConfigReplacedText;
+  const std::string_view from = Texts::sdkConfigReplacedText, to = Texts::sdkConfigReplacement;
+  const bool rescan = to.find(from) == std::string_view::npos;
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
-    text.replace(at, from.size(), Texts::sdkConfigReplacement);
-    at += Texts::sdkConfigReplacement.size();
+    text.replace(at, from.size(), to);
+    at = rescan ? (at >= from.size() ? at - from.size() + 1 : 0) : at + to.size();
   }
+  text = std::string(trim(text));
   if (text.starts_with(Texts::sdkConfigRejectStart) || text.ends_with(Texts::sdkConfigRejectEnd)) return std::nullopt;
   return text;
 }
