@@ -194,6 +194,7 @@ TEST_F(ConfigSearchTest, TheFirstAcceptableCandidateStartsTheSdk) {
       {"an HTML error page served in place of the file", {"<html><body>404</body></html>", "{\"b\":2}", std::nullopt}, 2, "{\"b\":2}"},
       {"a build template left unexpanded", {"@SDK_CONFIG@", std::nullopt, "{\"c\":3}"}, 3, "{\"c\":3}"},
       {"a byte-order mark is dropped", {bom + "{\"a\":1}", std::nullopt, std::nullopt}, 1, "{\"a\":1}"},
+      {"a mark in front of a page does not hide it", {bom + " <html>", "{\"b\":2}", std::nullopt}, 2, "{\"b\":2}"},
       {"a blank file ends the search with the error line", {" \n\t", "{\"b\":2}", std::nullopt}, 1, std::nullopt},
       {"no file at all", {std::nullopt, std::nullopt, std::nullopt}, 3, std::nullopt},
   };
