@@ -3,7 +3,12 @@
 #include <exception>
 #include <optional>
 
+#include "data/DateTimeTracker.h"
+#include "data/GameSettings.h"
+#include "data/OnlineTimeTracker.h"
 #include "data/SpellTextHelper.h"
+#include "data/TimedRewardScheduler.h"
+#include "data/UserProfile.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectWorld.h"
 #include "engine/core/StaticRegistry.h"
@@ -30,7 +35,14 @@ StartupTable StartupTable::game() {
   //   lateSteps: UserProfile::initMainUser, AdManager::startupInit, TimedRewardScheduler::lateInit,
   //     SpellTextHelper::lateInit;
   //   thirdParties: cloud storage, then analytics.
-  t.lateSteps.push_back(SpellTextHelper::lateInit);  // 4th, after the timed-reward scheduler
+  t.dataStores.push_back(&GameSettings::init);
+  t.dataStores.push_back([] {
+    DateTimeTracker::init();
+    OnlineTimeTracker::instance();  // moves "today" on at midnight on every screen
+  });
+  t.lateSteps.push_back(&UserProfile::initMainUser);
+  t.lateSteps.push_back(&TimedRewardScheduler::lateInit);
+  t.lateSteps.push_back(SpellTextHelper::lateInit);  // 4th once the ad manager's step is in
   return t;
 }
 

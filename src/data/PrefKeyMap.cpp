@@ -6,7 +6,9 @@
 #include "data/PrefCategory.h"
 #include "data/PrefKey.h"
 #include "data/PrefKeyFormats.h"
+#include "data/IntroducedFlagStore.h"
 #include "data/Texts.h"
+#include "data/TimedRewardScheduler.h"
 #include "platform/Texts.h"
 
 namespace game::PrefKeyMap {
@@ -28,6 +30,8 @@ std::string composed(const PrefKey& category, std::string_view suffix) {
 std::string composed(Cat category, std::string_view suffix) { return composed(PrefKey(category), suffix); }
 std::string composedMember(std::string_view suffix) { return composed(PrefKey(std::string(Member)), suffix); }
 std::string suffixed(std::string_view suffix) { return CommonUtils::GetString(Text, suffix); }
+std::string fixed(std::string_view key) { return std::string(key); }
+std::string suffixedBy(std::string_view prefix, std::string_view placeholder) { return CommonUtils::GetString(prefix, placeholder); }
 // The key of a formation store's picked formation, the base of its other keys.
 std::string formationBase() { return composed(Cat::CurrentPick, composed(Cat::FormationHelper, Text)); }
 
@@ -55,6 +59,41 @@ std::vector<PrefKeyForm> buildForms() {
       {PrefKeyFormats::defaultsWrittenKey(formationBase()), Kind::Bool, "false", "FormationStore"},
 
       {std::string(Texts::sdkAttributionPrefKey), Kind::Text, "absent (no record)", "AttributionStore"},
+
+      {fixed(Texts::userNameKey), Kind::Text, "the default name", "UserProfile"},
+      {fixed(Texts::userIdKey), Kind::Text, "the no-account id", "UserProfile"},
+      {fixed(Texts::userExtraText1Key), Kind::Text, "empty", "UserProfile"},
+      {fixed(Texts::userLegacyLinkIdKey), Kind::Text, "empty", "UserProfile"},
+      {fixed(Texts::userLinkTypeKey), Kind::Text, "empty", "UserProfile"},
+      {fixed(Texts::userLinkIdKey), Kind::Text, "empty", "UserProfile"},
+      {fixed(Texts::userExtraText2Key), Kind::Text, "empty", "UserProfile"},
+      {CommonUtils::GetString(Texts::userXpKey, CommonTexts::longLowKeySuffix), Kind::Int, "0 (low 32 bits of xp)", "UserProfile"},
+      {CommonUtils::GetString(Texts::userXpKey, CommonTexts::longHighKeySuffix), Kind::Int, "0 (high 32 bits of xp)", "UserProfile"},
+      {fixed(Texts::userFacebookConnectedKey), Kind::Int, "0", "UserProfile"},
+
+      {fixed(Texts::musicVolumeKey), Kind::Float, "1", "GameSettings"},
+      {fixed(Texts::soundFxVolumeKey), Kind::Float, "1", "GameSettings"},
+      {fixed(Texts::vibrationKey), Kind::Bool, "false", "GameSettings"},
+      {fixed(Texts::sessionCountKey), Kind::Int, "0 (raised at each start)", "GameSettings"},
+
+      {fixed(Texts::onlineTimeKey), Kind::Float, "0", "DateTimeTracker"},
+      {fixed(Texts::onlineDateKey), Kind::Text, "no date", "DateTimeTracker"},
+      {fixed(Texts::signedDayKey), Kind::Int, "0", "DateTimeTracker"},
+      {fixed(Texts::onlineTimeInDayKey), Kind::Int, "0", "DateTimeTracker"},
+      {fixed(Texts::lastOnlineDateKey), Kind::Int, "0", "DateTimeTracker"},
+
+      {TimedRewardScheduler::countKey(Member), Kind::Int, "0", "TimedRewardScheduler"},
+      {TimedRewardScheduler::dateKey(Member), Kind::Text, "no date", "TimedRewardScheduler"},
+      {TimedRewardScheduler::countKey(Text), Kind::Int, "0", "TimedRewardScheduler (once a day)"},
+      {TimedRewardScheduler::dateKey(Text), Kind::Text, "no date", "TimedRewardScheduler (once a day)"},
+
+      {IntroducedFlagStore::flagKey(Text, Id), Kind::Bool, "false", "IntroducedFlagStore"},
+      {CommonUtils::FormatString(Texts::seasonStartedKeyFormat, Member), Kind::Bool, "false", "SeasonTracker"},
+      {suffixedBy(Texts::packageStartPrefix, Text), Kind::Text, "no date", "PackageDayRewardTracker"},
+      {suffixedBy(Texts::packageClaimedPrefix, Text), Kind::Int, "0", "PackageDayRewardTracker"},
+      {suffixedBy(Texts::weaponLevelPrefix, Member), Kind::Int, "1", "WeaponUpgradeLevels"},
+      {fixed(Texts::rangeWeaponUnlockedKey), Kind::Int, "0", "WeaponUpgradeLevels"},
+      {fixed(Texts::petUnlockedKey), Kind::Int, "0", "WeaponUpgradeLevels"},
   };
 }
 

@@ -18,6 +18,63 @@ inline constexpr std::string_view formationKeyFormat = "{0}@{1}";
 /// Put before a formation key: the flag that the default formations were written.
 inline constexpr std::string_view formationDefaultsWrittenPrefix = "DefaultsWritten=";
 
+// ---- profile, settings and dates (fixed keys) ----
+
+inline constexpr std::string_view userNameKey = "Profile.UserName";
+inline constexpr std::string_view userIdKey = "Profile.UserId";
+inline constexpr std::string_view userExtraText1Key = "Profile.ExtraText1";
+inline constexpr std::string_view userLegacyLinkIdKey = "Profile.LegacyLinkId";
+inline constexpr std::string_view userLinkTypeKey = "Profile.LinkType";
+inline constexpr std::string_view userLinkIdKey = "Profile.LinkId";
+inline constexpr std::string_view userExtraText2Key = "Profile.ExtraText2";
+/// A 64-bit value: two ints under this key and the long suffixes.
+inline constexpr std::string_view userXpKey = "Profile.Xp";
+inline constexpr std::string_view userFacebookConnectedKey = "Profile.FacebookConnected";
+/// The name of a player who never chose one, the id of a player without an account, and the link
+/// type that marks an account carried over from the old link id. Placeholders.
+inline constexpr std::string_view defaultUserName = "Player";
+inline constexpr std::string_view noAccountUserId = "guest";
+inline constexpr std::string_view fixedLinkType = "legacy";
+
+inline constexpr std::string_view musicVolumeKey = "Settings.Music";
+inline constexpr std::string_view soundFxVolumeKey = "Settings.SoundFx";
+inline constexpr std::string_view vibrationKey = "Settings.Vibration";
+inline constexpr std::string_view sessionCountKey = "Settings.SessionCount";
+
+inline constexpr std::string_view onlineTimeKey = "Dates.OnlineTime";
+inline constexpr std::string_view onlineDateKey = "Dates.OnlineDate";
+inline constexpr std::string_view signedDayKey = "Dates.SignedDay";
+inline constexpr std::string_view onlineTimeInDayKey = "Dates.OnlineTimeInDay";
+inline constexpr std::string_view lastOnlineDateKey = "Dates.LastOnlineDate";
+
+// ---- timed rewards ----
+
+/// A scheduler row's saved count and date: {0} the id's member name, or a once-a-day reward's text.
+inline constexpr std::string_view timedCountKeyFormat = "Timed.Count.{0}";
+inline constexpr std::string_view timedDateKeyFormat = "Timed.Date.{0}";
+/// The cycle labels and the limit line: {0} the cycle label, {1} one of the two availability texts,
+/// {2} the count available, {3} the row's limit. Placeholders.
+inline constexpr std::string_view timedCycleDailyLabel = "Daily";
+inline constexpr std::string_view timedCycleWeeklyLabel = "Weekly";
+inline constexpr std::string_view timedLimitAvailable = "Available";
+inline constexpr std::string_view timedLimitSoldOut = "Sold out";
+inline constexpr std::string_view timedLimitFormat = "{0} limit ({1}): {2}/{3}";
+inline constexpr std::string_view traceTimedReward = "timedReward";
+
+// ---- small trackers ----
+
+/// Between an owner's key text and a decimal id: whether the player has seen that item.
+inline constexpr std::string_view introducedMiddle = ".Introduced.";
+/// {0} the scheduler id's member name.
+inline constexpr std::string_view seasonStartedKeyFormat = "Season.Started.{0}";
+/// Followed by a package's key (a text, or a package type's member name).
+inline constexpr std::string_view packageStartPrefix = "Package.Start.";
+inline constexpr std::string_view packageClaimedPrefix = "Package.Claimed.";
+/// Followed by a weapon slot type's member name.
+inline constexpr std::string_view weaponLevelPrefix = "Weapon.Level.";
+inline constexpr std::string_view rangeWeaponUnlockedKey = "Weapon.Unlocked.RangeWeapon";
+inline constexpr std::string_view petUnlockedKey = "Weapon.Unlocked.Pet";
+
 // ---- the published key map ----
 
 /// The placeholders of a key pattern: a decimal id (a minus sign allowed), an enumeration
