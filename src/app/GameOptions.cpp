@@ -6,23 +6,32 @@ namespace app {
 
 namespace {
 constexpr std::string_view kListPrefKeys = "--list-pref-keys";
+constexpr std::string_view kAdOutcomes = "--ad-outcomes";
 }
 
 GameOptions takeGameOptions(int argc, char** argv, std::vector<char*>& rest) {
   GameOptions options;
   rest.clear();
   for (int i = 0; i < argc; ++i) {
-    if (i > 0 && argv[i] == kListPrefKeys)
+    if (i > 0 && argv[i] == kListPrefKeys) {
       options.listPrefKeys = true;
-    else
+    } else if (i > 0 && argv[i] == kAdOutcomes) {
+      if (i + 1 >= argc)
+        options.error = "--ad-outcomes needs a list of outcomes";
+      else
+        options.adOutcomes = argv[++i];
+    } else {
       rest.push_back(argv[i]);
+    }
   }
   return options;
 }
 
 std::string gameOptionsHelp() {
   return "game options:\n"
-         "  --list-pref-keys            print every saved preference key form as a Markdown table and exit\n";
+         "  --list-pref-keys            print every saved preference key form as a Markdown table and exit\n"
+         "  --ad-outcomes LIST          how the desktop SDK ends this run's ad shows, in order, comma-separated:\n"
+         "                              complete, close, rewardAfterClose, playFail, loadFail; nofill: no ad is ready\n";
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // The game's own launcher options, taken out of the command line before the engine parses the
 // rest.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@ namespace app {
 struct GameOptions {
   /// Print the saved preference key map as Markdown and exit.
   bool listPrefKeys = false;
+  /// The desktop SDK's outcome list for this run's ad shows (`--ad-outcomes LIST`).
+  std::optional<std::string> adOutcomes;
+  /// Set when an option is malformed.
+  std::string error;
 };
 
 /// Takes the game's options out of argv; the rest stay in order (argv[0] first) for the engine.

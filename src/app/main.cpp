@@ -21,6 +21,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "core/Register.h"
+#include "native/DesktopSdk.h"
+#include "platform/sdk/KelvaneSDK.h"
 #include "ui/Register.h"
 
 namespace {
@@ -36,6 +38,13 @@ int fail(const std::string& text) {
 int main(int argc, char** argv) {
   std::vector<char*> engineArgs;
   const app::GameOptions gameOptions = app::takeGameOptions(argc, argv, engineArgs);
+  if (!gameOptions.error.empty()) return fail(gameOptions.error);
+  std::optional<native::OutcomeList> adOutcomes;
+  if (gameOptions.adOutcomes) {
+    std::string why;
+    adOutcomes = native::parseOutcomeList(*gameOptions.adOutcomes, why);
+    if (!adOutcomes) return fail("--ad-outcomes: " + why);
+  }
   std::string error;
   auto options = engine::parseRunOptions(static_cast<int>(engineArgs.size()), engineArgs.data(), error);
   if (!options) return fail(error);
@@ -78,6 +87,9 @@ int main(int argc, char** argv) {
     e.setBackend(std::make_unique<engine::SdlBackend>(sdl));
   }
   if (!engine::ScriptedRun::install(e, *options, error)) return fail(error);
+  // The desktop stand-in of the publishing SDK's native side.
+  native::DesktopSdk& sdk = native::DesktopSdk::install();
+  if (adOutcomes) sdk.useOutcomeList(*adOutcomes);
 
   game::registerCore();
   // The content set before the first scene: a file that does not fit ends the run (its line is
@@ -93,5 +105,7 @@ int main(int argc, char** argv) {
   std::string first = options->scene.empty() ? kFirstScene : options->scene;
   if (!engine::SceneManager::hasScene(first)) return fail("--scene: no scene named '" + first + "'");
   e.start(first);
+  // The SDK starts with the first scene, as on a phone, and keeps itself across scenes.
+  game::KelvaneSDK::createStartupObject();
   return e.run(*options);
 }

@@ -88,6 +88,48 @@ inline constexpr std::string_view customEventNumberKey = "value";
 /// Logged when that text does not read as a number: {0} the tag, {1} the text.
 inline constexpr std::string_view customEventBadNumberFormat = "CustomEvent {0}: '{1}' is not a number; left out";
 
+// --- SDK ads facade ---
+/// The entry text of HasReward() and HasInterstitial() without an argument.
+inline constexpr std::string_view sdkDefaultAdEntry = "default";
+
+// --- SDK entry object and configuration ---
+inline constexpr std::string_view sdkVersion = "1.0.0";
+/// The app-jump key used when the configuration text gives none under sdkConfigAppJumpKey.
+inline constexpr std::string_view sdkDefaultAppJumpSecretKey = "kelvane-app-jump-placeholder";
+inline constexpr std::string_view sdkConfigAppJumpKey = "appJumpSecretKey";
+/// The name of the entry object, and of its child that receives the native messages.
+inline constexpr std::string_view sdkEntryObjectName = "KelvaneSDK";
+inline constexpr std::string_view sdkReceiverObjectName = "KelvaneSDKCallback";
+/// Configuration files in the streaming assets folder, tried in this order.
+inline constexpr std::string_view sdkConfigFileNames[] = {"sdk-config.json", "sdk-config.txt", "KelvaneSDK.json"};
+/// A byte-order mark some editors put in front of a text file; dropped.
+inline constexpr std::string_view sdkConfigReplacedText = "\xEF\xBB\xBF";
+inline constexpr std::string_view sdkConfigReplacement = "";
+/// A candidate starting so is an HTML error page served in place of the file.
+inline constexpr std::string_view sdkConfigRejectStart = "<";
+/// A candidate ending so is a build template left unexpanded (its last @NAME@ placeholder).
+inline constexpr std::string_view sdkConfigRejectEnd = "@";
+inline constexpr std::string_view sdkLogPrefix = "[KelvaneSDK] ";
+inline constexpr std::string_view sdkReceiverFound = "message receiver found";
+inline constexpr std::string_view sdkReceiverCreated = "message receiver created";
+inline constexpr std::string_view sdkConfigMissing = "no configuration text: the SDK is not started";
+inline constexpr std::string_view sdkConfigLine = "starting with the configuration from ";  // then source and length
+inline constexpr std::string_view sdkConfigCandidate = "configuration candidate ";  // then its location
+inline constexpr std::string_view sdkConfigAccepted = "configuration file accepted: ";  // then name and length
+inline constexpr std::string_view sdkConfigNoneAccepted = "no acceptable SDK configuration file";
+inline constexpr std::string_view sdkConfigHandOver = "configuration read";
+inline constexpr std::string_view sdkInitReceived = "start result received";
+/// Handed to the share success delegate.
+inline constexpr std::string_view sdkShareSuccessText = "success";
+
+// --- SDK native messages ---
+inline constexpr std::string_view sdkMessageLogPrefix = "[KelvaneSDKCallback] ";  // then "name: text"
+/// The ad-active message's line: {0} its text.
+inline constexpr std::string_view sdkAdActiveFormat = "ad active: {0}";
+inline constexpr std::string_view sdkWebAdLoadedLine = "web ad loaded";
+inline constexpr std::string_view sdkWebAdPlayStartLine = "web ad play start";
+inline constexpr std::string_view sdkWebAdCloseLine = "web ad closed";
+
 // --- SdkUtils ---
 inline constexpr std::string_view sdkUtilsLogPrefix = "[SdkUtils] ";
 

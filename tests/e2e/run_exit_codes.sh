@@ -25,6 +25,10 @@ printf 'frame 2 tap 540 960\nframe 5 dump-tree tree.txt\nframe 6 quit\n' > tap.s
 
 expect 0 "--input-script FILE" -- --help
 expect 0 "--list-pref-keys" -- --help
+expect 0 "--ad-outcomes LIST" -- --help
+expect 2 "--ad-outcomes: unknown ad outcome 'sometimes'" -- --headless --ad-outcomes complete,sometimes
+expect 2 "--ad-outcomes needs a list" -- --headless --ad-outcomes
+expect 0 "" -- --headless --frames 3 --fail-on-error --ad-outcomes close,nofill --data-dir "$out/data"
 expect 0 "| Pattern | Kind | Default | Owner |" -- --list-pref-keys
 expect 2 "unknown option '--nope'" -- --nope
 expect 2 "--frames needs a whole number" -- --headless --frames ten

@@ -12,6 +12,8 @@ rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
 mkdir -p "$out/assets/SmokeTest" && python3 "$here/png_check.py" badge "$out/assets/SmokeTest/badge.png" || exit 1
 # The game reads its content set before the first scene.
 cp -r "$here/../../assets/config" "$out/assets/" || exit 1
+# The SDK's configuration, as the game ships it: without one the start-up logs an error.
+mkdir -p "$out/assets/streaming" && cp "$here/../../assets/streaming/sdk-config.json" "$out/assets/streaming/" || exit 1
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 args=(--scene SmokeTest --dt 0.016 --frames 120 --input-script "$here/smoke.script"
       --screenshot last.png --assets "$out/assets" --data-dir "$out/data" --log "$out/game.log" --fail-on-error)
