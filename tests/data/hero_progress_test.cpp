@@ -27,6 +27,8 @@
 #include "data/PrefKeyFormats.h"
 #include "data/ProgressContent.h"
 #include "data/RelicProgressData.h"
+#include "data/ResearchRitualData.h"
+#include "data/TalentData.h"
 #include "data/Texts.h"
 #include "data/config/HeroUnlockingAsset.h"
 #include "data/config/PersistenceAsset.h"
@@ -76,6 +78,11 @@ void expectFreshInstall() {
   for (const auto& relic : PersistenceAsset::instance()->listRelic) EXPECT_EQ(R::getState(relic->id()), 0);
   EXPECT_TRUE(R::formation().listCurrentAsset().empty());
   for (StatType s : {StatType::Atk, StatType::Def, StatType::MaxHp}) EXPECT_EQ(E::getLevel(1, s), 1);
+  EXPECT_EQ(E::getReserveStone(), 0);
+  EXPECT_EQ(E::getReserveStone(HeroProfession::Striker), 0);
+  EXPECT_FALSE(ResearchRitualData::isAbilityUnlocked(0));
+  EXPECT_EQ(ResearchRitualData::getSoulRitualMaxUnlockedId(SoulRitualType::Mage), 0);
+  EXPECT_FALSE(TalentData::isTalentUnlocked(1));
 }
 
 TEST_F(HeroProgressTest, FreshInstallAfterStartUpAndAfterReopen) {
