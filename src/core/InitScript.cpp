@@ -3,10 +3,12 @@
 #include <exception>
 #include <optional>
 
+#include "data/Currencies.h"
 #include "data/DateTimeTracker.h"
 #include "data/GameSettings.h"
 #include "data/OnlineTimeTracker.h"
 #include "data/SpellTextHelper.h"
+#include "data/StaminaStore.h"
 #include "data/TimedRewardScheduler.h"
 #include "data/UserProfile.h"
 #include "engine/core/Log.h"
@@ -36,10 +38,19 @@ StartupTable StartupTable::game() {
   //     SpellTextHelper::lateInit;
   //   thirdParties: cloud storage, then analytics.
   t.dataStores.push_back(&GameSettings::init);
+  t.dataStores.push_back(&StaminaStore::init);
   t.dataStores.push_back([] {
     DateTimeTracker::init();
     OnlineTimeTracker::instance();  // moves "today" on at midnight on every screen
   });
+  t.modules.push_back([] { return &DiamondResource::instance(); });
+  t.modules.push_back([] { return &CoinResource::instance(); });
+  t.modules.push_back([] { return &GoldenKeyResource::instance(); });
+  t.modules.push_back([] { return &MagicRuneResource::instance(); });
+  t.modules.push_back([] { return &TimeRuneResource::instance(); });
+  t.modules.push_back([] { return &RedBeanResource::instance(); });
+  t.modules.push_back([] { return &HammerResource::instance(); });
+  t.modules.push_back([] { return &BigCoinResource::instance(); });
   t.lateSteps.push_back(&UserProfile::initMainUser);
   t.lateSteps.push_back(&TimedRewardScheduler::lateInit);
   t.lateSteps.push_back(SpellTextHelper::lateInit);  // 4th once the ad manager's step is in
