@@ -2,13 +2,16 @@
 // below, at and above the value, what each change saves and redraws, and the pass's levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/AppEvents.h"
 #include "core/BigNumber.h"
+#include "core/InitScript.h"
 #include "data/Currencies.h"
 #include "data/DataFixture.h"
 #include "data/DungeonTickets.h"
@@ -225,6 +228,24 @@ TEST_F(Currencies, GoldSavesEveryChangeInOneCommitAndReadsBackAfterARestart) {
   EXPECT_EQ(BigCoinResource::value().unitIndex, 2);
   EXPECT_EQ(TestGold::value().num, held.num);
   EXPECT_EQ(TestGold::value().unitIndex, held.unitIndex);
+}
+
+TEST_F(Currencies, TheStartUpTableSetsUpStaminaSecondAndTheCurrenciesInModuleOrder) {
+  const StartupTable table = StartupTable::game();
+  ASSERT_GE(table.dataStores.size(), 2u);
+  auto* const* second = table.dataStores[1].target<void (*)()>();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(*second, &StaminaStore::init);
+  // The currencies' places among the fifteen modules, in order (the others stand between them).
+  const std::vector<IStartupModule*> currencies = {
+      &DiamondResource::instance(), &CoinResource::instance(),     &GoldenKeyResource::instance(),
+      &MagicRuneResource::instance(), &TimeRuneResource::instance(), &RedBeanResource::instance(),
+      &HammerResource::instance(),  &BigCoinResource::instance()};
+  std::vector<IStartupModule*> listed;
+  for (const auto& module : table.modules)
+    if (std::find(currencies.begin(), currencies.end(), module()) != currencies.end()) listed.push_back(module());
+  EXPECT_EQ(listed, currencies);
+  EXPECT_EQ(table.modules.back()(), &BigCoinResource::instance()) << "gold comes last";
 }
 
 // ---- tickets and stamina against their scheduler rows ----
