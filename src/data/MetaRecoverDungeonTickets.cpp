@@ -17,6 +17,9 @@ void reportMissingRecoveryRow(std::string_view recoverer, TimedRewardId row) {
 }  // namespace detail
 
 engine::Ref<engine::SceneObject> createTicketRecoverers() {
+  // The first scene may be built again: the kept object stays the one.
+  if (auto* existing = MetaRecoverGoldDungeonTicket::existing())
+    return engine::Ref<engine::SceneObject>(existing->object());
   engine::Ref<engine::SceneObject> holder = engine::SceneObject::create(std::string(Texts::ticketRecoverersName));
   engine::keepAcrossScenes(*holder);
   holder->addComponent<MetaRecoverGoldDungeonTicket>();

@@ -60,8 +60,8 @@ class MetaRecoverResourceOverTime : public SingletonBehaviour<MetaRecoverResourc
     TimedRewardScheduler::countToNextReward(resourceHelper->timedId(), n);
     const std::int64_t raised = static_cast<std::int64_t>(resourceHelper->instanceValue()) +
                                 static_cast<std::int64_t>(n) * resourceHelper->recoveryAmountPerStep();
-    resourceHelper->instanceSetValue(static_cast<int>(std::min<std::int64_t>(raised, resourceHelper->getTimedValueLimit())),
-                                     true);
+    const std::int64_t limit = resourceHelper->getTimedValueLimit();
+    resourceHelper->instanceSetValue(static_cast<int>(std::min(raised, limit)), true);
     resourceHelper->refreshDisplay();
   }
 

@@ -67,14 +67,20 @@ int SurvivalPassData::getIndexStatus(int passIndex, int lastClaimedIndex) {
 }
 
 int SurvivalPassData::getPassFreeRewardStatus(int passIndex) { return getIndexStatus(passIndex, state->lastFree); }
-int SurvivalPassData::getPassPremiumRewardStatus(int passIndex) { return getIndexStatus(passIndex, state->lastPremium); }
+int SurvivalPassData::getPassPremiumRewardStatus(int passIndex) {
+  return getIndexStatus(passIndex, state->lastPremium);
+}
 int SurvivalPassData::getPassVipRewardStatus(int passIndex) { return getIndexStatus(passIndex, state->lastVip); }
 
-void SurvivalPassData::setLastClaimedPassFreeIndex(int index) { setSaved(state->lastFree, Texts::survivalPassLastFreeKey, index); }
+void SurvivalPassData::setLastClaimedPassFreeIndex(int index) {
+  setSaved(state->lastFree, Texts::survivalPassLastFreeKey, index);
+}
 void SurvivalPassData::setLastClaimedPassPremiumIndex(int index) {
   setSaved(state->lastPremium, Texts::survivalPassLastPremiumKey, index);
 }
-void SurvivalPassData::setLastClaimedPassVipIndex(int index) { setSaved(state->lastVip, Texts::survivalPassLastVipKey, index); }
+void SurvivalPassData::setLastClaimedPassVipIndex(int index) {
+  setSaved(state->lastVip, Texts::survivalPassLastVipKey, index);
+}
 
 void SurvivalPassData::resetSurvivalPass() {
   State& s = state.get();

@@ -52,7 +52,8 @@ TEST_F(TicketRecovery, TheFirstFocusClaimsEveryBankedStepUpToTheLimit) {
   withTicketRows();
   goldTicket(1, 3);
   ASSERT_EQ(banked(), 3);
-  createTicketRecoverers();
+  engine::Ref<engine::SceneObject> holder = createTicketRecoverers();
+  EXPECT_EQ(createTicketRecoverers().get(), holder.get()) << "a second build of the first scene adds none";
   step(dt);  // frame 1 brings the focus notice
   EXPECT_EQ(Gold::value(), 3) << "1 + 3 steps, held to 3";
   EXPECT_EQ(banked(), 0) << "all three steps are consumed, the one beyond the limit too";
