@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "data/Currencies.h"
 #include "data/DateTimeTracker.h"
 #include "data/GameSettings.h"
 #include "data/HeroEquipmentData.h"
@@ -10,6 +11,7 @@
 #include "data/OnlineTimeTracker.h"
 #include "data/RelicProgressData.h"
 #include "data/SpellTextHelper.h"
+#include "data/StaminaStore.h"
 #include "data/TimedRewardScheduler.h"
 #include "data/UserProfile.h"
 #include "engine/core/Log.h"
@@ -39,14 +41,25 @@ StartupTable StartupTable::game() {
   //     SpellTextHelper::lateInit;
   //   thirdParties: cloud storage, then analytics.
   t.dataStores.push_back(&GameSettings::init);
-  // (the stamina store and the reward-pack period come here)
+  t.dataStores.push_back(&StaminaStore::init);
+  // (the reward-pack period comes here)
   t.dataStores.push_back([] {
     DateTimeTracker::init();
     OnlineTimeTracker::instance();  // moves "today" on at midnight on every screen
   });
-  t.modules.push_back([]() -> IStartupModule* { return &HeroProgressData::instance(); });    // place 6
-  t.modules.push_back([]() -> IStartupModule* { return &RelicProgressData::instance(); });   // place 7
-  t.modules.push_back([]() -> IStartupModule* { return &HeroEquipmentData::instance(); });   // place 11
+  t.modules.push_back([] { return &DiamondResource::instance(); });       // place 1
+  t.modules.push_back([] { return &CoinResource::instance(); });          // place 2
+  t.modules.push_back([] { return &GoldenKeyResource::instance(); });     // place 3
+  t.modules.push_back([] { return &MagicRuneResource::instance(); });     // place 4
+  t.modules.push_back([] { return &TimeRuneResource::instance(); });      // place 5
+  t.modules.push_back([] { return &HeroProgressData::instance(); });      // place 6
+  t.modules.push_back([] { return &RelicProgressData::instance(); });     // place 7
+  t.modules.push_back([] { return &RedBeanResource::instance(); });       // place 8
+  // (dungeons, place 9, and quests, place 10, come here)
+  t.modules.push_back([] { return &HeroEquipmentData::instance(); });     // place 11
+  // (stages, place 12, and buildings, place 13, come here)
+  t.modules.push_back([] { return &HammerResource::instance(); });        // place 14
+  t.modules.push_back([] { return &BigCoinResource::instance(); });       // place 15
   t.lateSteps.push_back(&UserProfile::initMainUser);
   // (the ad start comes here)
   t.lateSteps.push_back(&TimedRewardScheduler::lateInit);

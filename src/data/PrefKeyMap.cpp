@@ -6,6 +6,8 @@
 #include "data/PrefCategory.h"
 #include "data/PrefKey.h"
 #include "data/PrefKeyFormats.h"
+#include "data/Currencies.h"
+#include "data/DungeonTickets.h"
 #include "data/IntroducedFlagStore.h"
 #include "data/Texts.h"
 #include "data/TimedRewardScheduler.h"
@@ -35,6 +37,16 @@ std::string suffixedBy(std::string_view prefix, std::string_view placeholder) { 
 // The key of a formation store's picked formation, the base of its other keys.
 std::string formationBase() { return composed(Cat::CurrentPick, composed(Cat::FormationHelper, Text)); }
 
+// A currency's key, built as the currency builds it.
+template <class T>
+std::string currency() {
+  return detail::currencyKey(engine::typeName<T>())->text();
+}
+template <class T>
+PrefKeyForm currencyRow(std::string_view defaultValue) {
+  return {currency<T>(), Kind::Int, defaultValue, engine::typeName<T>()};
+}
+
 // One row per form, grouped by owning class. A new key adds its row here (built with the code
 // that builds the key, so the map cannot drift from it) and regenerates docs/pref-keys.md.
 std::vector<PrefKeyForm> buildForms() {
@@ -46,6 +58,29 @@ std::vector<PrefKeyForm> buildForms() {
       {suffixed(Texts::bigNumberUnitKeySuffix), Kind::Int, "0", "CommonUtils"},
 
       {composedMember(Text), Kind::Int, "its default getter", "PrefIntValue"},
+
+      currencyRow<DiamondResource>("100"),
+      currencyRow<CoinResource>("0"),
+      currencyRow<GoldenKeyResource>("0"),
+      currencyRow<MagicRuneResource>("0"),
+      currencyRow<TimeRuneResource>("0"),
+      currencyRow<RedBeanResource>("100"),
+      currencyRow<HammerResource>("10"),
+      currencyRow<CrystalResource>("0"),
+      currencyRow<MilestoneQuestPointResource>("0"),
+      currencyRow<NextLevelResource>("0"),
+      currencyRow<GoldDungeonTicketResource>("1"),
+      currencyRow<DiamondDungeonTicketResource>("1"),
+      currencyRow<TimeDungeonTicketResource>("1"),
+      {CommonUtils::GetString(currency<BigCoinResource>(), Texts::bigNumberMantissaKeySuffix), Kind::Float,
+       "absent (0 gold)", "BigCoinResource"},
+      {CommonUtils::GetString(currency<BigCoinResource>(), Texts::bigNumberUnitKeySuffix), Kind::Int, "0",
+       "BigCoinResource"},
+      {fixed(Texts::staminaKey), Kind::Int, "30", "StaminaStore"},
+      {fixed(Texts::survivalPassSpentStaminaKey), Kind::Int, "0", "SurvivalPassData"},
+      {fixed(Texts::survivalPassLastFreeKey), Kind::Int, "-1", "SurvivalPassData"},
+      {fixed(Texts::survivalPassLastPremiumKey), Kind::Int, "-1", "SurvivalPassData"},
+      {fixed(Texts::survivalPassLastVipKey), Kind::Int, "-1", "SurvivalPassData"},
 
       {PrefKeyFormats::levelKey(composed(Cat::LevelHelper, Text), Id), Kind::Int, "the caller's default", "OwnedLevelStore"},
       {PrefKeyFormats::levelKey(composed(Cat::LevelHelper, Text), Member), Kind::Int, "the caller's default", "OwnedLevelStore"},

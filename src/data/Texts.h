@@ -134,6 +134,38 @@ inline constexpr std::string_view talentLowHpDoorAttackBuff = "Low-HP Door Attac
 inline constexpr std::string_view talentHpFridge = "Fridge HP";
 inline constexpr std::string_view talentHpHealDoor = "Door Healing";
 inline constexpr std::string_view talentDoorRepairCD = "Door Repair Cooldown";
+// ---- currencies, stamina and the survival pass ----
+
+/// The currencies' names in messages (coins and gold share one). Placeholders.
+inline constexpr std::string_view diamondName = "Diamonds";
+inline constexpr std::string_view coinName = "Coins";
+inline constexpr std::string_view goldenKeyName = "Golden Keys";
+inline constexpr std::string_view magicRuneName = "Magic Runes";
+inline constexpr std::string_view timeRuneName = "Time Runes";
+inline constexpr std::string_view redBeanName = "Red Beans";
+inline constexpr std::string_view hammerName = "Hammers";
+inline constexpr std::string_view crystalName = "Crystals";
+inline constexpr std::string_view milestoneQuestPointName = "Milestone Points";
+inline constexpr std::string_view nextLevelName = "Level-Up Items";
+inline constexpr std::string_view goldDungeonTicketName = "Gold Dungeon Tickets";
+inline constexpr std::string_view diamondDungeonTicketName = "Diamond Dungeon Tickets";
+inline constexpr std::string_view timeDungeonTicketName = "Time Dungeon Tickets";
+/// The toast of a currency the player holds too little of: {0} its display name. Placeholder.
+inline constexpr std::string_view insufficientCurrencyFormat = "Not enough {0}";
+/// The toast of too little stamina. Placeholder.
+inline constexpr std::string_view insufficientStamina = "Not enough stamina";
+/// Logged when a spend asks for the buy-stamina offer while the game has no popup for it.
+inline constexpr std::string_view staminaBuyPopupMissing = "StaminaStore: no buy-stamina popup to open";
+/// Logged once by a ticket recoverer whose scheduler row is missing: {0} the currency, {1} the row.
+/// The kept object of the three ticket recoverers.
+inline constexpr std::string_view ticketRecoverersName = "TicketRecoverers";
+inline constexpr std::string_view recoverRowMissingFormat = "{0}: no scheduler row {1}, the tickets do not refill";
+
+inline constexpr std::string_view staminaKey = "Stamina.Value";
+inline constexpr std::string_view survivalPassSpentStaminaKey = "SurvivalPass.SpentStamina";
+inline constexpr std::string_view survivalPassLastFreeKey = "SurvivalPass.LastClaimedFree";
+inline constexpr std::string_view survivalPassLastPremiumKey = "SurvivalPass.LastClaimedPremium";
+inline constexpr std::string_view survivalPassLastVipKey = "SurvivalPass.LastClaimedVip";
 
 // ---- the published key map ----
 
