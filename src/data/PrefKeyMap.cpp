@@ -9,7 +9,9 @@
 #include "data/IntroducedFlagStore.h"
 #include "data/Texts.h"
 #include "data/TimedRewardScheduler.h"
+#include "meta/Texts.h"
 #include "platform/Texts.h"
+#include "ui/Texts.h"
 
 namespace game::PrefKeyMap {
 
@@ -94,6 +96,13 @@ std::vector<PrefKeyForm> buildForms() {
       {suffixedBy(Texts::weaponLevelPrefix, Member), Kind::Int, "1", "WeaponUpgradeLevels"},
       {fixed(Texts::rangeWeaponUnlockedKey), Kind::Int, "0", "WeaponUpgradeLevels"},
       {fixed(Texts::petUnlockedKey), Kind::Int, "0", "WeaponUpgradeLevels"},
+
+      {fixed(Texts::adsFreeKey), Kind::Bool, "false", "AdsFree"},
+      {fixed(Texts::ratingLastDayKey), Kind::Int, "0 (day of the month of the last request)", "RatingHelper"},
+      {fixed(Texts::ratingRatedKey), Kind::Int, "0 (1 once rated)", "RatingHelper"},
+      {fixed(Texts::highScoreBestRoundParty1Key), Kind::Int, "0", "HighScoreHelper"},
+      {fixed(Texts::highScoreWinningStreakPvpKey), Kind::Int, "0", "HighScoreHelper"},
+      {suffixedBy(Texts::tutorialDoneKeyPrefix, Member), Kind::Bool, "false", "TutorialStepTracker"},
   };
 }
 
