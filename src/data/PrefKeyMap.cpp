@@ -11,7 +11,9 @@
 #include "data/IntroducedFlagStore.h"
 #include "data/Texts.h"
 #include "data/TimedRewardScheduler.h"
+#include "meta/Texts.h"
 #include "platform/Texts.h"
+#include "ui/Texts.h"
 
 namespace game::PrefKeyMap {
 
@@ -143,6 +145,12 @@ std::vector<PrefKeyForm> buildForms() {
       {CommonUtils::FormatString(Texts::soulRitualMaxIdKeyFormat, Member), Kind::Int, "0", "ResearchRitualData"},
       {CommonUtils::FormatString(Texts::traitResearchKeyFormat, Member, Id), Kind::Bool, "false", "ResearchRitualData"},
       {CommonUtils::FormatString(Texts::talentUnlockedKeyFormat, Id), Kind::Bool, "false", "TalentData"},
+      {fixed(Texts::adsFreeKey), Kind::Bool, "false", "AdsFree"},
+      {fixed(Texts::ratingLastDayKey), Kind::Int, "0 (day of the month of the last request)", "RatingHelper"},
+      {fixed(Texts::ratingRatedKey), Kind::Int, "0 (1 once rated)", "RatingHelper"},
+      {fixed(Texts::highScoreBestRoundParty1Key), Kind::Int, "0", "HighScoreHelper"},
+      {fixed(Texts::highScoreWinningStreakPvpKey), Kind::Int, "0", "HighScoreHelper"},
+      {suffixedBy(Texts::tutorialDoneKeyPrefix, Member), Kind::Bool, "false", "TutorialStepTracker"},
   };
 }
 

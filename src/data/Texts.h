@@ -243,4 +243,9 @@ inline constexpr std::string_view spellGroupSeparator = ", ";
 /// Before a training's effect: {0} the names of the group's spells.
 inline constexpr std::string_view spellGroupFormat = "{0}: ";
 
+// ---- ad-free state ----
+
+/// The saved ad-free flag (a bool).
+inline constexpr std::string_view adsFreeKey = "Ads.AdsFree";
+
 }  // namespace game::Texts
