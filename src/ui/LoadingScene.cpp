@@ -6,6 +6,7 @@
 #include "core/EventListenerExtensions.h"
 #include "core/InitScript.h"
 #include "core/SceneTransition.h"
+#include "data/MetaRecoverDungeonTickets.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StaticRegistry.h"
 #include "engine/core/Time.h"
@@ -73,6 +74,9 @@ void LoadingScene::buildScene(engine::Scene&) {
   startup.push_back(startupObject<InitScript>(Texts::initScriptObjectName));
   startup.push_back(SoundManager::build(false));
   startup.push_back(startupObject<KelvaneSDK>(Texts::sdkEntryObjectName));
+  // The dungeon tickets refill on every screen from the first frame on (a kept object, not a
+  // staged start-up object, so it hears the first focus notice).
+  createTicketRecoverers();
 
   engine::RectTransform& canvas = engine::ui::canvas(std::string(Texts::loadingCanvasName), kCanvasSortingOrder);
   engine::CanvasGroup& group = canvas.object().addComponent<engine::CanvasGroup>();

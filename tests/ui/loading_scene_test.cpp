@@ -8,6 +8,7 @@
 #include "core/AppEvents.h"
 #include "core/EventBus.h"
 #include "core/SceneTransition.h"
+#include "data/MetaRecoverDungeonTickets.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
@@ -216,6 +217,10 @@ TEST_F(Loading, TheSceneHoldsItsStartupObjectsInOrderAndLoadsTheRatingState) {
   ASSERT_TRUE(loading->rootCanvas && loading->loadingBar);
   EXPECT_NE(loading->rootCanvas->object().scene(), loading->object().scene()) << "the canvas is kept across loads";
   EXPECT_EQ(game::RatingHelper::lastDayRequestRating(), 12) << "the rating state is loaded with the scene";
+  auto* tickets = game::MetaRecoverGoldDungeonTicket::existing();
+  ASSERT_TRUE(tickets) << "the ticket recoverers stand from the first scene on";
+  EXPECT_TRUE(tickets->object().activeSelf());
+  EXPECT_NE(tickets->object().scene(), loading->object().scene()) << "kept across loads";
 }
 
 }  // namespace
