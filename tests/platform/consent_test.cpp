@@ -7,7 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/MainThread.h"
+#include "engine/OutsideTempDir.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Trace.h"
+#include "engine/io/Files.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/NativeProxy.h"
 #include "engine/testing/FakeNativeClass.h"
@@ -73,8 +76,14 @@ TEST_F(ConsentTest, DoInitHandsThePlatformObjectAndAnInitListenerToTheConsentCla
   EXPECT_EQ(std::get<std::shared_ptr<engine::native::Proxy>>(args[1])->interfaceName(),
             Texts::consentInitListenerInterface);
   EXPECT_TRUE(trace.empty()) << "nothing is called inside DoInit";
+  outside_test::TempDir dir;
+  ASSERT_TRUE(engine::trace::open(dir / "trace.jsonl"));
   answers();
+  engine::trace::close();
   EXPECT_EQ(trace, (sdk_test::Trace{"init", "gathered"})) << "on the main thread, in posting order";
+  const std::string lines = engine::Files::readAllText(dir / "trace.jsonl").value_or("");
+  EXPECT_NE(lines.find(R"("kind":"consent.event","event":"onInitSDK","code":0)"), std::string::npos) << lines;
+  EXPECT_NE(lines.find(R"("event":"onUMPGatherSuccess")"), std::string::npos) << lines;
 }
 
 // Both regions, both answers: what the game hears and what the queries say afterwards.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/InitScript.h"
 #include "engine/OutsideLoopbackServer.h"
 #include "engine/OutsideTempDir.h"
 #include "engine/audio/AudioClip.h"
@@ -234,7 +235,9 @@ TEST_F(LocalFilesTest, FoldersAndFiles) {
 }
 
 TEST_F(LocalFilesTest, UploadBehaviourWaitsAtItsFirstFileForGood) {
-  FirebaseHelper::init();
+  const StartupTable table = StartupTable::game();
+  ASSERT_FALSE(table.thirdParties.empty());
+  EXPECT_EQ(table.thirdParties.front().first, "cloudStorageInitialize") << "the cloud store starts first";
   EXPECT_FALSE(FirebaseHelper::firebaseAvailable());
   ASSERT_TRUE(Files::createDirectories(at("empty")));
   ASSERT_TRUE(Files::createDirectories(at("full")));
