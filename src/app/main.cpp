@@ -46,6 +46,12 @@ int main(int argc, char** argv) {
     adOutcomes = native::parseOutcomeList(*gameOptions.adOutcomes, why);
     if (!adOutcomes) return fail("--ad-outcomes: " + why);
   }
+  std::optional<std::vector<native::ConsentAnswer>> consentAnswers;
+  if (gameOptions.consentAnswers) {
+    std::string why;
+    consentAnswers = native::parseConsentAnswers(*gameOptions.consentAnswers, why);
+    if (!consentAnswers) return fail("--consent-answers: " + why);
+  }
   std::string error;
   auto options = engine::parseRunOptions(static_cast<int>(engineArgs.size()), engineArgs.data(), error);
   if (!options) return fail(error);
@@ -93,6 +99,7 @@ int main(int argc, char** argv) {
   // The desktop stand-in of the publishing SDK's native side.
   native::DesktopSdk& sdk = native::DesktopSdk::install();
   if (adOutcomes) sdk.useOutcomeList(*adOutcomes);
+  if (consentAnswers) sdk.consent().useAnswerList(*consentAnswers);
 
   game::registerCore();
   // The content set before the first scene: a file that does not fit ends the run (its line is

@@ -21,6 +21,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/tween/Tween.h"
+#include "platform/FirebaseHelper.h"
 #include "ui/Device.h"
 
 namespace game {
@@ -64,6 +65,7 @@ StartupTable StartupTable::game() {
   // (the ad start comes here)
   t.lateSteps.push_back(&TimedRewardScheduler::lateInit);
   t.lateSteps.push_back(SpellTextHelper::lateInit);  // 4th, after the timed-reward scheduler
+  t.thirdParties.insert(t.thirdParties.begin(), {"cloudStorageInitialize", &FirebaseHelper::init});
   return t;
 }
 
