@@ -1,6 +1,10 @@
 // The content the game ships: it loads, passes every rule, holds the values the game's rules fix,
 // lists none of those as a placeholder, and carries start-up through without an error.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -161,6 +165,21 @@ TEST_F(ShippedContentTest, LoadsWithNoErrorAndEveryPlaceholderAsAWarning) {
   }
   EXPECT_GT(warnings, 0u);
   EXPECT_EQ(warnings, content_->placeholders.size());
+}
+
+TEST_F(ShippedContentTest, EveryImageTheContentNamesIsAFile) {
+  const std::filesystem::path root = engine().config().assetsPath;
+  const std::regex image("\"(Images/[^\"]+)\"");
+  int named = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "config")) {
+    if (entry.path().extension() != ".json" || entry.path().filename() == "placeholders.json") continue;
+    std::stringstream text;
+    text << std::ifstream(entry.path()).rdbuf();
+    const std::string s = text.str();
+    for (std::sregex_iterator it(s.begin(), s.end(), image), end; it != end; ++it, ++named)
+      EXPECT_TRUE(std::filesystem::exists(root / ((*it)[1].str() + ".png"))) << entry.path() << ": " << (*it)[1];
+  }
+  EXPECT_GT(named, 0);
 }
 
 TEST_F(ShippedContentTest, FixedValuesHoldAndNoneIsAPlaceholder) {
