@@ -5,7 +5,10 @@
 
 #include "data/DateTimeTracker.h"
 #include "data/GameSettings.h"
+#include "data/HeroEquipmentData.h"
+#include "data/HeroProgressData.h"
 #include "data/OnlineTimeTracker.h"
+#include "data/RelicProgressData.h"
 #include "data/SpellTextHelper.h"
 #include "data/TimedRewardScheduler.h"
 #include "data/UserProfile.h"
@@ -41,6 +44,9 @@ StartupTable StartupTable::game() {
     DateTimeTracker::init();
     OnlineTimeTracker::instance();  // moves "today" on at midnight on every screen
   });
+  t.modules.push_back([]() -> IStartupModule* { return &HeroProgressData::instance(); });    // place 6
+  t.modules.push_back([]() -> IStartupModule* { return &RelicProgressData::instance(); });   // place 7
+  t.modules.push_back([]() -> IStartupModule* { return &HeroEquipmentData::instance(); });   // place 11
   t.lateSteps.push_back(&UserProfile::initMainUser);
   // (the ad start comes here)
   t.lateSteps.push_back(&TimedRewardScheduler::lateInit);

@@ -94,6 +94,20 @@ std::vector<PrefKeyForm> buildForms() {
       {suffixedBy(Texts::weaponLevelPrefix, Member), Kind::Int, "1", "WeaponUpgradeLevels"},
       {fixed(Texts::rangeWeaponUnlockedKey), Kind::Int, "0", "WeaponUpgradeLevels"},
       {fixed(Texts::petUnlockedKey), Kind::Int, "0", "WeaponUpgradeLevels"},
+
+      {PrefKeyFormats::levelKey(PrefKey(Cat::LevelHelper).text(), Id), Kind::Int, "0 (skin heroId x 10 + skinId not owned)",
+       "HeroProgressData (skins)"},
+      {CommonUtils::FormatString(Texts::heroPickedSkinKeyFormat, Id), Kind::Int, "1", "HeroProgressData"},
+      {CommonUtils::FormatString(Texts::heroUnusedCardKeyFormat, Id), Kind::Int, "0", "HeroProgressData"},
+      {CommonUtils::FormatString(Texts::heroTalentUnlockedKeyFormat, Id), Kind::Bool, "false", "HeroProgressData"},
+      {fixed(Texts::heroSelectingIntroducedKey), Kind::Bool, "false", "HeroProgressData"},
+      {fixed(Texts::equipmentStoneKey), Kind::Int, "0", "HeroEquipmentData"},
+      {CommonUtils::FormatString(Texts::equipmentProfessionStoneKeyFormat, Member), Kind::Int, "0", "HeroEquipmentData"},
+      {CommonUtils::FormatString(Texts::researchAbilityKeyFormat, Id), Kind::Bool, "false", "ResearchRitualData"},
+      {CommonUtils::FormatString(Texts::soulRitualChestKeyFormat, Member, Id), Kind::Bool, "false", "ResearchRitualData"},
+      {CommonUtils::FormatString(Texts::soulRitualMaxIdKeyFormat, Member), Kind::Int, "0", "ResearchRitualData"},
+      {CommonUtils::FormatString(Texts::traitResearchKeyFormat, Member, Id), Kind::Bool, "false", "ResearchRitualData"},
+      {CommonUtils::FormatString(Texts::talentUnlockedKeyFormat, Id), Kind::Bool, "false", "TalentData"},
   };
 }
 

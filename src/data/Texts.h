@@ -75,6 +75,66 @@ inline constexpr std::string_view weaponLevelPrefix = "Weapon.Level.";
 inline constexpr std::string_view rangeWeaponUnlockedKey = "Weapon.Unlocked.RangeWeapon";
 inline constexpr std::string_view petUnlockedKey = "Weapon.Unlocked.Pet";
 
+// ---- heroes, relics and equipment ----
+
+/// {0} the hero id: the skin the hero wears, its unused cards.
+inline constexpr std::string_view heroPickedSkinKeyFormat = "Hero.Skin.{0}";
+inline constexpr std::string_view heroUnusedCardKeyFormat = "Hero.UnusedCards.{0}";
+/// {0} the hero level at which a talent unlocks (one flag per level, shared by all heroes).
+inline constexpr std::string_view heroTalentUnlockedKeyFormat = "Hero.TalentUnlocked.{0}";
+inline constexpr std::string_view heroSelectingIntroducedKey = "Hero.SelectingIntroduced";
+/// Logged with the grade when no hero or relic has it.
+inline constexpr std::string_view heroGradeEmpty = "HeroProgressData: no hero of grade ";
+inline constexpr std::string_view relicGradeEmpty = "RelicProgressData: no relic of grade ";
+inline constexpr std::string_view heroListEmpty = "HeroProgressData: the hero list is empty";
+inline constexpr std::string_view relicListEmpty = "RelicProgressData: the relic list is empty";
+/// Logged with the id when a preview level is asked of an upgrade line that has none.
+inline constexpr std::string_view heroPreviewLineUnknown = "HeroProgressData: no preview levels for upgrade line ";
+
+/// The highlight colour of the values of relic and research effects, and the text after each
+/// relic effect line.
+/// Placeholders.
+inline constexpr std::string_view effectHighlightColor = "#FFD24A";
+inline constexpr std::string_view relicEffectSeparator = "\n";
+
+/// The advancement stones; {0} a profession's member name: its enhancement stones.
+inline constexpr std::string_view equipmentStoneKey = "Equipment.Stones";
+inline constexpr std::string_view equipmentProfessionStoneKeyFormat = "Equipment.Stones.{0}";
+/// The effect line of a piece of equipment. Placeholder.
+inline constexpr std::string_view equipmentEffect = "Raises the hero's stats";
+
+// ---- research and talents ----
+
+/// {0} the ability id (its place in the ability list).
+inline constexpr std::string_view researchAbilityKeyFormat = "Research.Ability.{0}";
+/// {0} the soul ritual's member name, {1} the id.
+inline constexpr std::string_view soulRitualChestKeyFormat = "Research.RitualChest.{0}.{1}";
+inline constexpr std::string_view soulRitualMaxIdKeyFormat = "Research.RitualMaxId.{0}";
+/// {0} the research type's member name, {1} the id.
+inline constexpr std::string_view traitResearchKeyFormat = "Research.Trait.{0}.{1}";
+/// After a soul ritual's name in its pass name. Placeholder.
+inline constexpr std::string_view soulRitualPassSuffix = " Pass";
+/// {0} the talent id.
+inline constexpr std::string_view talentUnlockedKeyFormat = "Talent.Unlocked.{0}";
+
+/// The labels of the talent stats, Damage to DoorRepairCD. Placeholders.
+inline constexpr std::string_view talentDamage = "Damage";
+inline constexpr std::string_view talentAttackSpeed = "Attack Speed";
+inline constexpr std::string_view talentAttackRange = "Attack Range";
+inline constexpr std::string_view talentCritRate = "Crit Rate";
+inline constexpr std::string_view talentCritDamage = "Crit Damage";
+inline constexpr std::string_view talentGoldBed = "Gold Bed";
+inline constexpr std::string_view talentHpDoor = "Door HP";
+inline constexpr std::string_view talentTrapRate = "Trap Rate";
+inline constexpr std::string_view talentRepairStation = "Repair Station";
+inline constexpr std::string_view talentCruxcifixStunRate = "Crucifix Stun Rate";
+inline constexpr std::string_view talentSummonRate = "Summon Rate";
+inline constexpr std::string_view talentKillBossBonus = "Boss Kill Bonus";
+inline constexpr std::string_view talentLowHpDoorAttackBuff = "Low-HP Door Attack";
+inline constexpr std::string_view talentHpFridge = "Fridge HP";
+inline constexpr std::string_view talentHpHealDoor = "Door Healing";
+inline constexpr std::string_view talentDoorRepairCD = "Door Repair Cooldown";
+
 // ---- the published key map ----
 
 /// The placeholders of a key pattern: a decimal id (a minus sign allowed), an enumeration
