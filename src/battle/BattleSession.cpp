@@ -42,7 +42,12 @@ BigNumber BattleSession::calculateLevelGrowth(int catId, BigNumber base, float r
   if (levels < 0) levels = upgradeLevel(catId);
   BigNumber value = base;
   for (int i = 1; i < levels; ++i) {
-    value = value * (1.f + rate / 5.f);
+    const BigNumber next = value * (1.f + rate / 5.f);
+    // A value that no step changes any more (zero, or infinite past the largest unit) ends the
+    // walk, so a corrupt saved level of billions costs a few hundred steps, not billions.
+    const bool settled = std::isnan(next.num) || (next.num == value.num && next.unitIndex == value.unitIndex);
+    value = next;
+    if (settled) break;
     rate = std::max(rate + step, rateFloor);
   }
   return value;

@@ -16,6 +16,11 @@ int RunXpCurve::getXpOfLevel(int level) {
 
 float RunXpCurve::xpToLevel(int xp, int startLevel, int startXp) {
   constexpr int top = std::numeric_limits<int>::max();
+  // Levels below 1 all start at 0: the walk from a negative level reaches level 0 at 0 xp.
+  if (startLevel < 0 && xp >= 0) {
+    startLevel = 0;
+    startXp = 0;
+  }
   for (;;) {
     if (startLevel == top) return static_cast<float>(startLevel);
     const int next = startLevel + 1;

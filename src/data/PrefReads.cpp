@@ -7,24 +7,16 @@
 
 namespace game::PrefReads {
 
-namespace {
-// getInt answers its default for a key of another kind: two different defaults both coming back
-// tell that apart from a saved int.
-bool holdsAnotherKind(std::string_view key) {
-  return engine::Prefs::hasKey(key) && engine::Prefs::getInt(key, 0) == 0 && engine::Prefs::getInt(key, 1) == 1;
-}
-void reportAnotherKind(std::string_view key, int defaultValue) {
+int getInt(std::string_view key, int defaultValue) {
+  const int value = engine::Prefs::getInt(key, defaultValue);
+  if (value != defaultValue || !engine::Prefs::hasKey(key)) return value;
+  // The engine answers the default for a key of another kind: a second default coming back tells
+  // that apart from a saved int equal to the first.
+  const int probe = defaultValue == 0 ? 1 : 0;
+  if (engine::Prefs::getInt(key, probe) != probe) return value;
   engine::log::warning("saved value under '" + std::string(key) + "' is not a whole number; it reads as " +
                        std::to_string(defaultValue));
-}
-}  // namespace
-
-int getInt(std::string_view key, int defaultValue) {
-  if (holdsAnotherKind(key)) {
-    reportAnotherKind(key, defaultValue);
-    return defaultValue;
-  }
-  return engine::Prefs::getInt(key, defaultValue);
+  return defaultValue;
 }
 
 bool getBool(std::string_view key, bool defaultValue) { return getInt(key, defaultValue ? 1 : 0) == 1; }

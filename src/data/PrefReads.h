@@ -1,5 +1,5 @@
 #pragma once
-// Reads of a module's own saved ints and flags that tell a key holding another kind of value
+// Reads of saved ints and flags that tell a key holding another kind of value
 // (text, a float) from a missing one: such a key reads as the default with one warning naming it,
 // and nothing is written back.
 #include <string_view>

@@ -2,6 +2,7 @@
 // gold, enemy and tree hit points, building power, and the run experience curve.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "battle/BattleSession.h"
@@ -39,6 +40,10 @@ TEST_F(BalanceCurvesTest, LevelGrowthAndItsRateFloor) {
   EXPECT_EQ(S::calculateLevelGrowth(1, BigNumber(64), 3, -0.2f, -1), S::calculateLevelGrowth(9, BigNumber(64), 3, -0.2f, 3));
   // A far level stays a big number past the float range.
   EXPECT_GT(S::calculateLevelGrowth(0, BigNumber(100), 4.2f, -0.14f, 400).unitIndex, 12);
+  // A level of billions (a corrupt save) ends once the value is past the float range.
+  setLevel(1, std::numeric_limits<int>::max());
+  EXPECT_TRUE(std::isinf(S::getEquipmentPrice(1).num));
+  EXPECT_EQ(S::calculateLevelGrowth(0, BigNumber::zero, 3, -0.2f, std::numeric_limits<int>::max()), BigNumber::zero);
 }
 
 TEST_F(BalanceCurvesTest, PowerAndPriceOfTheUpgradeLines) {
@@ -102,6 +107,7 @@ TEST_F(BalanceCurvesTest, RunExperience) {
   EXPECT_FLOAT_EQ(RunXpCurve::xpToLevel(49, 1, 0), 2);
   EXPECT_FLOAT_EQ(RunXpCurve::xpToLevel(100, 1, 0), 3 + 10.f / 49);  // walks past 49 and 90
   EXPECT_FLOAT_EQ(RunXpCurve::xpToLevel(100, 3, 90), 3 + 10.f / 49);  // the same from where it stood
+  EXPECT_FLOAT_EQ(RunXpCurve::xpToLevel(9, std::numeric_limits<int>::min(), 0), 0.5f);  // no walk through negatives
   // The largest experience ends the walk where the thresholds reach the int range.
   const float top = RunXpCurve::xpToLevel(std::numeric_limits<int>::max(), 1, 0);
   EXPECT_GT(top, 100000);

@@ -27,6 +27,8 @@
 #include "data/PrefKeyFormats.h"
 #include "data/ProgressContent.h"
 #include "data/RelicProgressData.h"
+#include "data/ResearchRitualData.h"
+#include "data/TalentData.h"
 #include "data/Texts.h"
 #include "data/config/HeroUnlockingAsset.h"
 #include "data/config/PersistenceAsset.h"
@@ -76,6 +78,11 @@ void expectFreshInstall() {
   for (const auto& relic : PersistenceAsset::instance()->listRelic) EXPECT_EQ(R::getState(relic->id()), 0);
   EXPECT_TRUE(R::formation().listCurrentAsset().empty());
   for (StatType s : {StatType::Atk, StatType::Def, StatType::MaxHp}) EXPECT_EQ(E::getLevel(1, s), 1);
+  EXPECT_EQ(E::getReserveStone(), 0);
+  EXPECT_EQ(E::getReserveStone(HeroProfession::Striker), 0);
+  EXPECT_FALSE(ResearchRitualData::isAbilityUnlocked(0));
+  EXPECT_EQ(ResearchRitualData::getSoulRitualMaxUnlockedId(SoulRitualType::Mage), 0);
+  EXPECT_FALSE(TalentData::isTalentUnlocked(1));
 }
 
 TEST_F(HeroProgressTest, FreshInstallAfterStartUpAndAfterReopen) {
@@ -96,6 +103,29 @@ TEST_F(HeroProgressTest, KeysOfAnotherKindReadAsTheDefaultAndStartUpCompletes) {
   EXPECT_EQ(H::level().getLevel(1, 0), 1);  // granted again as on a fresh install
   EXPECT_EQ(log().count(engine::LogLevel::Warning, skinKey), 1);
   EXPECT_EQ(log().count(engine::LogLevel::Warning, Texts::equipmentStoneKey), 1);
+  EXPECT_EQ(log().count(engine::LogLevel::Warning, "LevelHelper:HeroHelper#1"), 1);
+  H::setPickedUpSkin(2, 1);  // a saved int equal to the default is no fault
+  EXPECT_EQ(H::getPickedUpSkin(2), 1);
+  EXPECT_EQ(log().count(engine::LogLevel::Warning, CommonUtils::FormatString(Texts::heroPickedSkinKeyFormat, 2)), 0);
+}
+
+TEST_F(HeroProgressTest, StoreKeysAreTheSavedOnes) {
+  // Players' saved data lives under these texts: a change here loses it.
+  startUp();
+  const std::pair<const PrefKeyPtr*, const char*> keys[] = {
+      {&H::level().mPrefKey(), "LevelHelper:HeroHelper"},
+      {&H::reserveCard().mPrefKey(), "ReservedCard:"},  // the separator alone
+      {&H::currentPick().mPrefKey(), "CurrentPick:HeroHelper"},
+      {&H::heroUpgradeLevels().mPrefKey(), "LevelHelper:HeroUpgrade"},
+      {&H::heroSkins().mPrefKey(), "LevelHelper"},  // never initialised
+      {&H::formation().mCurrentPick().mPrefKey(), "CurrentPick:FormationHelper:HeroHelper"},
+      {&R::level().mPrefKey(), "LevelHelper:RelicHelper"},
+      {&R::reserveCard().mPrefKey(), "ReservedCard:RelicHelper"},
+      {&R::formation().mCurrentPick().mPrefKey(), "CurrentPick:FormationHelper:RelicHelper"},
+      {&E::level().mPrefKey(), "LevelHelper:EquipmentHelper"},
+  };
+  for (const auto& [key, text] : keys) EXPECT_EQ((*key)->text(), text);
+  EXPECT_EQ(E::buildHeroEquipmentLevelId(4, StatType::MaxHp), 43);
 }
 
 TEST_F(HeroProgressTest, HeroCoinPricesAreSixtyFourBit) {
