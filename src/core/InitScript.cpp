@@ -3,13 +3,16 @@
 #include <exception>
 #include <optional>
 
+#include "data/BuildingProgressData.h"
 #include "data/DateTimeTracker.h"
+#include "data/DungeonProgressData.h"
 #include "data/GameSettings.h"
 #include "data/HeroEquipmentData.h"
 #include "data/HeroProgressData.h"
 #include "data/OnlineTimeTracker.h"
 #include "data/RelicProgressData.h"
 #include "data/SpellTextHelper.h"
+#include "data/StageProgressData.h"
 #include "data/TimedRewardScheduler.h"
 #include "data/UserProfile.h"
 #include "engine/core/Log.h"
@@ -46,7 +49,10 @@ StartupTable StartupTable::game() {
   });
   t.modules.push_back([]() -> IStartupModule* { return &HeroProgressData::instance(); });    // place 6
   t.modules.push_back([]() -> IStartupModule* { return &RelicProgressData::instance(); });   // place 7
+  t.modules.push_back([]() -> IStartupModule* { return &DungeonProgressData::instance(); });  // place 9
   t.modules.push_back([]() -> IStartupModule* { return &HeroEquipmentData::instance(); });   // place 11
+  t.modules.push_back([]() -> IStartupModule* { return &StageProgressData::instance(); });    // place 12
+  t.modules.push_back([]() -> IStartupModule* { return &BuildingProgressData::instance(); }); // place 13
   t.lateSteps.push_back(&UserProfile::initMainUser);
   // (the ad start comes here)
   t.lateSteps.push_back(&TimedRewardScheduler::lateInit);
