@@ -73,7 +73,12 @@ TEST_F(StageProgressTest, KeysHoldingGarbageReadAsTheDefaultAndStartUpCompletes)
   engine::Prefs::setString(grade, "gold");
   engine::Prefs::setFloat(chest, 1.f);
   engine::Prefs::setString(percent, "half");
+  engine::Prefs::setString("LevelHelper:PageBuilding#1", "tall");       // the fort's level
+  engine::Prefs::setFloat("LevelHelper:DungeonClearedWave#1", 2.5f);   // the gold dungeon's best wave
+  engine::Prefs::setString("CurrentPick:StageHelper", "first");
   startUp();
+  EXPECT_EQ(B::getLevelBuilding(T::Fort), 1);  // granted again as on a fresh install
+  EXPECT_EQ(D::getMaxClearedStage(DungeonType::Gold), 0);
   EXPECT_EQ(S::reachedIndex(), 0);
   EXPECT_EQ(S::currentStageIndex(), 0);
   EXPECT_EQ(S::getCompleteGameCount(), 0);
