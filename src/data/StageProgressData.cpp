@@ -91,7 +91,7 @@ int StageProgressData::getStageIndexFromStageInfo(const StageInfo& info) {
       .value_or(StageNumbering::total(stageMapSizes));
 }
 
-engine::Asset<StageAsset> StageProgressData::getStageAsset(int stageId) { return ResourceLoader::getStageAsset(stageId); }
+std::shared_ptr<const StageAsset> StageProgressData::getStageAsset(int stageId) { return ResourceLoader::getStageAsset(stageId); }
 
 // ---- reach and selection ----
 

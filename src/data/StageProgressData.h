@@ -7,6 +7,7 @@
 // the furthest stage reached. The frontier is stored as given, one past the last stage after the
 // last win; the selection never leaves the stage list. Every operation is static; every write is
 // saved at once.
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,6 @@
 #include "data/PickedIdStore.h"
 #include "data/StageInfo.h"
 #include "data/config/BuildingType.h"
-#include "engine/io/Template.h"
 
 namespace game {
 
@@ -52,7 +52,7 @@ class StageProgressData : public Singleton<StageProgressData>,
   /// The stage index of the info's map and place; the total of all map sizes when none matches.
   static int getStageIndexFromStageInfo(const StageInfo& info);
   /// Empty when the stage has no asset.
-  static engine::Asset<StageAsset> getStageAsset(int stageId);
+  static std::shared_ptr<const StageAsset> getStageAsset(int stageId);
 
   // ---- reach and selection ----
   static constexpr int totalStageCount() { return 27; }
