@@ -3,14 +3,17 @@
 #include <exception>
 #include <optional>
 
+#include "data/BuildingProgressData.h"
 #include "data/Currencies.h"
 #include "data/DateTimeTracker.h"
+#include "data/DungeonProgressData.h"
 #include "data/GameSettings.h"
 #include "data/HeroEquipmentData.h"
 #include "data/HeroProgressData.h"
 #include "data/OnlineTimeTracker.h"
 #include "data/RelicProgressData.h"
 #include "data/SpellTextHelper.h"
+#include "data/StageProgressData.h"
 #include "data/StaminaStore.h"
 #include "data/TimedRewardScheduler.h"
 #include "data/UserProfile.h"
@@ -56,9 +59,11 @@ StartupTable StartupTable::game() {
   t.modules.push_back([] { return &HeroProgressData::instance(); });      // place 6
   t.modules.push_back([] { return &RelicProgressData::instance(); });     // place 7
   t.modules.push_back([] { return &RedBeanResource::instance(); });       // place 8
-  // (dungeons, place 9, and quests, place 10, come here)
+  t.modules.push_back([] { return &DungeonProgressData::instance(); });   // place 9
+  // (quests, place 10, come here)
   t.modules.push_back([] { return &HeroEquipmentData::instance(); });     // place 11
-  // (stages, place 12, and buildings, place 13, come here)
+  t.modules.push_back([] { return &StageProgressData::instance(); });     // place 12
+  t.modules.push_back([] { return &BuildingProgressData::instance(); });  // place 13
   t.modules.push_back([] { return &HammerResource::instance(); });        // place 14
   t.modules.push_back([] { return &BigCoinResource::instance(); });       // place 15
   t.lateSteps.push_back(&UserProfile::initMainUser);

@@ -151,6 +151,22 @@ std::vector<PrefKeyForm> buildForms() {
       {fixed(Texts::highScoreBestRoundParty1Key), Kind::Int, "0", "HighScoreHelper"},
       {fixed(Texts::highScoreWinningStreakPvpKey), Kind::Int, "0", "HighScoreHelper"},
       {suffixedBy(Texts::tutorialDoneKeyPrefix, Member), Kind::Bool, "false", "TutorialStepTracker"},
+
+      {fixed(Texts::stageReachedKey), Kind::Int, "0", "StageProgressData"},
+      {fixed(Texts::stageCompleteGameCountKey), Kind::Int, "0", "StageProgressData"},
+      {CommonUtils::FormatString(Texts::stageBestWaveKeyFormat, Id), Kind::Int, "0", "StageProgressData"},
+      {CommonUtils::FormatString(Texts::stageChestClaimedKeyFormat, Id, Id), Kind::Bool, "false", "StageProgressData"},
+      {CommonUtils::FormatString(Texts::stageHiddenRelicKeyFormat, Id, Id), Kind::Bool, "false", "StageProgressData"},
+      {CommonUtils::FormatString(Texts::stageSlotLockedKeyFormat, Member, Id), Kind::Bool, "false", "StageProgressData"},
+      {fixed(Texts::stageDefaultLocksWrittenKey), Kind::Bool, "false", "StageProgressData"},
+      {CommonUtils::FormatString(Texts::stageRetainedPercentKeyFormat, Id), Kind::Float, "0", "StageProgressData"},
+      {CommonUtils::FormatString(Texts::stageDefenseTimeKeyFormat, Id), Kind::Int, "0", "StageProgressData"},
+      {fixed(Texts::stageLastPlayedKey), Kind::Int, "0", "StageProgressData"},
+      {CommonUtils::FormatString(Texts::buildingGradeKeyFormat, Member), Kind::Int, "1 (Common)", "BuildingProgressData"},
+      {CommonUtils::FormatString(Texts::buildingUnlockLogsKeyFormat, Member, Id), Kind::Int, "0", "BuildingProgressData"},
+      {CommonUtils::FormatString(Texts::buildingHpKeyFormat, Member), Kind::Float, "none (written only)", "BuildingProgressData"},
+      {CommonUtils::FormatString(Texts::buildingStatSecondKeyFormat, Member), Kind::Float, "none (written only)",
+       "BuildingProgressData"},
   };
 }
 
