@@ -15,6 +15,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "platform/AdManager.h"
+#include "platform/AnalyticsLogger.h"
+#include "platform/Texts.h"
 #include "engine/tween/Tween.h"
 #include "ui/Device.h"
 
@@ -42,9 +45,13 @@ StartupTable StartupTable::game() {
     OnlineTimeTracker::instance();  // moves "today" on at midnight on every screen
   });
   t.lateSteps.push_back(&UserProfile::initMainUser);
-  // (the ad start comes here)
+  t.lateSteps.push_back([] {
+    if (AdManager* ads = AdManager::instance()) ads->startupInit();
+  });
   t.lateSteps.push_back(&TimedRewardScheduler::lateInit);
   t.lateSteps.push_back(SpellTextHelper::lateInit);  // 4th, after the timed-reward scheduler
+  t.thirdParties.emplace_back("cloudStorage", [] {});  // nothing to start for cloud storage yet
+  t.thirdParties.emplace_back(std::string(Texts::analyticsStartName), &AnalyticsLogger::initialize);
   return t;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/platform/NativeValue.h"
+#include "native/DesktopAnalytics.h"
 #include "native/DesktopSdkSettings.h"
 
 namespace native {
@@ -54,6 +55,8 @@ class DesktopSdk {
   const DesktopSdkSettings& settings() const { return settings_; }
   /// True once initWithConfig has been called.
   bool started() const { return started_; }
+  /// The analytics service's stand-in, registered with the SDK's classes.
+  DesktopAnalytics& analytics() { return analytics_; }
 
   // Called by the registered class and the frame hook.
   engine::native::Result<engine::native::Value> call(std::string_view method, std::span<const engine::native::Value> args);
@@ -91,6 +94,7 @@ class DesktopSdk {
   void login(std::string loginType);
 
   DesktopSdkSettings settings_;
+  DesktopAnalytics analytics_;
   bool started_ = false;
   bool nofill_ = false;
   std::map<Format, bool> fill_;

@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/io/Resources.h"
 #include "engine/testing/Fixture.h"
+#include "native/DesktopSdk.h"
 
 namespace {
 using namespace game;
@@ -42,6 +43,7 @@ class Pools : public engine::testing::Fixture {
   using Fixture::stepFrames;
   void SetUp() override {
     Fixture::SetUp();
+    native::DesktopSdk::install();  // the start-up table starts the ads and analytics
     registerCore();
     engine::Resources::registerTemplate("Test/Shot", [](SceneObject& root) { root.addComponent<Shot>(); });
     engine::Resources::registerTemplate("Test/Spark", [](SceneObject& root) { root.addComponent<Shot>(); });
