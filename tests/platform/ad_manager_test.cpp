@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,22 @@ TEST_F(AdManagerTest, ASecondShowReplacesThePendingCallback) {
   stepFrames(30);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
+}
+
+TEST_F(AdManagerTest, ACallbackThatThrowsEndsOnlyItsOwnRoutine) {
+  startAds();
+  sim->queueOutcome(AdOutcome::playFail);
+  AdManager::showRewardedVideo([](bool) { throw std::runtime_error("caller broke"); });
+  stepFrames(5);
+  EXPECT_EQ(log().expect(LogLevel::Exception, "caller broke"), 1);
+  EXPECT_EQ(tracker->pausingSource(), IngamePausingSource::None);  // its own routine still reset it
+  // The slot was cleared before the call: the next show answers normally.
+  sim->queueOutcome(AdOutcome::complete);
+  mark();
+  showRewarded();
+  run(60);
+  EXPECT_EQ(timeline, (Timeline{"+0 Show Rewarded", "+0 source Ad", "+5 result true", "+5 Hide Rewarded",
+                                "+36 source None"}));
 }
 
 TEST_F(AdManagerTest, InterstitialShowsFrameByFrame) {

@@ -2,8 +2,14 @@
 // it takes from the screen beneath.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/backend/InputScript.h"
+#include "engine/backend/RunOptions.h"
+#include "engine/backend/ScriptedRun.h"
+#include "engine/backend/TreeDump.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/InputInjector.h"
 #include "engine/ui/Build.h"
@@ -83,6 +89,34 @@ TEST_F(DesktopAdTest, AnInterstitialShowsCloseOnly) {
   mark();
   run(60);
   EXPECT_EQ(timeline, (Timeline{"+4 finished", "+4 Hide Interstitial", "+34 source None"}));
+}
+
+TEST_F(DesktopAdTest, AScriptedRunFinishesOneAndClosesTheNextEarly) {
+  const std::int64_t shown = engine::Time::frameCount();
+  const std::string script = "frame " + std::to_string(shown + 310) + " click DesktopAd/Finish\n" + "frame " +
+                             std::to_string(shown + 420) + " click DesktopAd/CloseEarly\n";
+  std::string error;
+  auto parsed = engine::InputScript::parse(script, error);
+  ASSERT_TRUE(parsed) << error;
+  engine().install(std::make_unique<engine::ScriptedRun>(engine(), engine::RunOptions{}, std::move(*parsed)),
+                   {engine::Phase::Time, engine::Phase::EndOfFrame});
+  sim->queueOutcome(AdOutcome::overlay);
+  sim->queueOutcome(AdOutcome::overlay);
+  mark();
+  showRewarded();
+  step();
+  const std::string tree = engine::dumpTree();  // the placeholder sits in the kept scene
+  EXPECT_NE(tree.find("[DontDestroyOnLoad]"), std::string::npos);
+  EXPECT_NE(tree.find("DesktopAd"), std::string::npos);
+  EXPECT_NE(tree.find("CloseEarly"), std::string::npos);
+  stepFrames(399);  // the first has answered and settled by now
+  showRewarded();
+  run(100);
+  std::vector<std::string> results;
+  for (const std::string& line : timeline)
+    if (line.find("result") != std::string::npos) results.push_back(line.substr(line.find(' ') + 1));
+  EXPECT_EQ(results, (std::vector<std::string>{"result true", "result false"}));
+  EXPECT_EQ(engine::findObject("DesktopAd"), nullptr);
 }
 
 }  // namespace
