@@ -2,12 +2,15 @@
 // rewarded and interstitial shows, the development switch and the network fallback.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/Testing.h"
+#include "engine/core/Trace.h"
 #include "engine/testing/LogCapture.h"
 #include "platform/AdNetworkAdapter.h"
 #include "platform/AdTestSupport.h"
@@ -106,6 +109,34 @@ TEST_F(AdManagerTest, RewardedShowsFrameByFrame) {
     EXPECT_EQ(sim->callCount("showReward"), shows + 1) << c.name;
     EXPECT_EQ(sim->analytics().lines(), std::vector<std::string>{"addDesignEvent ad_show:Kto:Rewarded"}) << c.name;
   }
+}
+
+TEST_F(AdManagerTest, AWatchedShowIsTracedStepByStep) {
+  startAds();
+  const std::string path = ::testing::TempDir() + "ad_manager_trace.jsonl";
+  ASSERT_TRUE(engine::trace::open(path));
+  sim->queueOutcome(AdOutcome::complete);
+  showRewarded();
+  stepFrames(40);
+  engine::trace::close();
+  std::ifstream in(path);
+  // The ad and analytics lines, an adapter event with its name.
+  auto field = [](const std::string& line, const std::string& key) {
+    const std::size_t at = line.find("\"" + key + "\":\"");
+    if (at == std::string::npos) return std::string();
+    const std::size_t from = at + key.size() + 4;
+    return line.substr(from, line.find('"', from) - from);
+  };
+  std::vector<std::string> kinds;
+  for (std::string line; std::getline(in, line);) {
+    const std::string kind = field(line, "kind");
+    if (kind.rfind("ad.", 0) == 0 || kind == "analytics")
+      kinds.push_back(kind == "ad.event" ? kind + " " + field(line, "event") : kind);
+  }
+  std::remove(path.c_str());
+  // The reward at +4; at +5 the close and the next ad already held, then the result and Hide.
+  EXPECT_EQ(kinds, (std::vector<std::string>{"ad.show", "analytics", "ad.event Rewarded", "ad.event Closed",
+                                             "ad.event LoadSucceeded", "ad.result", "ad.hide"}));
 }
 
 TEST_F(AdManagerTest, ARewardedShowWithoutAReadyAdDoesNothing) {
