@@ -7,6 +7,7 @@ namespace app {
 namespace {
 constexpr std::string_view kListPrefKeys = "--list-pref-keys";
 constexpr std::string_view kAdOutcomes = "--ad-outcomes";
+constexpr std::string_view kConsentAnswers = "--consent-answers";
 }
 
 GameOptions takeGameOptions(int argc, char** argv, std::vector<char*>& rest) {
@@ -20,6 +21,11 @@ GameOptions takeGameOptions(int argc, char** argv, std::vector<char*>& rest) {
         options.error = "--ad-outcomes needs a list of outcomes";
       else
         options.adOutcomes = argv[++i];
+    } else if (i > 0 && argv[i] == kConsentAnswers) {
+      if (i + 1 >= argc)
+        options.error = "--consent-answers needs a list of answers";
+      else
+        options.consentAnswers = argv[++i];
     } else {
       rest.push_back(argv[i]);
     }
@@ -31,7 +37,9 @@ std::string gameOptionsHelp() {
   return "game options:\n"
          "  --list-pref-keys            print every saved preference key form as a Markdown table and exit\n"
          "  --ad-outcomes LIST          how the desktop SDK ends this run's ad shows, in order, comma-separated:\n"
-         "                              complete, close, rewardAfterClose, playFail, loadFail; nofill: no ad is ready\n";
+         "                              complete, close, rewardAfterClose, playFail, loadFail; nofill: no ad is ready\n"
+         "  --consent-answers LIST      how the desktop SDK answers this run's consent gathers and forms, in order,\n"
+         "                              comma-separated: accept, fail:CODE; accept once the list is used up\n";
 }
 
 }  // namespace app

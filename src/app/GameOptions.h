@@ -12,6 +12,8 @@ struct GameOptions {
   bool listPrefKeys = false;
   /// The desktop SDK's outcome list for this run's ad shows (`--ad-outcomes LIST`).
   std::optional<std::string> adOutcomes;
+  /// The desktop SDK's consent answers for this run's gathers and forms (`--consent-answers LIST`).
+  std::optional<std::string> consentAnswers;
   /// Set when an option is malformed.
   std::string error;
 };

@@ -24,10 +24,11 @@
 #include "native/DesktopSdk.h"
 #include "platform/sdk/KelvaneSDK.h"
 #include "ui/Register.h"
+#include "ui/Texts.h"
 
 namespace {
-// Until the game's own scenes exist, the smoke test scene comes first.
-constexpr const char* kFirstScene = app::kSmokeTestScene;
+// The game opens on the loading scene; --scene picks another (the smoke test scene, for one).
+constexpr std::string_view kFirstScene = game::Texts::loadingSceneName;
 
 int fail(const std::string& text) {
   std::fprintf(stderr, "game: %s\n", text.c_str());
@@ -44,6 +45,12 @@ int main(int argc, char** argv) {
     std::string why;
     adOutcomes = native::parseOutcomeList(*gameOptions.adOutcomes, why);
     if (!adOutcomes) return fail("--ad-outcomes: " + why);
+  }
+  std::optional<std::vector<native::ConsentAnswer>> consentAnswers;
+  if (gameOptions.consentAnswers) {
+    std::string why;
+    consentAnswers = native::parseConsentAnswers(*gameOptions.consentAnswers, why);
+    if (!consentAnswers) return fail("--consent-answers: " + why);
   }
   std::string error;
   auto options = engine::parseRunOptions(static_cast<int>(engineArgs.size()), engineArgs.data(), error);
@@ -92,6 +99,7 @@ int main(int argc, char** argv) {
   // The desktop stand-in of the publishing SDK's native side.
   native::DesktopSdk& sdk = native::DesktopSdk::install();
   if (adOutcomes) sdk.useOutcomeList(*adOutcomes);
+  if (consentAnswers) sdk.consent().useAnswerList(*consentAnswers);
 
   game::registerCore();
   // The content set before the first scene: a file that does not fit ends the run (its line is
@@ -104,10 +112,11 @@ int main(int argc, char** argv) {
   game::registerUi();
   engine::SceneManager::registerScene("Empty", [](engine::Scene&) {});
   engine::SceneManager::registerScene(app::kSmokeTestScene, app::buildSmokeTestScene);
-  std::string first = options->scene.empty() ? kFirstScene : options->scene;
+  std::string first = options->scene.empty() ? std::string(kFirstScene) : options->scene;
   if (!engine::SceneManager::hasScene(first)) return fail("--scene: no scene named '" + first + "'");
   e.start(first);
-  // The SDK starts with the first scene, as on a phone, and keeps itself across scenes.
-  game::KelvaneSDK::createStartupObject();
+  // The SDK starts with the first scene, as on a phone, and keeps itself across scenes: the
+  // loading scene switches its own entry object on; any other first scene gets one here.
+  if (first != kFirstScene) game::KelvaneSDK::createStartupObject();
   return e.run(*options);
 }

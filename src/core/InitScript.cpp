@@ -3,10 +3,15 @@
 #include <exception>
 #include <optional>
 
+#include "data/Currencies.h"
 #include "data/DateTimeTracker.h"
 #include "data/GameSettings.h"
+#include "data/HeroEquipmentData.h"
+#include "data/HeroProgressData.h"
 #include "data/OnlineTimeTracker.h"
+#include "data/RelicProgressData.h"
 #include "data/SpellTextHelper.h"
+#include "data/StaminaStore.h"
 #include "data/TimedRewardScheduler.h"
 #include "data/UserProfile.h"
 #include "engine/core/Log.h"
@@ -15,10 +20,11 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/tween/Tween.h"
 #include "platform/AdManager.h"
 #include "platform/AnalyticsLogger.h"
+#include "platform/FirebaseHelper.h"
 #include "platform/Texts.h"
-#include "engine/tween/Tween.h"
 #include "ui/Device.h"
 
 namespace game {
@@ -39,18 +45,32 @@ StartupTable StartupTable::game() {
   //     SpellTextHelper::lateInit;
   //   thirdParties: cloud storage, then analytics.
   t.dataStores.push_back(&GameSettings::init);
-  // (the stamina store and the reward-pack period come here)
+  t.dataStores.push_back(&StaminaStore::init);
+  // (the reward-pack period comes here)
   t.dataStores.push_back([] {
     DateTimeTracker::init();
     OnlineTimeTracker::instance();  // moves "today" on at midnight on every screen
   });
+  t.modules.push_back([] { return &DiamondResource::instance(); });       // place 1
+  t.modules.push_back([] { return &CoinResource::instance(); });          // place 2
+  t.modules.push_back([] { return &GoldenKeyResource::instance(); });     // place 3
+  t.modules.push_back([] { return &MagicRuneResource::instance(); });     // place 4
+  t.modules.push_back([] { return &TimeRuneResource::instance(); });      // place 5
+  t.modules.push_back([] { return &HeroProgressData::instance(); });      // place 6
+  t.modules.push_back([] { return &RelicProgressData::instance(); });     // place 7
+  t.modules.push_back([] { return &RedBeanResource::instance(); });       // place 8
+  // (dungeons, place 9, and quests, place 10, come here)
+  t.modules.push_back([] { return &HeroEquipmentData::instance(); });     // place 11
+  // (stages, place 12, and buildings, place 13, come here)
+  t.modules.push_back([] { return &HammerResource::instance(); });        // place 14
+  t.modules.push_back([] { return &BigCoinResource::instance(); });       // place 15
   t.lateSteps.push_back(&UserProfile::initMainUser);
   t.lateSteps.push_back([] {
     if (AdManager* ads = AdManager::instance()) ads->startupInit();
   });
   t.lateSteps.push_back(&TimedRewardScheduler::lateInit);
   t.lateSteps.push_back(SpellTextHelper::lateInit);  // 4th, after the timed-reward scheduler
-  t.thirdParties.emplace_back("cloudStorage", [] {});  // nothing to start for cloud storage yet
+  t.thirdParties.emplace_back("cloudStorageInitialize", &FirebaseHelper::init);
   t.thirdParties.emplace_back(std::string(Texts::analyticsStartName), &AnalyticsLogger::initialize);
   return t;
 }

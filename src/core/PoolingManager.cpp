@@ -3,6 +3,7 @@
 #include "core/PoolerFactory.h"
 #include "core/WidthScaleBinder.h"
 #include "engine/core/Log.h"
+#include "ui/SoundManager.h"
 
 namespace game {
 
@@ -48,12 +49,21 @@ ObjectPooler* PoolingManager::getPooler(const PoolingData& data) {
   return pooler.get();
 }
 
+namespace {
+// The request's pulling sound, on the scene's sound manager when it has one.
+void playPullingSound(const PoolingData& data) {
+  if (SoundManager* sound = SoundManager::existing()) sound->playClip(data.pullingSound);
+}
+}  // namespace
+
 engine::Ref<engine::SceneObject> PoolingManager::pullObject(const PoolingData& data) {
+  playPullingSound(data);
   ObjectPooler* pooler = getPooler(data);
   return pooler ? pooler->pullObject(true) : engine::Ref<engine::SceneObject>();
 }
 
 engine::Ref<engine::SceneObject> PoolingManager::pullObject(const PoolingData& data, engine::Vector3 position) {
+  playPullingSound(data);
   ObjectPooler* pooler = getPooler(data);
   return pooler ? pooler->pullObject(position, nullptr, true) : engine::Ref<engine::SceneObject>();
 }

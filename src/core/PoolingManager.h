@@ -17,7 +17,8 @@ class PoolingManager : public SingletonBehaviour<PoolingManager> {
   /// new context has a key of its own.
   std::map<std::string, engine::Ref<ObjectPooler>, std::less<>> poolers;
 
-  /// Pulls from the request's pool, switched on.
+  /// Plays the request's pulling sound (once per pull, every form), then pulls from its pool,
+  /// switched on.
   engine::Ref<engine::SceneObject> pullObject(const PoolingData& data);
   /// Pulls from the request's pool at position (world space), switched on.
   engine::Ref<engine::SceneObject> pullObject(const PoolingData& data, engine::Vector3 position);

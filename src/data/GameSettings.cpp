@@ -7,6 +7,7 @@
 #include "data/Texts.h"
 #include "engine/core/StaticRegistry.h"
 #include "engine/io/Prefs.h"
+#include "ui/VibrationHelper.h"
 
 namespace game::GameSettings {
 
@@ -58,6 +59,7 @@ void setVibration(bool isEnabled) {
   state->isVibrationEnabled = isEnabled;
   PrefsArrayStore::SetBool(Texts::vibrationKey, isEnabled);
   engine::Prefs::save();
+  VibrationHelper::setHapticEnabled(isEnabled);
 }
 
 }  // namespace game::GameSettings

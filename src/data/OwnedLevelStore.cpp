@@ -1,6 +1,7 @@
 #include "data/OwnedLevelStore.h"
 
 #include "data/PrefKeyFormats.h"
+#include "data/PrefReads.h"
 #include "data/SaturatingSum.h"
 #include "engine/io/Prefs.h"
 
@@ -17,11 +18,11 @@ void OwnedLevelStore::init(const std::vector<int>& listDefaultId, int maxLevel, 
 }
 
 int OwnedLevelStore::getLevel(int id, int defaultLevel) const {
-  return engine::Prefs::getInt(PrefKeyFormats::levelKey(prefKey_->text(), id), defaultLevel);
+  return PrefReads::getInt(PrefKeyFormats::levelKey(prefKey_->text(), id), defaultLevel);
 }
 
 int OwnedLevelStore::getLevelOf(std::string_view member, int defaultLevel) const {
-  return engine::Prefs::getInt(PrefKeyFormats::levelKey(prefKey_->text(), member), defaultLevel);
+  return PrefReads::getInt(PrefKeyFormats::levelKey(prefKey_->text(), member), defaultLevel);
 }
 
 void OwnedLevelStore::setLevel(int id, int level) {

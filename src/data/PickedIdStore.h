@@ -8,6 +8,7 @@
 #include "data/ICurrentPickHolder.h"
 #include "data/IPrefKeyHolder.h"
 #include "data/PrefKey.h"
+#include "data/PrefReads.h"
 #include "engine/io/Prefs.h"
 
 namespace game {
@@ -22,7 +23,7 @@ class PickedIdStore : public IPrefKeyHolder {
   /// callback, which does not run here.
   void init(int defaultId, TzCallback<> updatedCallback, const PrefKeyList& childPrefKeys = {}) {
     prefKey_->append(childPrefKeys);
-    id_ = engine::Prefs::getInt(prefKey_->text(), defaultId);
+    id_ = PrefReads::getInt(prefKey_->text(), defaultId);
     updatedCallback_ = std::move(updatedCallback);
   }
 

@@ -6,10 +6,14 @@
 #include "data/PrefCategory.h"
 #include "data/PrefKey.h"
 #include "data/PrefKeyFormats.h"
+#include "data/Currencies.h"
+#include "data/DungeonTickets.h"
 #include "data/IntroducedFlagStore.h"
 #include "data/Texts.h"
 #include "data/TimedRewardScheduler.h"
+#include "meta/Texts.h"
 #include "platform/Texts.h"
+#include "ui/Texts.h"
 
 namespace game::PrefKeyMap {
 
@@ -35,6 +39,16 @@ std::string suffixedBy(std::string_view prefix, std::string_view placeholder) { 
 // The key of a formation store's picked formation, the base of its other keys.
 std::string formationBase() { return composed(Cat::CurrentPick, composed(Cat::FormationHelper, Text)); }
 
+// A currency's key, built as the currency builds it.
+template <class T>
+std::string currency() {
+  return detail::currencyKey(engine::typeName<T>())->text();
+}
+template <class T>
+PrefKeyForm currencyRow(std::string_view defaultValue) {
+  return {currency<T>(), Kind::Int, defaultValue, engine::typeName<T>()};
+}
+
 // One row per form, grouped by owning class. A new key adds its row here (built with the code
 // that builds the key, so the map cannot drift from it) and regenerates docs/pref-keys.md.
 std::vector<PrefKeyForm> buildForms() {
@@ -46,6 +60,29 @@ std::vector<PrefKeyForm> buildForms() {
       {suffixed(Texts::bigNumberUnitKeySuffix), Kind::Int, "0", "CommonUtils"},
 
       {composedMember(Text), Kind::Int, "its default getter", "PrefIntValue"},
+
+      currencyRow<DiamondResource>("100"),
+      currencyRow<CoinResource>("0"),
+      currencyRow<GoldenKeyResource>("0"),
+      currencyRow<MagicRuneResource>("0"),
+      currencyRow<TimeRuneResource>("0"),
+      currencyRow<RedBeanResource>("100"),
+      currencyRow<HammerResource>("10"),
+      currencyRow<CrystalResource>("0"),
+      currencyRow<MilestoneQuestPointResource>("0"),
+      currencyRow<NextLevelResource>("0"),
+      currencyRow<GoldDungeonTicketResource>("1"),
+      currencyRow<DiamondDungeonTicketResource>("1"),
+      currencyRow<TimeDungeonTicketResource>("1"),
+      {CommonUtils::GetString(currency<BigCoinResource>(), Texts::bigNumberMantissaKeySuffix), Kind::Float,
+       "absent (0 gold)", "BigCoinResource"},
+      {CommonUtils::GetString(currency<BigCoinResource>(), Texts::bigNumberUnitKeySuffix), Kind::Int, "0",
+       "BigCoinResource"},
+      {fixed(Texts::staminaKey), Kind::Int, "30", "StaminaStore"},
+      {fixed(Texts::survivalPassSpentStaminaKey), Kind::Int, "0", "SurvivalPassData"},
+      {fixed(Texts::survivalPassLastFreeKey), Kind::Int, "-1", "SurvivalPassData"},
+      {fixed(Texts::survivalPassLastPremiumKey), Kind::Int, "-1", "SurvivalPassData"},
+      {fixed(Texts::survivalPassLastVipKey), Kind::Int, "-1", "SurvivalPassData"},
 
       {PrefKeyFormats::levelKey(composed(Cat::LevelHelper, Text), Id), Kind::Int, "the caller's default", "OwnedLevelStore"},
       {PrefKeyFormats::levelKey(composed(Cat::LevelHelper, Text), Member), Kind::Int, "the caller's default", "OwnedLevelStore"},
@@ -94,6 +131,26 @@ std::vector<PrefKeyForm> buildForms() {
       {suffixedBy(Texts::weaponLevelPrefix, Member), Kind::Int, "1", "WeaponUpgradeLevels"},
       {fixed(Texts::rangeWeaponUnlockedKey), Kind::Int, "0", "WeaponUpgradeLevels"},
       {fixed(Texts::petUnlockedKey), Kind::Int, "0", "WeaponUpgradeLevels"},
+
+      {PrefKeyFormats::levelKey(PrefKey(Cat::LevelHelper).text(), Id), Kind::Int, "0 (skin heroId x 10 + skinId not owned)",
+       "HeroProgressData (skins)"},
+      {CommonUtils::FormatString(Texts::heroPickedSkinKeyFormat, Id), Kind::Int, "1", "HeroProgressData"},
+      {CommonUtils::FormatString(Texts::heroUnusedCardKeyFormat, Id), Kind::Int, "0", "HeroProgressData"},
+      {CommonUtils::FormatString(Texts::heroTalentUnlockedKeyFormat, Id), Kind::Bool, "false", "HeroProgressData"},
+      {fixed(Texts::heroSelectingIntroducedKey), Kind::Bool, "false", "HeroProgressData"},
+      {fixed(Texts::equipmentStoneKey), Kind::Int, "0", "HeroEquipmentData"},
+      {CommonUtils::FormatString(Texts::equipmentProfessionStoneKeyFormat, Member), Kind::Int, "0", "HeroEquipmentData"},
+      {CommonUtils::FormatString(Texts::researchAbilityKeyFormat, Id), Kind::Bool, "false", "ResearchRitualData"},
+      {CommonUtils::FormatString(Texts::soulRitualChestKeyFormat, Member, Id), Kind::Bool, "false", "ResearchRitualData"},
+      {CommonUtils::FormatString(Texts::soulRitualMaxIdKeyFormat, Member), Kind::Int, "0", "ResearchRitualData"},
+      {CommonUtils::FormatString(Texts::traitResearchKeyFormat, Member, Id), Kind::Bool, "false", "ResearchRitualData"},
+      {CommonUtils::FormatString(Texts::talentUnlockedKeyFormat, Id), Kind::Bool, "false", "TalentData"},
+      {fixed(Texts::adsFreeKey), Kind::Bool, "false", "AdsFree"},
+      {fixed(Texts::ratingLastDayKey), Kind::Int, "0 (day of the month of the last request)", "RatingHelper"},
+      {fixed(Texts::ratingRatedKey), Kind::Int, "0 (1 once rated)", "RatingHelper"},
+      {fixed(Texts::highScoreBestRoundParty1Key), Kind::Int, "0", "HighScoreHelper"},
+      {fixed(Texts::highScoreWinningStreakPvpKey), Kind::Int, "0", "HighScoreHelper"},
+      {suffixedBy(Texts::tutorialDoneKeyPrefix, Member), Kind::Bool, "false", "TutorialStepTracker"},
   };
 }
 

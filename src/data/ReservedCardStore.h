@@ -9,6 +9,7 @@
 #include "data/IReserveCardHolder.h"
 #include "data/PrefKey.h"
 #include "data/PrefKeyFormats.h"
+#include "data/PrefReads.h"
 #include "data/SaturatingSum.h"
 #include "engine/io/Prefs.h"
 
@@ -27,7 +28,7 @@ class ReservedCardStore : public IPrefKeyHolder {
     prefKey_->append(childPrefKeys);
   }
 
-  int getReservedCards(int id) const { return engine::Prefs::getInt(PrefKeyFormats::levelKey(prefKey_->text(), id), 0); }
+  int getReservedCards(int id) const { return PrefReads::getInt(PrefKeyFormats::levelKey(prefKey_->text(), id), 0); }
 
   /// An item not owned yet is owned with the first card, and only the rest is kept. For an owned
   /// item the amount is added as it is, whatever its sign.

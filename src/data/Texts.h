@@ -75,6 +75,98 @@ inline constexpr std::string_view weaponLevelPrefix = "Weapon.Level.";
 inline constexpr std::string_view rangeWeaponUnlockedKey = "Weapon.Unlocked.RangeWeapon";
 inline constexpr std::string_view petUnlockedKey = "Weapon.Unlocked.Pet";
 
+// ---- heroes, relics and equipment ----
+
+/// {0} the hero id: the skin the hero wears, its unused cards.
+inline constexpr std::string_view heroPickedSkinKeyFormat = "Hero.Skin.{0}";
+inline constexpr std::string_view heroUnusedCardKeyFormat = "Hero.UnusedCards.{0}";
+/// {0} the hero level at which a talent unlocks (one flag per level, shared by all heroes).
+inline constexpr std::string_view heroTalentUnlockedKeyFormat = "Hero.TalentUnlocked.{0}";
+inline constexpr std::string_view heroSelectingIntroducedKey = "Hero.SelectingIntroduced";
+/// Logged with the grade when no hero or relic has it.
+inline constexpr std::string_view heroGradeEmpty = "HeroProgressData: no hero of grade ";
+inline constexpr std::string_view relicGradeEmpty = "RelicProgressData: no relic of grade ";
+inline constexpr std::string_view heroListEmpty = "HeroProgressData: the hero list is empty";
+inline constexpr std::string_view relicListEmpty = "RelicProgressData: the relic list is empty";
+/// Logged with the id when a preview level is asked of an upgrade line that has none.
+inline constexpr std::string_view heroPreviewLineUnknown = "HeroProgressData: no preview levels for upgrade line ";
+
+/// The highlight colour of the values of relic and research effects, and the text after each
+/// relic effect line.
+/// Placeholders.
+inline constexpr std::string_view effectHighlightColor = "#FFD24A";
+inline constexpr std::string_view relicEffectSeparator = "\n";
+
+/// The advancement stones; {0} a profession's member name: its enhancement stones.
+inline constexpr std::string_view equipmentStoneKey = "Equipment.Stones";
+inline constexpr std::string_view equipmentProfessionStoneKeyFormat = "Equipment.Stones.{0}";
+/// The effect line of a piece of equipment. Placeholder.
+inline constexpr std::string_view equipmentEffect = "Raises the hero's stats";
+
+// ---- research and talents ----
+
+/// {0} the ability id (its place in the ability list).
+inline constexpr std::string_view researchAbilityKeyFormat = "Research.Ability.{0}";
+/// {0} the soul ritual's member name, {1} the id.
+inline constexpr std::string_view soulRitualChestKeyFormat = "Research.RitualChest.{0}.{1}";
+inline constexpr std::string_view soulRitualMaxIdKeyFormat = "Research.RitualMaxId.{0}";
+/// {0} the research type's member name, {1} the id.
+inline constexpr std::string_view traitResearchKeyFormat = "Research.Trait.{0}.{1}";
+/// After a soul ritual's name in its pass name. Placeholder.
+inline constexpr std::string_view soulRitualPassSuffix = " Pass";
+/// {0} the talent id.
+inline constexpr std::string_view talentUnlockedKeyFormat = "Talent.Unlocked.{0}";
+
+/// The labels of the talent stats, Damage to DoorRepairCD. Placeholders.
+inline constexpr std::string_view talentDamage = "Damage";
+inline constexpr std::string_view talentAttackSpeed = "Attack Speed";
+inline constexpr std::string_view talentAttackRange = "Attack Range";
+inline constexpr std::string_view talentCritRate = "Crit Rate";
+inline constexpr std::string_view talentCritDamage = "Crit Damage";
+inline constexpr std::string_view talentGoldBed = "Gold Bed";
+inline constexpr std::string_view talentHpDoor = "Door HP";
+inline constexpr std::string_view talentTrapRate = "Trap Rate";
+inline constexpr std::string_view talentRepairStation = "Repair Station";
+inline constexpr std::string_view talentCruxcifixStunRate = "Crucifix Stun Rate";
+inline constexpr std::string_view talentSummonRate = "Summon Rate";
+inline constexpr std::string_view talentKillBossBonus = "Boss Kill Bonus";
+inline constexpr std::string_view talentLowHpDoorAttackBuff = "Low-HP Door Attack";
+inline constexpr std::string_view talentHpFridge = "Fridge HP";
+inline constexpr std::string_view talentHpHealDoor = "Door Healing";
+inline constexpr std::string_view talentDoorRepairCD = "Door Repair Cooldown";
+// ---- currencies, stamina and the survival pass ----
+
+/// The currencies' names in messages (coins and gold share one). Placeholders.
+inline constexpr std::string_view diamondName = "Diamonds";
+inline constexpr std::string_view coinName = "Coins";
+inline constexpr std::string_view goldenKeyName = "Golden Keys";
+inline constexpr std::string_view magicRuneName = "Magic Runes";
+inline constexpr std::string_view timeRuneName = "Time Runes";
+inline constexpr std::string_view redBeanName = "Red Beans";
+inline constexpr std::string_view hammerName = "Hammers";
+inline constexpr std::string_view crystalName = "Crystals";
+inline constexpr std::string_view milestoneQuestPointName = "Milestone Points";
+inline constexpr std::string_view nextLevelName = "Level-Up Items";
+inline constexpr std::string_view goldDungeonTicketName = "Gold Dungeon Tickets";
+inline constexpr std::string_view diamondDungeonTicketName = "Diamond Dungeon Tickets";
+inline constexpr std::string_view timeDungeonTicketName = "Time Dungeon Tickets";
+/// The toast of a currency the player holds too little of: {0} its display name. Placeholder.
+inline constexpr std::string_view insufficientCurrencyFormat = "Not enough {0}";
+/// The toast of too little stamina. Placeholder.
+inline constexpr std::string_view insufficientStamina = "Not enough stamina";
+/// Logged when a spend asks for the buy-stamina offer while the game has no popup for it.
+inline constexpr std::string_view staminaBuyPopupMissing = "StaminaStore: no buy-stamina popup to open";
+/// Logged once by a ticket recoverer whose scheduler row is missing: {0} the currency, {1} the row.
+/// The kept object of the three ticket recoverers.
+inline constexpr std::string_view ticketRecoverersName = "TicketRecoverers";
+inline constexpr std::string_view recoverRowMissingFormat = "{0}: no scheduler row {1}, the tickets do not refill";
+
+inline constexpr std::string_view staminaKey = "Stamina.Value";
+inline constexpr std::string_view survivalPassSpentStaminaKey = "SurvivalPass.SpentStamina";
+inline constexpr std::string_view survivalPassLastFreeKey = "SurvivalPass.LastClaimedFree";
+inline constexpr std::string_view survivalPassLastPremiumKey = "SurvivalPass.LastClaimedPremium";
+inline constexpr std::string_view survivalPassLastVipKey = "SurvivalPass.LastClaimedVip";
+
 // ---- the published key map ----
 
 /// The placeholders of a key pattern: a decimal id (a minus sign allowed), an enumeration
@@ -150,5 +242,10 @@ inline constexpr std::string_view spellClassSeafood = "Seafood";
 inline constexpr std::string_view spellGroupSeparator = ", ";
 /// Before a training's effect: {0} the names of the group's spells.
 inline constexpr std::string_view spellGroupFormat = "{0}: ";
+
+// ---- ad-free state ----
+
+/// The saved ad-free flag (a bool).
+inline constexpr std::string_view adsFreeKey = "Ads.AdsFree";
 
 }  // namespace game::Texts

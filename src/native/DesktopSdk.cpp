@@ -27,6 +27,8 @@ constexpr const char* sdkClass = "com.kelvane.sdk.KelvaneSdkBridge";
 constexpr const char* platformClass = "com.kelvane.engine.GameActivity";
 constexpr const char* platformField = "currentActivity";
 constexpr const char* receiver = "KelvaneSDKCallback";
+constexpr const char* consentClass = "com.kelvane.ump.GoogleUMPHelper";
+constexpr int consentFormSuccessCode = 200;
 constexpr const char* logPrefix = "[DesktopSdk] ";
 
 constexpr int rewardAfterFrames = 3;  // a completed show: the reward this many frames after the start
@@ -62,6 +64,15 @@ class SdkClass final : public engine::native::NativeClass {
   DesktopSdk& sdk_;
 };
 
+class ConsentClass final : public engine::native::NativeClass {
+ public:
+  explicit ConsentClass(DesktopSdk& sdk) : sdk_(sdk) {}
+  Answer callStatic(std::string_view method, std::span<const Value> args) override { return sdk_.callConsent(method, args); }
+
+ private:
+  DesktopSdk& sdk_;
+};
+
 class PlatformClass final : public engine::native::NativeClass {
  public:
   Answer callStatic(std::string_view method, std::span<const Value>) override {
@@ -80,11 +91,13 @@ class DesktopSdkModule final : public engine::Module {
   void phase(engine::Phase p) override {
     if (p == engine::Phase::EndOfFrame) sdk.flush();
   }
+  void shutdown() override { sdk.consent().waitForAnswers(); }
 };
 
 void registerClasses(DesktopSdk& sdk) {
   engine::native::registerClass(sdkClass, std::make_shared<SdkClass>(sdk));
   engine::native::registerClass(platformClass, std::make_shared<PlatformClass>());
+  engine::native::registerClass(consentClass, std::make_shared<ConsentClass>(sdk));
 }
 
 // The asynchronous account operations: the message of each answer.
@@ -217,6 +230,14 @@ Answer DesktopSdk::call(std::string_view method, std::span<const Value> args) {
   if (accountOp(method)) return account(method, args, fail);
   if (fail) return engine::native::failure(ErrorKind::NativeFailure, "desktop SDK: told to fail");
 
+  if (method == "setUmpWithIp" || method == "setDebugGeography") {
+    const bool* on = args.size() == 1 ? std::get_if<bool>(&args[0]) : nullptr;
+    const std::int32_t* index = args.size() == 1 ? std::get_if<std::int32_t>(&args[0]) : nullptr;
+    if (method == "setUmpWithIp" && on) consent_.setUmpWithIp(*on);
+    else if (method == "setDebugGeography" && index) consent_.setDebugGeography(*index);
+    else return engine::native::failure(ErrorKind::NativeFailure, std::string(method) + ": argument of the wrong kind");
+    return none;
+  }
   for (std::string_view m : recordedOnly)
     if (m == method) return none;
   if (method == "setActivity") {
@@ -229,10 +250,11 @@ Answer DesktopSdk::call(std::string_view method, std::span<const Value> args) {
   if (method == "getStaticInfo")
     return Value{text(Json{{"gameName", "desktop"}, {"platform", "desktop"}, {"deviceid", "desktop-device"},
                            {"appVersion", "1.0"}, {"isVpn", 0}, {"isProxy", 0}})};
-  if (method == "getUMPParameters") return Value{std::string("{}")};
-  if (method == "isPrivacyOptionsRequired") return Value{false};
+  if (method == "getUMPParameters") return Value{consent_.parameters()};
+  if (method == "isPrivacyOptionsRequired") return Value{consent_.privacyOptionsRequired()};
   if (method == "showPrivacyOptionsForm") {
-    send("onShowPrivacyOptionsForm", state(0, "desktop"));
+    const ConsentAnswer a = consent_.showForm();
+    send("onShowPrivacyOptionsForm", a.accept ? state(consentFormSuccessCode, "desktop") : state(a.code, "desktop: consent refused"));
     return none;
   }
   if (method == "tryLaunchOrOpenAppStore") return Value{std::string("0")};
@@ -265,6 +287,7 @@ Answer DesktopSdk::call(std::string_view method, std::span<const Value> args) {
 Answer DesktopSdk::initWithConfig(std::span<const Value> args) {
   std::vector<std::string> problems;
   settings_ = readDesktopSdkSettings(textArg(args, 0), problems);
+  consent_.configure(textArg(args, 0), problems);
   for (const std::string& p : problems) engine::log::warning(logPrefix + p);
   fill_.clear();
   if (nofill_) setFill(false);
@@ -454,6 +477,16 @@ Answer DesktopSdk::account(std::string_view method, std::span<const Value> args,
   }
   send(std::string(op.success), std::move(answer));
   return none;
+}
+
+Answer DesktopSdk::callConsent(std::string_view method, std::span<const Value> args) {
+  calls_.push_back(Call{std::string(method), {args.begin(), args.end()}, engine::Time::frameCount()});
+  if (auto it = failNext_.find(method); it != failNext_.end()) {
+    failNext_.erase(it);
+    return engine::native::failure(ErrorKind::NativeFailure, "desktop consent: told to fail");
+  }
+  if (auto answer = consent_.call(method, args)) return *answer;
+  return engine::native::failure(ErrorKind::UnknownMethod, std::string(method));
 }
 
 }  // namespace native

@@ -17,6 +17,7 @@
 
 #include "engine/platform/NativeValue.h"
 #include "native/DesktopAnalytics.h"
+#include "native/DesktopConsent.h"
 #include "native/DesktopSdkSettings.h"
 
 namespace native {
@@ -57,11 +58,15 @@ class DesktopSdk {
   bool started() const { return started_; }
   /// The analytics service's stand-in, registered with the SDK's classes.
   DesktopAnalytics& analytics() { return analytics_; }
+  /// The consent model behind the SDK class's consent operations and the consent class.
+  DesktopConsent& consent() { return consent_; }
 
   // Called by the registered class and the frame hook.
   engine::native::Result<engine::native::Value> call(std::string_view method, std::span<const engine::native::Value> args);
   /// Sends the messages due by now (end of each frame).
   void flush();
+  /// A call of the consent class, recorded and told to fail like the SDK class's.
+  engine::native::Result<engine::native::Value> callConsent(std::string_view method, std::span<const engine::native::Value> args);
 
  private:
   using Value = engine::native::Value;
@@ -106,6 +111,7 @@ class DesktopSdk {
   std::int64_t nextAccountId_ = 100000001;
   int sessions_ = 0;
   int transferCodes_ = 0;
+  DesktopConsent consent_;
 };
 
 }  // namespace native

@@ -170,6 +170,67 @@ inline constexpr std::string_view analyticsAdSdkName = "kelvane";
 inline constexpr std::string_view analyticsFlowSource = "Source";
 inline constexpr std::string_view analyticsFlowSink = "Sink";
 /// The name of the analytics service's start in the start-up table.
-inline constexpr std::string_view analyticsStartName = "analytics";
+inline constexpr std::string_view analyticsStartName = "analyticsInitialize";
+// --- Consent (the SDK's own consent client) ---
+/// The Java consent class and the listener interfaces it calls back through.
+inline constexpr std::string_view consentHelperClassName = "com.kelvane.ump.GoogleUMPHelper";
+inline constexpr std::string_view consentInitListenerInterface = "com.kelvane.ump.GoogleUMPInitListener";
+inline constexpr std::string_view consentPrivacyListenerInterface = "com.kelvane.ump.GoogleUMPPrivacyListener";
+/// The name of the object made for the consent client when no scene holds one.
+inline constexpr std::string_view consentObjectName = "KelvaneSDKGoogleUMP";
+/// The consent class's method names, one per consent call.
+namespace consentMethod {
+inline constexpr std::string_view DoInit = "umpInit";
+inline constexpr std::string_view ShowPrivacyOptionsForm = "umpShowPrivacyOptionsForm";
+inline constexpr std::string_view isPrivacyOptionsRequired = "umpIsPrivacyOptionsRequired";
+inline constexpr std::string_view GetUMPParameters = "umpGetParameters";
+inline constexpr std::string_view SetForceTesting = "umpSetForceTesting";
+inline constexpr std::string_view SetDebugGeography = "umpSetDebugGeography";
+inline constexpr std::string_view SetEuropean = "umpSetEuropean";
+inline constexpr std::string_view AddTestDeviceHashedId = "umpAddTestDeviceHashedId";
+}  // namespace consentMethod
+/// The listener events, as the consent class names them.
+namespace consentEvent {
+inline constexpr std::string_view onInitSDK = "onInitSDK";
+inline constexpr std::string_view onUMPGatherSuccess = "onUMPGatherSuccess";
+inline constexpr std::string_view onUMPGatherFailed = "onUMPGatherFailed";
+inline constexpr std::string_view onSuccess = "onSuccess";
+inline constexpr std::string_view onFailed = "onFailed";
+}  // namespace consentEvent
+/// A consent call's line: prefix, method name, suffix.
+inline constexpr std::string_view consentCallPrefix = "[KelvaneSDKGoogleUMP] calling ";
+inline constexpr std::string_view consentCallSuffix = "";
+inline constexpr std::string_view consentLogPrefix = "[KelvaneSDKGoogleUMP] ";
+inline constexpr std::string_view consentNoPlatformObject = "the platform object cannot be read; no consent call made";
+/// The trace kind of each consent listener event as it runs.
+inline constexpr std::string_view consentTraceKind = "consent.event";
+
+// --- Local files, downloads and the cloud file store ---
+/// Folders tried, in order, for the app's internal files folder on Android.
+inline constexpr std::string_view androidInternalDirCandidates[] = {
+    "/data/user/0/com.kelvane.basedefence/files", "/data/data/com.kelvane.basedefence/files",
+    "/data/user/0/com.kelvane.basedefence",       "/data/data/com.kelvane.basedefence",
+    "/storage/emulated/0/Android/data/com.kelvane.basedefence/files",
+    "/sdcard/Android/data/com.kelvane.basedefence/files",
+};
+/// What getAndroidInternalFilesDir answers off Android, or when no candidate exists.
+inline constexpr std::string_view androidInternalDirFallback = "";
+inline constexpr std::string_view androidInternalDirFound = "[LocalFileHelper] internal files folder: ";
+inline constexpr std::string_view localFileLogPrefix = "[LocalFileHelper] ";
+inline constexpr std::string_view localFileOutside = "refused, outside the data folder: ";  // then the path
+inline constexpr std::string_view localFileCannotCreate = "cannot create the folder ";  // then the path
+/// The download routines' lines and the text the folder step puts in place of the file name.
+inline constexpr std::string_view downloadFolderReplacement = "";
+inline constexpr std::string_view downloadLogPrefix = "[WebDownloader] ";
+inline constexpr std::string_view downloadStart = "downloading ";  // then the request's form
+inline constexpr std::string_view downloadFailed = "download failed: ";  // then the request's form and error
+inline constexpr std::string_view downloadSaving = "saving to ";  // then the file path
+inline constexpr std::string_view downloadNoData = "the answer holds no data; nothing written";
+inline constexpr std::string_view downloadWriteFailed = "cannot write ";  // then the file path
+inline constexpr std::string_view downloadNoPngForm = "the image is no PNG; nothing written";
+/// Cloud paths of stored files start with this folder (the stage images use it too).
+inline constexpr std::string_view cloudFolderPrefix = "stages/";
+inline constexpr std::string_view uploadLogPrefix = "[UploadBehaviour] ";
+inline constexpr std::string_view uploadNoFolder = "no folder to upload: ";  // then the folder path
 
 }  // namespace game::Texts

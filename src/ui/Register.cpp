@@ -1,10 +1,11 @@
 // Every template of the UI framework: the dialog layouts and the plain popups opened under custom
-// ids. Popup classes of later screens register theirs here too, one line each.
+// ids; and the loading scene. Popup classes of later screens register theirs here too, one line each.
 #include "ui/Register.h"
 
 #include <memory>
 #include <string>
 
+#include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/Dialog.h"
+#include "ui/LoadingScene.h"
 #include "ui/Popup.h"
 #include "ui/PopupTemplate.h"
 #include "ui/Texts.h"
@@ -80,6 +82,7 @@ void registerUi() {
   PopupTemplate::registerPopup<Popup>(Texts::tutorialSummonHeroId, buildPlainPopup);
   PopupTemplate::registerPopup<Popup>(Texts::getDungeonTicketId, buildPlainPopup);
   PopupTemplate::registerPopup<Popup>(Texts::loadingBlockerId, buildLoadingBlocker);
+  engine::SceneManager::registerScene(std::string(Texts::loadingSceneName), &LoadingScene::buildScene);
 }
 
 }  // namespace game

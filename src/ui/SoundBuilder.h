@@ -19,4 +19,9 @@ struct SoundBuilder {
   bool loop = false;
 };
 
+/// A request in a list of sounds keyed by number.
+struct SoundBuilderWithId : SoundBuilder {
+  int id = 0;
+};
+
 }  // namespace game

@@ -67,4 +67,67 @@ inline constexpr std::string_view notificationCycle = "NotificationNode is its o
 /// Logged when the colour wheel finds no start-up host to run on.
 inline constexpr std::string_view colorWheelNoHost = "ColorWheelTween: no InitScript to run on";
 
+// ---- static helpers ----
+
+/// The toast shown when a rewarded ad is asked for and none is ready.
+inline constexpr std::string_view adNotReadyToast = "No video available right now. Please try again later.";
+/// How long that toast stays.
+inline constexpr float adNotReadyToastLifetime = 1.5f;
+/// Trace event kind of the ad requests and their results.
+inline constexpr std::string_view traceAd = "ad";
+
+/// The rating prompt's saved day of the month (an int) and its rated flag (1 once rated).
+inline constexpr std::string_view ratingLastDayKey = "Rating.LastDayRequest";
+inline constexpr std::string_view ratingRatedKey = "Rating.Rated";
+/// The best crossed round of the first party and the PvP winning streak (ints).
+inline constexpr std::string_view highScoreBestRoundParty1Key = "HighScore.BestCrossedRoundParty1";
+inline constexpr std::string_view highScoreWinningStreakPvpKey = "HighScore.WinningStreakPvp";
+
+/// Logged when JSON text cannot be read: {0} the type asked for; the failure follows.
+inline constexpr std::string_view jsonDecodeErrorFormat = "JsonHelper: cannot read a {0} from the text: ";
+
+/// The name under which the game's fixed formatting culture goes.
+inline constexpr std::string_view gameCultureName = "en-US";
+/// Placed around an amount to show whether the player can afford it. Placeholders.
+inline constexpr std::string_view markupCannotAfford = "<color=#FF5A4E>";
+inline constexpr std::string_view markupCanAfford = "<color=#FFFFFF>";
+inline constexpr std::string_view markupCanAffordAlt = "<color=#7DFF6B>";
+inline constexpr std::string_view markupSpare = "<color=#FFD24A>";
+
+/// A row and column pair as text: prefix, row, separator, column, suffix.
+inline constexpr std::string_view pairRowColPrefix = "(";
+inline constexpr std::string_view pairRowColSeparator = ", ";
+inline constexpr std::string_view pairRowColSuffix = ")";
+
+// ---- sound and music ----
+
+/// The sound manager's object and its sources.
+inline constexpr std::string_view soundManagerName = "SoundManager";
+inline constexpr std::string_view soundRingSourceName = "SoundSource";
+inline constexpr std::string_view musicSourceName = "MusicSource";
+inline constexpr std::string_view stoppableSourceName = "StoppableSource";
+/// Resource paths of the sound manager's clips (placeholder sounds in assets/sounds/).
+inline constexpr std::string_view soundButtonClickPath = "sounds/button_click";
+inline constexpr std::string_view soundResourceCollectPath = "sounds/resource_collect";
+inline constexpr std::string_view soundResultPositivePath = "sounds/result_positive";
+inline constexpr std::string_view soundResultNegativePath = "sounds/result_negative";
+inline constexpr std::string_view soundRewardPath = "sounds/reward";
+inline constexpr std::string_view soundChoppingTreePath = "sounds/chopping_tree";
+inline constexpr std::string_view soundHittingMonsterPath = "sounds/hitting_monster";
+/// Trace event kind of the music starts.
+inline constexpr std::string_view traceMusic = "music";
+
+// ---- loading scene ----
+
+/// The first scene, and its objects.
+inline constexpr std::string_view loadingSceneName = "Loading";
+inline constexpr std::string_view loadingControllerName = "LoadingScene";
+inline constexpr std::string_view loadingCanvasName = "LoadingCanvas";
+inline constexpr std::string_view loadingBackgroundName = "Background";
+inline constexpr std::string_view loadingBarName = "LoadingBar";
+inline constexpr std::string_view loadingBarFillName = "Fill";
+inline constexpr std::string_view initScriptObjectName = "InitScript";
+/// Trace event kind of the loading route.
+inline constexpr std::string_view traceLoading = "loading";
+
 }  // namespace game::Texts

@@ -14,8 +14,11 @@
 #include "core/Register.h"
 #include "engine/core/Object.h"
 #include "engine/io/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/testing/Fixture.h"
 #include "native/DesktopSdk.h"
+#include "ui/SoundManager.h"
 
 namespace {
 using namespace game;
@@ -365,6 +368,21 @@ TEST_F(PoolRequests, APoolDestroyedUnderTheManagerIsMadeAgain) {
   ASSERT_TRUE(second);
   EXPECT_TRUE(m.pullObject(request()));
   EXPECT_EQ(m.poolers.size(), 1u);
+}
+
+TEST_F(PoolRequests, EveryPullPlaysItsPullingSoundOnce) {
+  engine::Ref<engine::SceneObject> sound = SoundManager::build(true, 2);
+  PoolingManager& m = *PoolingManager::instance();
+  PoolingData data = request();
+  data.pullingSound.clip = engine::AudioClip::withLength("pull", 0.2f);
+  EXPECT_TRUE(m.pullObject(data));
+  EXPECT_TRUE(m.pullObject(data, {1, 2, 3}));
+  EXPECT_TRUE(m.pullObject<Shot>(data));
+  EXPECT_TRUE(m.pullObject<Shot>(data, {1, 2, 3}));
+  EXPECT_EQ(audio().count("start"), 4) << "one play per pull, whichever form";
+  PoolingData silent = request();
+  EXPECT_TRUE(m.pullObject(silent));
+  EXPECT_EQ(audio().count("start"), 4) << "a request without a clip pulls in silence";
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "engine/core/WallClock.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/AppEvents.h"
-#include "native/DesktopSdk.h"
 
 namespace {
 using namespace game;
@@ -166,7 +165,6 @@ TEST_F(DateTimeTrackerTest, StartUpCompletesOverGarbageDates) {
   for (const std::string& key : keys) engine::Prefs::setString(key, "\xff not a date \x01");
   engine::Prefs::setFloat(Texts::onlineTimeKey, 50.f);
 
-  native::DesktopSdk::install();  // the start-up table starts the ads and analytics
   InitScript::instance();
   ASSERT_TRUE(stepUntil([] { return InitScript::instance()->isInitializationComplete(); }, 10));
   EXPECT_LT(DateTimeTracker::todayOnlineTime(), 1.f);  // the saved 50 s were not today's

@@ -257,4 +257,17 @@ TEST_F(PlatformTest, HapticsRecordEveryCallWithItsFrame) {
   EXPECT_TRUE(haptics().calls().empty());
 }
 
+TEST_F(PlatformTest, HapticsSwitchedOffPlayNothingUntilSwitchedOnAgain) {
+  EXPECT_TRUE(Haptics::isEnabled()) << "on when the engine starts";
+  Haptics::setEnabled(false);
+  Haptics::impact(ImpactStyle::Medium);
+  Haptics::continuous(0.9f, 0.9f, 1);
+  EXPECT_FALSE(Haptics::isEnabled());
+  EXPECT_TRUE(haptics().calls().empty());
+  Haptics::setEnabled(true);
+  Haptics::impact(ImpactStyle::Medium);
+  ASSERT_EQ(haptics().calls().size(), 1u);
+  EXPECT_EQ(haptics().calls()[0].style, ImpactStyle::Medium);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -89,6 +90,10 @@ std::vector<Row> rows() {
 }
 
 enum class Sent { Empty, BrokenThenValid };
+
+// Test listings name the row instead of dumping its bytes.
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+void PrintTo(Sent sent, std::ostream* out) { *out << (sent == Sent::Empty ? "empty" : "broken then valid"); }
 
 class SdkMessageTest : public sdk_test::SdkFixture, public ::testing::WithParamInterface<std::tuple<Row, Sent>> {};
 

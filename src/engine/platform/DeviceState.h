@@ -61,6 +61,7 @@ class DeviceState final : public Module {
 
   // Haptics.
   std::vector<HapticCall> haptics;
+  bool hapticsEnabled = true;
 
   // SystemInfo, read once.
   int processorCount();

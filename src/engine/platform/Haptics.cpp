@@ -7,7 +7,7 @@ namespace engine::Haptics {
 
 void impact(ImpactStyle style) {
   auto* s = detail::deviceState("Haptics.impact");
-  if (!s) return;
+  if (!s || !s->hapticsEnabled) return;
   HapticCall c;
   c.kind = HapticCall::Kind::Impact;
   c.style = style;
@@ -17,7 +17,7 @@ void impact(ImpactStyle style) {
 
 void continuous(float intensity, float sharpness, float seconds) {
   auto* s = detail::deviceState("Haptics.continuous");
-  if (!s) return;
+  if (!s || !s->hapticsEnabled) return;
   HapticCall c;
   c.kind = HapticCall::Kind::Continuous;
   c.intensity = intensity;
@@ -30,6 +30,15 @@ void continuous(float intensity, float sharpness, float seconds) {
 bool isSupported() {
   auto* s = detail::deviceState("Haptics.isSupported");
   return s && s->platform != Platform::Desktop;
+}
+
+void setEnabled(bool enabled) {
+  if (auto* s = detail::deviceState("Haptics.setEnabled")) s->hapticsEnabled = enabled;
+}
+
+bool isEnabled() {
+  auto* s = detail::deviceState("Haptics.isEnabled");
+  return s && s->hapticsEnabled;
 }
 
 }  // namespace engine::Haptics

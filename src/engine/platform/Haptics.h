@@ -1,5 +1,6 @@
 #pragma once
 // Haptic feedback. Every call is recorded (kind, values, frame); the desktop does nothing else.
+// Switched off as a whole, the service plays and records nothing until it is switched on again.
 #include <cstdint>
 
 namespace engine {
@@ -19,6 +20,9 @@ void impact(ImpactStyle style);
 void continuous(float intensity, float sharpness, float seconds);
 /// True on the mobile platforms; the desktop has no actuator.
 bool isSupported();
+/// The whole service on or off (on when the engine starts).
+void setEnabled(bool enabled);
+bool isEnabled();
 }  // namespace Haptics
 
 }  // namespace engine

@@ -183,4 +183,13 @@ SdkDone KelvaneSDK::UploadRoleLogin(SdkArgText server_id, SdkArgText server_name
   return bridge().UploadRoleLogin(server_id, server_name, role_id, role_name);
 }
 
+SdkResult<bool> KelvaneSDK::IsPrivacyOptionsRequired() { return bridge().IsPrivacyOptionsRequired(); }
+SdkDone KelvaneSDK::ShowPrivacyOptionsForm(StateDelegate action) {
+  showPrivacyOptionsFormDelegate_ = std::move(action);
+  return bridge().ShowPrivacyOptionsForm();
+}
+SdkResult<std::optional<std::string>> KelvaneSDK::GetUMPParameters() { return bridge().GetUMPParameters(); }
+SdkDone KelvaneSDK::SetDebugGeography(int index) { return bridge().SetDebugGeography(index); }
+SdkDone KelvaneSDK::setUmpWithIp(bool enable) { return bridge().setUmpWithIp(enable); }
+
 }  // namespace game

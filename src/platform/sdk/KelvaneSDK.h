@@ -70,6 +70,15 @@ class KelvaneSDK : public SingletonBehaviour<KelvaneSDK> {
   void setShowPrivacyOptionsFormDelegate(StateDelegate d) { showPrivacyOptionsFormDelegate_ = std::move(d); }
   const StateDelegate& showPrivacyOptionsFormDelegate() const { return showPrivacyOptionsFormDelegate_; }
 
+  // Consent, through the bridge. The form's result comes back as a native message and reaches
+  // the form delegate, which stays set for every later result.
+  SdkResult<bool> IsPrivacyOptionsRequired();
+  /// Replaces the form delegate with action, then asks for the form.
+  SdkDone ShowPrivacyOptionsForm(StateDelegate action);
+  SdkResult<std::optional<std::string>> GetUMPParameters();
+  SdkDone SetDebugGeography(int index);
+  SdkDone setUmpWithIp(bool enable);
+
   void SetAttributionInfoListener(AttributionStore::Listener attributionInfoDelegate);
   std::optional<AttributionInfo> GetAttributionInfo();
 
