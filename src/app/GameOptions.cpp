@@ -37,7 +37,8 @@ std::string gameOptionsHelp() {
   return "game options:\n"
          "  --list-pref-keys            print every saved preference key form as a Markdown table and exit\n"
          "  --ad-outcomes LIST          how the desktop SDK ends this run's ad shows, in order, comma-separated:\n"
-         "                              complete, close, rewardAfterClose, playFail, loadFail; nofill: no ad is ready\n"
+         "                              complete, close, rewardAfterClose, playFail, loadFail; nofill: no ad is ready;\n"
+         "                              overlay: the placeholder ad on screen, finished or closed by the player\n"
          "  --consent-answers LIST      how the desktop SDK answers this run's consent gathers and forms, in order,\n"
          "                              comma-separated: accept, fail:CODE; accept once the list is used up\n";
 }

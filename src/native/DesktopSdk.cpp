@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/NativeClass.h"
+#include "native/DesktopAd.h"
 
 namespace native {
 
@@ -138,6 +139,7 @@ DesktopSdk& DesktopSdk::install() {
   auto* m = e.findModule<DesktopSdkModule>();
   if (!m) m = &e.install(std::make_unique<DesktopSdkModule>(), {engine::Phase::EndOfFrame});
   registerClasses(m->sdk);
+  m->sdk.analytics().registerClass();
   return m->sdk;
 }
 
@@ -345,6 +347,17 @@ Answer DesktopSdk::show(Format format, std::span<const Value> args) {
         send("onRewardedVideoAdPlayFail", text(Json{{"unitId", unit}, {"code", "3"}, {"message", "desktop: no ad to play"}}));
       else
         send("onInterstitialAdPlayFail", text(Json{{"unitId", unit}, {"errorCode", 3}, {"errorMsg", "desktop: no ad to play"}}));
+      break;
+    case AdOutcome::overlay:
+      setFill(format, false);
+      send(start, info);
+      DesktopAd::open(
+          rewarded ? DesktopAd::Kind::rewarded : DesktopAd::Kind::interstitial,
+          [this, info, closed, refill] {  // the reward, then the close the frame after
+            send("onReward", info);
+            sendAt(1, closed, info, refill);
+          },
+          [this, info, closed, refill] { sendAt(0, closed, info, refill); });
       break;
     case AdOutcome::loadFail:
       setFill(format, false);
