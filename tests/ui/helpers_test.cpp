@@ -18,6 +18,7 @@
 #include "engine/testing/ManualWallClock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "native/DesktopSdk.h"
 #include "ui/AdHelper.h"
 #include "ui/HighScoreHelper.h"
 #include "ui/JsonHelper.h"
@@ -35,6 +36,10 @@ namespace Texts = game::Texts;
 
 class Helpers : public UiFixture {
  protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    native::DesktopSdk::install();  // the ad requests reach analytics
+  }
   void TearDown() override {
     for (const std::string& key : storedPrefKeys())
       EXPECT_NE(game::PrefKeyMap::find(key), nullptr) << "saved key '" << key << "' is no form of the key map";
