@@ -350,13 +350,21 @@ TEST_F(SdkTestPanelRowsTest, AfterTheSceneEndsTheRegisteredCallbacksForwardNothi
   log().clear();
   outside_test::TempDir dir;
   ASSERT_TRUE(engine::trace::open(dir / "trace.jsonl"));
+  // Every ad message, with a record of its kind.
   const char* const info = R"({"unitId":"u1","callbackInfo":{"revenue":0.5}})";
-  for (const char* m : {"onRewardedVideoAdPlayStart", "onReward", "onRewardedVideoAdPlayClosed", "onInterstitialAdShow",
-                        "onInterstitialAdClose", "onAppOpenAdShow", "onAppOpenAdClose", "onAdImpress", "onAdLoaded"})
+  const char* const failedInfo = R"({"unitId":"u1","errorCode":7,"errorMsg":"m"})";
+  for (const char* m : {"onRewardedVideoAdPlayStart", "onRewardedVideoAdPlayClosed", "onRewardedVideoAdPlayClicked",
+                        "onRewardedVideoAdLoaded", "onReward", "onInterstitialAdShow", "onInterstitialAdClose",
+                        "onInterstitialAdClick", "onInterstitialAdLoaded", "onAppOpenAdShow", "onAppOpenAdClose",
+                        "onAppOpenAdClick", "onAppOpenAdLoaded", "onAppOpenAdTimeout", "onAdImpress", "onAdClick",
+                        "onAdLoaded"})
     deliver(m, info);
+  for (const char* m : {"onRewardedVideoAdLoadFailed", "onInterstitialAdLoadFailed", "onInterstitialAdPlayFail",
+                        "onAppOpenAdLoadFailed", "onAdLoadFailed"})
+    deliver(m, failedInfo);
+  deliver("onRewardedVideoAdPlayFail", R"({"unitId":"u1","code":"E7","message":"m"})");
   for (const char* m : {"onWebAdLoaded", "onWebAdClose", "onWebAdPlayStart"}) deliver(m, std::nullopt);
-  deliver("onWebAdReward", "r");
-  deliver("onAdActive", "x");
+  for (const char* m : {"onWebAdReward", "onWebAdLoadFailed", "onWebAdPlayFailed", "onAdActive"}) deliver(m, "x");
   deliver("loginWithTypeAsyncSuccess", R"({"gameAccountId":1,"sessionToken":"desktop-session-9"})");
   deliver("sdkInitSuccess", R"({"isSuccess":true})");
   deliver("setAttributionInfo", R"({"attrid":"a1"})");
