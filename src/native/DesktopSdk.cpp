@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Module.h"
 #include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/NativeClass.h"
 #include "native/DesktopAd.h"
@@ -222,6 +223,8 @@ void DesktopSdk::flush() {
 
 Answer DesktopSdk::call(std::string_view method, std::span<const Value> args) {
   calls_.push_back(Call{std::string(method), {args.begin(), args.end()}, engine::Time::frameCount()});
+  // Class and method only: arguments may carry tokens and codes.
+  engine::trace::emit("sdk.call", {{"class", sdkClass}, {"method", method}});
   bool fail = false;
   if (auto it = failNext_.find(method); it != failNext_.end()) {
     failNext_.erase(it);
@@ -481,6 +484,7 @@ Answer DesktopSdk::account(std::string_view method, std::span<const Value> args,
 
 Answer DesktopSdk::callConsent(std::string_view method, std::span<const Value> args) {
   calls_.push_back(Call{std::string(method), {args.begin(), args.end()}, engine::Time::frameCount()});
+  engine::trace::emit("sdk.call", {{"class", consentClass}, {"method", method}});
   if (auto it = failNext_.find(method); it != failNext_.end()) {
     failNext_.erase(it);
     return engine::native::failure(ErrorKind::NativeFailure, "desktop consent: told to fail");
