@@ -9,6 +9,7 @@
 #include "data/HeroEquipmentData.h"
 #include "data/HeroProgressData.h"
 #include "data/OnlineTimeTracker.h"
+#include "data/QuestData.h"
 #include "data/RelicProgressData.h"
 #include "data/SpellTextHelper.h"
 #include "data/StaminaStore.h"
@@ -56,7 +57,8 @@ StartupTable StartupTable::game() {
   t.modules.push_back([] { return &HeroProgressData::instance(); });      // place 6
   t.modules.push_back([] { return &RelicProgressData::instance(); });     // place 7
   t.modules.push_back([] { return &RedBeanResource::instance(); });       // place 8
-  // (dungeons, place 9, and quests, place 10, come here)
+  // (dungeons, place 9, come here)
+  t.modules.push_back([] { return &QuestData::instance(); });             // place 10
   t.modules.push_back([] { return &HeroEquipmentData::instance(); });     // place 11
   // (stages, place 12, and buildings, place 13, come here)
   t.modules.push_back([] { return &HammerResource::instance(); });        // place 14
