@@ -7,6 +7,7 @@
 // A start-up module: init does nothing, lateInit counts the day's login. Every write is saved at
 // once.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/IStartupModule.h"

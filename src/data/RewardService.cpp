@@ -74,8 +74,9 @@ void payWithAd(const PackagePricing& pricing, std::function<void()> onSuccess) {
       [pricing, onSuccess = std::move(onSuccess)] {
         tracePay(pricing, "adPaid");
         if (onSuccess) onSuccess();
-        MetaQueue::instance()->enqueue(std::make_shared<AsyncRunner>(
-            [](std::function<void()> done) { AdHelper::checkForShowingPopupRemoveAd(std::move(done)); }));
+        if (MetaQueue* queue = MetaQueue::instance())
+          queue->enqueue(std::make_shared<AsyncRunner>(
+              [](std::function<void()> done) { AdHelper::checkForShowingPopupRemoveAd(std::move(done)); }));
       },
       [pricing] { tracePay(pricing, "adFailed"); });
 }

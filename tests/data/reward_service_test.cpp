@@ -29,6 +29,8 @@
 #include "data/config/PackagePricing.h"
 #include "data/config/ProductPackageAsset.h"
 #include "engine/core/StaticRegistry.h"
+#include "engine/core/Trace.h"
+#include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/ForceRandom.h"
 #include "engine/text/EnumNames.h"
@@ -390,6 +392,23 @@ TEST_F(Rewards, AnAdPriceIsPaidByAnAdThatPays) {
     EXPECT_EQ(toastText().empty(), c.ad != Ad::NotReady);
     MetaQueue::instance()->setOnComplete(nullptr);
   }
+}
+
+TEST_F(Rewards, GrantsAndPricesAreTraced) {
+  const std::string path = ::testing::TempDir() + "reward_trace.jsonl";
+  ASSERT_TRUE(engine::trace::open(path));
+  RewardService::saveReward({R::HeroFragment, 2, 3});
+  RewardService::checkToBuyWithPricingNonIap({C::Diamond, 30}, nullptr);
+  RewardService::checkToBuyWithPricingNonIap({C::Gold, 30}, nullptr);
+  RewardService::checkToBuyWithPricingNonIap({C::Free, 5}, nullptr);
+  engine::trace::close();
+  const auto text = engine::Files::readAllText(path);
+  ASSERT_TRUE(text);
+  for (const char* line : {R"("kind":"HeroFragment","amount":2,"itemId":3)",
+                           R"("currency":"Diamond","price":30,"result":"paid")",
+                           R"("currency":"Gold","price":30,"result":"refused")",
+                           R"("currency":"Free","price":5,"result":"free")"})
+    EXPECT_NE(text->find(line), std::string::npos) << line << " in " << *text;
 }
 
 // ---- achievements ----

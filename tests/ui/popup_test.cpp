@@ -12,6 +12,8 @@
 
 #include "UiFixture.h"
 #include "core/AsyncRunner.h"
+#include "data/Currencies.h"
+#include "data/RewardService.h"
 #include "engine/core/Trace.h"
 #include "engine/testing/InputInjector.h"
 #include "engine/ui/Image.h"
@@ -46,10 +48,9 @@ class Single : public game::PopupSingleton<Single> {};
 /// A claim button's handler as every granting popup writes it.
 class Granting : public RecordingPopup {
  public:
-  int granted = 0;
   void onClaim() {
     if (!beginAction()) return;
-    ++granted;
+    game::RewardService::saveReward(game::PackageItem(game::RewardType::Diamond, 10));
   }
 };
 class Unregistered : public Popup {};
@@ -310,16 +311,17 @@ TEST_F(PopupTest, OnClosedStaysStoredAndTheClosedListenerIsOneShot) {
 TEST_F(PopupTest, AHandlerActsOncePerOpening) {
   engine::Ref<Popup> shown = canvas->showPopup<Granting>();
   auto* p = static_cast<Granting*>(shown.get());
+  const int before = game::DiamondResource::value();
   p->onClaim();
   p->onClaim();  // a second tap before the close animation ends
-  EXPECT_EQ(p->granted, 1);
+  EXPECT_EQ(game::DiamondResource::value(), before + 10);
   p->Close();
   p->onClaim();  // a tap while closing
   stepSeconds(1);
   ASSERT_EQ(canvas->showPopup<Granting>().get(), p) << "the cached popup shows again";
   p->onClaim();
   p->onClaim();
-  EXPECT_EQ(p->granted, 2) << "a new opening acts once more";
+  EXPECT_EQ(game::DiamondResource::value(), before + 20) << "a new opening acts once more";
 }
 
 TEST_F(PopupTest, BlockerStaysWhileAnotherCachedPopupIsUp) {
