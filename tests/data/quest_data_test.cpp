@@ -60,7 +60,7 @@ TEST_F(Quests, CountingStopsAtReadyAndEveryCountOnARowIsAnnounced) {
       {"one step of three", Id::QdCollectCoin, {}, 1, 3, 1},
       {"ten steps at once stop at ready, never claim", Id::QdCollectCoin, {}, 10, 1, 1},
       {"a ready quest does not move, yet dots re-evaluate", Id::QdCollectCoin, {3}, 5, 1, 1},
-      {"no step and a negative step change nothing", Id::QdCollectCoin, {}, -2, 4, 1},
+      {"a negative step refills nothing", Id::QdCollectCoin, {}, -2, 4, 1},
       {"an id without a row does nothing and says nothing", Id::QdDefeatBoss, {}, 1, 0, 0},
   };
   for (const Case& c : cases) {
