@@ -4,6 +4,8 @@
 #include <string>
 
 #include "data/AdsFree.h"
+#include "data/QuestData.h"
+#include "engine/core/StaticRegistry.h"
 #include "engine/core/Trace.h"
 #include "platform/AdManager.h"
 #include "platform/AnalyticsLogger.h"
@@ -13,10 +15,41 @@
 namespace game::AdHelper {
 
 namespace {
+engine::StaticSlot<RewardedAdSource> rewardedSource("AdHelper.rewardedSource");
+
 void traceAd(std::string_view format, std::string_view itemId, std::string_view outcome) {
   engine::trace::emit(Texts::traceAd, {{"format", format}, {"itemId", itemId}, {"outcome", outcome}});
 }
+
+// The show's result: the reward (onSuccess, the watched report, the quest step) or onFailed, once
+// at most.
+std::function<void(bool)> rewardedResult(std::string itemId, std::function<void()> onSuccess,
+                                         std::function<void()> onFailed) {
+  return [itemId = std::move(itemId), onSuccess = std::move(onSuccess), onFailed = std::move(onFailed),
+          answered = std::make_shared<bool>(false)](bool rewarded) {
+    if (*answered) return;
+    *answered = true;
+    traceAd("rewarded", itemId, rewarded ? "rewarded" : "failed");
+    if (!rewarded) {
+      if (onFailed) onFailed();
+      return;
+    }
+    if (onSuccess) onSuccess();
+    AnalyticsLogger::logEventWatchRewardedAdSuccess(itemId);
+    QuestData::countStepForQuest(TimedRewardId::QdWatchAds, 1);
+  };
+}
+
+// The ad manager's rewarded ads, unless a source was set in its place.
+RewardedAdSource source() {
+  RewardedAdSource s = rewardedSource.get();
+  if (s.isReady && s.show) return s;
+  return {[] { return AdManager::isRewardedAdReady(); },
+          [](std::function<void(bool)> onResult) { AdManager::showRewardedVideo(std::move(onResult)); }};
+}
 }  // namespace
+
+void setRewardedAdSource(RewardedAdSource source) { rewardedSource.get() = std::move(source); }
 
 void showRewardedVideoValidated(std::string_view itemId, std::function<void()> onSuccess,
                                 std::function<void()> onFailed) {
@@ -25,19 +58,11 @@ void showRewardedVideoValidated(std::string_view itemId, std::function<void()> o
     if (onSuccess) onSuccess();
     return;
   }
-  if (AdManager::isRewardedAdReady()) {
+  // A copy: the show may replace the source while it runs.
+  const RewardedAdSource ads = source();
+  if (ads.isReady()) {
     traceAd("rewarded", itemId, "shown");
-    // The manager answers once; the item text outlives this call in the result callback.
-    AdManager::showRewardedVideo([id = std::string(itemId), onSuccess = std::move(onSuccess),
-                                  onFailed = std::move(onFailed)](bool isSuccess) {
-      traceAd("rewarded", id, isSuccess ? "rewarded" : "failed");
-      if (!isSuccess) {
-        if (onFailed) onFailed();
-        return;
-      }
-      if (onSuccess) onSuccess();
-      AnalyticsLogger::logEventWatchRewardedAdSuccess(id);
-    });
+    ads.show(rewardedResult(std::string(itemId), std::move(onSuccess), std::move(onFailed)));
   } else {
     if (CanvasGlobal* canvas = CanvasGlobal::instance())
       canvas->showToast(Texts::adNotReadyToast, Texts::adNotReadyToastLifetime);
