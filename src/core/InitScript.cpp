@@ -3,14 +3,18 @@
 #include <exception>
 #include <optional>
 
+#include "data/BuildingProgressData.h"
 #include "data/Currencies.h"
 #include "data/DateTimeTracker.h"
+#include "data/DungeonProgressData.h"
 #include "data/GameSettings.h"
 #include "data/HeroEquipmentData.h"
 #include "data/HeroProgressData.h"
 #include "data/OnlineTimeTracker.h"
+#include "data/QuestData.h"
 #include "data/RelicProgressData.h"
 #include "data/SpellTextHelper.h"
+#include "data/StageProgressData.h"
 #include "data/StaminaStore.h"
 #include "data/TimedRewardScheduler.h"
 #include "data/UserProfile.h"
@@ -21,7 +25,10 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/tween/Tween.h"
+#include "platform/AdManager.h"
+#include "platform/AnalyticsLogger.h"
 #include "platform/FirebaseHelper.h"
+#include "platform/Texts.h"
 #include "ui/Device.h"
 
 namespace game {
@@ -56,16 +63,21 @@ StartupTable StartupTable::game() {
   t.modules.push_back([] { return &HeroProgressData::instance(); });      // place 6
   t.modules.push_back([] { return &RelicProgressData::instance(); });     // place 7
   t.modules.push_back([] { return &RedBeanResource::instance(); });       // place 8
-  // (dungeons, place 9, and quests, place 10, come here)
+  t.modules.push_back([] { return &DungeonProgressData::instance(); });   // place 9
+  t.modules.push_back([] { return &QuestData::instance(); });             // place 10
   t.modules.push_back([] { return &HeroEquipmentData::instance(); });     // place 11
-  // (stages, place 12, and buildings, place 13, come here)
+  t.modules.push_back([] { return &StageProgressData::instance(); });     // place 12
+  t.modules.push_back([] { return &BuildingProgressData::instance(); });  // place 13
   t.modules.push_back([] { return &HammerResource::instance(); });        // place 14
   t.modules.push_back([] { return &BigCoinResource::instance(); });       // place 15
   t.lateSteps.push_back(&UserProfile::initMainUser);
-  // (the ad start comes here)
+  t.lateSteps.push_back([] {
+    if (AdManager* ads = AdManager::instance()) ads->startupInit();
+  });
   t.lateSteps.push_back(&TimedRewardScheduler::lateInit);
   t.lateSteps.push_back(SpellTextHelper::lateInit);  // 4th, after the timed-reward scheduler
-  t.thirdParties.insert(t.thirdParties.begin(), {"cloudStorageInitialize", &FirebaseHelper::init});
+  t.thirdParties.emplace_back("cloudStorageInitialize", &FirebaseHelper::init);
+  t.thirdParties.emplace_back(std::string(Texts::analyticsStartName), &AnalyticsLogger::initialize);
   return t;
 }
 

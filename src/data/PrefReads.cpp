@@ -1,5 +1,6 @@
 #include "data/PrefReads.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -27,5 +28,20 @@ void setInt(std::string_view key, int value) {
 }
 
 void setBool(std::string_view key, bool value) { setInt(key, value ? 1 : 0); }
+
+float getFloat(std::string_view key, float defaultValue) {
+  const float value = engine::Prefs::getFloat(key, defaultValue);
+  if (!std::isnan(value) && (value != defaultValue || !engine::Prefs::hasKey(key))) return value;
+  const float probe = defaultValue == 0 ? 1.f : 0.f;
+  if (!std::isnan(value) && engine::Prefs::getFloat(key, probe) != probe) return value;
+  engine::log::warning("saved value under '" + std::string(key) + "' is not a number; it reads as " +
+                       std::to_string(defaultValue));
+  return defaultValue;
+}
+
+void setFloat(std::string_view key, float value) {
+  engine::Prefs::setFloat(key, value);
+  engine::Prefs::save();
+}
 
 }  // namespace game::PrefReads

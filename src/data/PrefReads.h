@@ -12,5 +12,8 @@ bool getBool(std::string_view key, bool defaultValue);
 /// Writes and saves at once.
 void setInt(std::string_view key, int value);
 void setBool(std::string_view key, bool value);
+/// The same for a saved float; NaN reads as the default too.
+float getFloat(std::string_view key, float defaultValue);
+void setFloat(std::string_view key, float value);
 
 }  // namespace game::PrefReads

@@ -167,6 +167,74 @@ inline constexpr std::string_view survivalPassLastFreeKey = "SurvivalPass.LastCl
 inline constexpr std::string_view survivalPassLastPremiumKey = "SurvivalPass.LastClaimedPremium";
 inline constexpr std::string_view survivalPassLastVipKey = "SurvivalPass.LastClaimedVip";
 
+// ---- stages, buildings and dungeons ----
+
+inline constexpr std::string_view stageReachedKey = "Stage.Reached";
+inline constexpr std::string_view stageCompleteGameCountKey = "Stage.CompleteGames";
+inline constexpr std::string_view stageDefaultLocksWrittenKey = "Stage.DefaultSlotLocksWritten";
+inline constexpr std::string_view stageLastPlayedKey = "Stage.LastPlayed";
+/// {0} the stage id of the running battle.
+inline constexpr std::string_view stageBestWaveKeyFormat = "Stage.BestWave.{0}";
+/// {0} the stage index, {1} the chest index.
+inline constexpr std::string_view stageChestClaimedKeyFormat = "Stage.ChestClaimed.{0}.{1}";
+/// {0} the stage id, {1} the relic id.
+inline constexpr std::string_view stageHiddenRelicKeyFormat = "Stage.HiddenRelic.{0}.{1}";
+/// {0} the slot's building type member name, {1} the slot index.
+inline constexpr std::string_view stageSlotLockedKeyFormat = "Stage.SlotLocked.{0}.{1}";
+/// {0} the stage index.
+inline constexpr std::string_view stageRetainedPercentKeyFormat = "Stage.RetainedPercent.{0}";
+inline constexpr std::string_view stageDefenseTimeKeyFormat = "Stage.DefenseTime.{0}";
+
+/// {0} the building type's member name ({1} the slot index).
+inline constexpr std::string_view buildingGradeKeyFormat = "Building.Grade.{0}";
+inline constexpr std::string_view buildingUnlockLogsKeyFormat = "Building.UnlockLogs.{0}.{1}";
+inline constexpr std::string_view buildingHpKeyFormat = "Building.Hp.{0}";
+inline constexpr std::string_view buildingStatSecondKeyFormat = "Building.StatSecond.{0}";
+
+/// The names of the eight stage maps, in map order. Placeholders.
+inline constexpr std::string_view stageMapName1 = "Forsaken Fields";
+inline constexpr std::string_view stageMapName2 = "Ashen Woods";
+inline constexpr std::string_view stageMapName3 = "Rotting Marsh";
+inline constexpr std::string_view stageMapName4 = "Frozen Pass";
+inline constexpr std::string_view stageMapName5 = "Dust Canyon";
+inline constexpr std::string_view stageMapName6 = "Sunken City";
+inline constexpr std::string_view stageMapName7 = "Burning Plains";
+inline constexpr std::string_view stageMapName8 = "Last Citadel";
+/// The difficulty of a stage by its place in its map: the first seven places, then every later
+/// one. Placeholders.
+inline constexpr std::string_view stageDifficulty1 = "Very Easy";
+inline constexpr std::string_view stageDifficulty2 = "Easy";
+inline constexpr std::string_view stageDifficulty3 = "Normal";
+inline constexpr std::string_view stageDifficulty4 = "Tricky";
+inline constexpr std::string_view stageDifficulty5 = "Hard";
+inline constexpr std::string_view stageDifficulty6 = "Very Hard";
+inline constexpr std::string_view stageDifficulty7 = "Expert";
+inline constexpr std::string_view stageDifficulty8 = "Nightmare";
+/// The label of a building's second stat: the bonfire's, the wall's and home's, every other
+/// type's. Placeholders.
+inline constexpr std::string_view buildingStatSecondBonfire = "Recovery";
+inline constexpr std::string_view buildingStatSecondDefense = "Defense";
+inline constexpr std::string_view buildingStatSecondAttack = "Attack";
+/// {0} the dungeon type's member name. Placeholder.
+inline constexpr std::string_view dungeonNameFormat = "{0} Dungeon";
+
+/// The trace event of a moved frontier, an unlocked building type and an equipped building, and
+/// its kinds.
+inline constexpr std::string_view traceProgress = "progress";
+inline constexpr std::string_view traceProgressFrontier = "frontier";
+inline constexpr std::string_view traceProgressUnlock = "unlock";
+inline constexpr std::string_view traceProgressEquip = "equip";
+/// The id of the frontier in its trace event.
+inline constexpr std::string_view traceProgressStage = "Stage";
+
+/// Logged when the best wave is read or written outside a battle.
+inline constexpr std::string_view stageNoBattle = "StageProgressData: no battle is running; best wave ";
+/// Logged with the type when no building asset has it, or its asset has no icon of the grade.
+inline constexpr std::string_view buildingAssetMissing = "BuildingProgressData: no building asset of type ";
+inline constexpr std::string_view buildingIconMissing = "BuildingProgressData: no icon for grade ";
+/// Logged with the number of a dungeon type outside the three.
+inline constexpr std::string_view dungeonTypeUnknown = "DungeonProgressData: no dungeon of type ";
+
 // ---- the published key map ----
 
 /// The placeholders of a key pattern: a decimal id (a minus sign allowed), an enumeration
@@ -247,5 +315,35 @@ inline constexpr std::string_view spellGroupFormat = "{0}: ";
 
 /// The saved ad-free flag (a bool).
 inline constexpr std::string_view adsFreeKey = "Ads.AdsFree";
+
+// ---- quests ----
+
+/// The daily quest-star total (an int).
+inline constexpr std::string_view questDailyStarKey = "Quest.DailyStars";
+/// A milestone mask: {0} the cycle's member name, {1} the period number.
+inline constexpr std::string_view questMilestoneKeyFormat = "Quest.Milestone.{0}{1}";
+/// Logged with the quest id when a claim finds the quest not ready.
+inline constexpr std::string_view questNotReadyToClaim = "QuestData: quest not ready to claim: ";
+/// Logged with the index when a milestone index has no bit in the mask.
+inline constexpr std::string_view questMilestoneIndexInvalid = "QuestData: no milestone bit for index ";
+
+// ---- achievements ----
+
+/// An achievement's running value (a float) and claimed level (an int): {0} the type's member name.
+inline constexpr std::string_view achievementValueKeyFormat = "Achievement.Value.{0}";
+inline constexpr std::string_view achievementLevelKeyFormat = "Achievement.Level.{0}";
+
+// ---- reward service ----
+
+/// The display texts of three reward kinds; every other kind shows its member name. Placeholders.
+inline constexpr std::string_view rewardAdvancementStoneName = "Advancement Stone";
+inline constexpr std::string_view rewardEnhancementStoneName = "Enhancement Stone";
+inline constexpr std::string_view rewardHeroFragmentName = "Hero Card";
+/// The placement text of an ad that pays a price.
+inline constexpr std::string_view rewardAdPlacement = "PriceRewardedAd";
+/// Logged with the package type when no shop package has it.
+inline constexpr std::string_view rewardPackageMissing = "RewardService: no package of type ";
+inline constexpr std::string_view traceReward = "reward";
+inline constexpr std::string_view tracePay = "pay";
 
 }  // namespace game::Texts

@@ -1,36 +1,86 @@
 #include "ui/AdHelper.h"
 
+#include <memory>
+#include <string>
+
 #include "data/AdsFree.h"
+#include "data/QuestData.h"
+#include "engine/core/StaticRegistry.h"
 #include "engine/core/Trace.h"
+#include "platform/AdManager.h"
+#include "platform/AnalyticsLogger.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/Texts.h"
 
 namespace game::AdHelper {
 
-// No ad network is wired into the game yet, so no ad is ever ready: the rewarded path ends in the
-// not-ready toast and the interstitial path finishes at once.
-
 namespace {
+engine::StaticSlot<RewardedAdSource> rewardedSource("AdHelper.rewardedSource");
+
 void traceAd(std::string_view format, std::string_view itemId, std::string_view outcome) {
   engine::trace::emit(Texts::traceAd, {{"format", format}, {"itemId", itemId}, {"outcome", outcome}});
 }
+
+// The show's result: the reward (onSuccess, the watched report, the quest step) or onFailed, once
+// at most.
+std::function<void(bool)> rewardedResult(std::string itemId, std::function<void()> onSuccess,
+                                         std::function<void()> onFailed) {
+  return [itemId = std::move(itemId), onSuccess = std::move(onSuccess), onFailed = std::move(onFailed),
+          answered = std::make_shared<bool>(false)](bool rewarded) {
+    if (*answered) return;
+    *answered = true;
+    traceAd("rewarded", itemId, rewarded ? "rewarded" : "failed");
+    if (!rewarded) {
+      if (onFailed) onFailed();
+      return;
+    }
+    if (onSuccess) onSuccess();
+    AnalyticsLogger::logEventWatchRewardedAdSuccess(itemId);
+    QuestData::countStepForQuest(TimedRewardId::QdWatchAds, 1);
+  };
+}
+
+// The ad manager's rewarded ads, unless a source was set in its place.
+RewardedAdSource source() {
+  RewardedAdSource s = rewardedSource.get();
+  if (s.isReady && s.show) return s;
+  return {[] { return AdManager::isRewardedAdReady(); },
+          [](std::function<void(bool)> onResult) { AdManager::showRewardedVideo(std::move(onResult)); }};
+}
 }  // namespace
 
+void setRewardedAdSource(RewardedAdSource source) { rewardedSource.get() = std::move(source); }
+
 void showRewardedVideoValidated(std::string_view itemId, std::function<void()> onSuccess,
-                                [[maybe_unused]] std::function<void()> onFailed) {
+                                std::function<void()> onFailed) {
   if (isAdsFree()) {
     traceAd("rewarded", itemId, "adsFree");
     if (onSuccess) onSuccess();
     return;
   }
-  if (CanvasGlobal* canvas = CanvasGlobal::instance())
-    canvas->showToast(Texts::adNotReadyToast, Texts::adNotReadyToastLifetime);
-  traceAd("rewarded", itemId, "notReady");
+  // A copy: the show may replace the source while it runs.
+  const RewardedAdSource ads = source();
+  if (ads.isReady()) {
+    traceAd("rewarded", itemId, "shown");
+    ads.show(rewardedResult(std::string(itemId), std::move(onSuccess), std::move(onFailed)));
+  } else {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance())
+      canvas->showToast(Texts::adNotReadyToast, Texts::adNotReadyToastLifetime);
+    traceAd("rewarded", itemId, "notReady");
+  }
+  AnalyticsLogger::logEventRequestWatchRewardedAd(itemId);
 }
 
 void showInterstitialAdValidated(std::function<void()> finishCallback) {
-  traceAd("interstitial", {}, isAdsFree() ? "adsFree" : "notReady");
+  const bool adsFree = isAdsFree();
+  if (!adsFree && AdManager::isInterstitialAdReady()) {
+    traceAd("interstitial", {}, "shown");
+    AdManager::showInterstitialAd(std::move(finishCallback));
+    return;
+  }
+  traceAd("interstitial", {}, adsFree ? "adsFree" : "notReady");
   if (finishCallback) finishCallback();
+  if (!adsFree) AdManager::loadInterstitialAd();
 }
 
 void checkForShowingPopupRemoveAd(std::function<void()> finishCallback) {

@@ -1,0 +1,38 @@
+#pragma once
+// BotBuilding<Self, Bot>: what every bot-spawning map building shares: the building of the
+// running battle (Self::instance) and the list of its living bots, which the bots join when they
+// spawn and leave when they die.
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticRegistry.h"
+
+namespace game {
+
+template <class Self, class Bot>
+class BotBuilding : public engine::Behaviour {
+ public:
+  /// The building of the running battle; null until one has woken.
+  static Self* instance() { return instance_.has() ? instance_->get() : nullptr; }
+  /// The building class's living bots.
+  static std::vector<engine::Ref<Bot>>& listBot() { return listBot_.get(); }
+  /// Whether the list holds a bot that still exists.
+  static bool hasLivingBot() {
+    if (!listBot_.has()) return false;
+    return std::any_of(listBot_->begin(), listBot_->end(), [](const engine::Ref<Bot>& b) { return b.get() != nullptr; });
+  }
+
+ protected:
+  void awake() override { instance_.get() = engine::Ref<Self>(*static_cast<Self*>(this)); }
+  void onDestroy() override {
+    if (instance() == this) instance_.get() = {};
+  }
+
+ private:
+  static inline engine::StaticSlot<engine::Ref<Self>> instance_{"BotBuilding.instance"};
+  static inline engine::StaticSlot<std::vector<engine::Ref<Bot>>> listBot_{"BotBuilding.listBot"};
+};
+
+}  // namespace game

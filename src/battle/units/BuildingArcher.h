@@ -1,0 +1,10 @@
+#pragma once
+// BuildingArcher: the map building that spawns archers.
+#include "battle/units/BotArcher.h"
+#include "battle/units/BotBuilding.h"
+
+namespace game {
+
+class BuildingArcher : public BotBuilding<BuildingArcher, BotArcher> {};
+
+}  // namespace game
