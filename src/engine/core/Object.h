@@ -142,6 +142,8 @@ class Transform : public Component {
   std::uint64_t worldStamp() const;
   /// The newest stamp given to any transform: unchanged means no transform anywhere changed.
   static std::uint64_t latestStamp();
+  /// Grows whenever any transform is placed under a parent or leaves one.
+  static std::uint64_t hierarchyVersion();
 
   /// Facilities that cache world shapes (trigger colliders) watch the transforms they follow. A
   /// change to a watched transform, or to an ancestor of one, lists that transform once in the
