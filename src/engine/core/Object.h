@@ -184,6 +184,8 @@ enum HookBits : std::uint16_t {
   HookAppQuit = 1 << 5,
   HookTriggerStay = 1 << 6,
   HookGui = 1 << 7,  ///< implements IGuiDrawer
+  HookTriggerEnter = 1 << 8,
+  HookTriggerExit = 1 << 9,
 };
 
 class Behaviour : public Component {
@@ -276,7 +278,9 @@ struct HookProbe {
   ENGINE_HOOK_DECLARED(onApplicationPause, (bool))
   ENGINE_HOOK_DECLARED(onApplicationFocus, (bool))
   ENGINE_HOOK_DECLARED(onApplicationQuit, ())
+  ENGINE_HOOK_DECLARED(onTriggerEnter2D, (Collider2D&))
   ENGINE_HOOK_DECLARED(onTriggerStay2D, (Collider2D&))
+  ENGINE_HOOK_DECLARED(onTriggerExit2D, (Collider2D&))
 #undef ENGINE_HOOK_DECLARED
   template <class T>
   static constexpr std::uint16_t bits() {
@@ -288,7 +292,9 @@ struct HookProbe {
       if (onApplicationPause<T>()) b |= HookAppPause;
       if (onApplicationFocus<T>()) b |= HookAppFocus;
       if (onApplicationQuit<T>()) b |= HookAppQuit;
+      if (onTriggerEnter2D<T>()) b |= HookTriggerEnter;
       if (onTriggerStay2D<T>()) b |= HookTriggerStay;
+      if (onTriggerExit2D<T>()) b |= HookTriggerExit;
       if (std::is_base_of_v<IGuiDrawer, T>) b |= HookGui;
     }
     return b;

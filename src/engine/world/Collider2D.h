@@ -78,8 +78,9 @@ class Collider2D : public Behaviour {
   int cell0x_ = 0, cell0y_ = 0, cell1x_ = -1, cell1y_ = -1;
   Collider2D* nextOnTransform_ = nullptr;  // other registered colliders of the same object
   std::vector<Collider2D*> partners_;      // the other side of each current contact
-  // Receivers cache: the behaviours of this object and of the body above, and those of them that
-  // declare onTriggerStay2D; rebuilt when the ancestors, the components or the bodies change.
+  // Receivers cache: the behaviours of this object and of the body above that declare
+  // onTriggerEnter2D or onTriggerExit2D, and those that declare onTriggerStay2D; rebuilt when the
+  // ancestors, the components or the bodies change.
   std::vector<Ref<Behaviour>> receivers_;
   std::vector<Ref<Behaviour>> stayReceivers_;
   std::uint64_t receiversKey_[3] = {~0ull, 0, 0};

@@ -565,8 +565,9 @@ void TriggerWorld::refreshReceivers(Collider2D& c, std::uint64_t k0) {
   c.receiversKey_[0] = k0, c.receiversKey_[1] = k1, c.receiversKey_[2] = bodyVersion_;
   c.receivers_.clear();
   c.stayReceivers_.clear();
+  // Only behaviours that declare a hook hear it (the others' hooks do nothing).
   auto take = [&](Behaviour& b) {
-    c.receivers_.emplace_back(b);
+    if (b.hooks() & (HookTriggerEnter | HookTriggerExit)) c.receivers_.emplace_back(b);
     if (b.hooks() & HookTriggerStay) c.stayReceivers_.emplace_back(b);
   };
   forEachBehaviour(c.object(), take);
@@ -574,12 +575,13 @@ void TriggerWorld::refreshReceivers(Collider2D& c, std::uint64_t k0) {
 }
 
 void TriggerWorld::deliver(int kind, Collider2D& self, Collider2D& other) {
-  Ref<Collider2D> otherRef(other);
   if (kind != Stay) {
     // The chain named at the step is current while no parent changed since and self was looked at.
     bool named = self.registered_ && !self.candidate_ && Transform::hierarchyVersion() == chainsNamed_;
     refreshReceivers(self, named ? self.chainKey_ : chainKey(*self.tf_));
   }
+  if ((kind == Stay ? self.stayReceivers_ : self.receivers_).empty()) return;
+  Ref<Collider2D> otherRef(other);
   // A snapshot of the receivers: callbacks may change the lists. Buffers are kept per nesting level.
   if (deliverDepth_ == scratch_.size()) scratch_.push_back(std::make_unique<std::vector<Ref<Behaviour>>>());
   std::vector<Ref<Behaviour>>& list = *scratch_[deliverDepth_];
