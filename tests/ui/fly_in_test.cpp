@@ -224,6 +224,38 @@ TEST_F(FlyIn, TheDefaultSoundIsPlayedByTheManagerOfTheSceneThatFlies) {
   EXPECT_EQ(playedOn(sceneA), 0);
 }
 
+TEST_F(FlyIn, ASingleFlightMovesTheGivenIconAndDestroysItUnlessAskedToKeepIt) {
+  struct Case {
+    float destroyDelay;
+    bool kept;
+  } cases[] = {
+      {-1.f, true},   // a negative delay leaves the icon where it landed
+      {0.1f, false},  // otherwise it is destroyed after the delay
+  };
+  for (const Case& c : cases) {
+    auto icon = engine::instantiate(
+        engine::Resources::loadTemplate<ItemCurveTransition>(
+            ResourceLoader::joinPath({ResourcePaths::itemFlyingIcons, "CoinResource"})),
+        canvas);
+    ASSERT_TRUE(icon);
+    icon->transform().setLocalScale({2, 2, 2});
+    auto o = option(1, 0.2f, 0.5f);  // the interval is the wait before the start
+    o->itemScale = 1.5f;
+    o->destroyDelay = c.destroyDelay;
+    int completes = 0;
+    ItemFlyTransition::doTransition(*icon, kFrom, {0, 200, 0}, o, [&] { ++completes; });
+    stepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(icon->transform().localScale().x, 3.f) << "the icon's own scale times itemScale";
+    stepSeconds(0.55f);
+    EXPECT_EQ(completes, 1);
+    stepSeconds(0.2f);
+    EXPECT_EQ(static_cast<bool>(icon), c.kept) << c.destroyDelay;
+    if (c.kept) {
+      EXPECT_EQ(icon->transform().position(), (Vector3{0, 200, 0}));
+    }
+  }
+}
+
 // ---- the reward tile ----
 
 class RewardTile : public uitest::CounterFixture {
@@ -271,7 +303,10 @@ TEST_F(RewardTile, ARandomItemDrawsANewAmountAtEverySetData) {
 
 TEST_F(RewardTile, ATapPopsTheBubbleInAndASecondTapRestartsIt) {
   ItemResource& item = tile(RewardType::Diamond);
+  const float canvasX = canvas->position().x;
+  item.transform().setPosition({canvasX + 300, 0, 0});
   item.onClick();
+  EXPECT_FLOAT_EQ(bubble(item).transform().position().x, canvasX + 100) << "a third of the way to the tile";
   EXPECT_TRUE(bubble(item).activeSelf());
   EXPECT_FLOAT_EQ(bubbleScale(item), 0);
   stepSeconds(0.15f);
