@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/InitScript.h"
+#include "data/QuestData.h"
 #include "data/TimedRewardId.h"
+#include "data/TimedRewardScheduler.h"
 #include "data/config/ContentLoader.h"
 #include "data/config/ContentSet.h"
 #include "data/config/ContentValidator.h"
@@ -207,11 +209,16 @@ TEST_F(ShippedContentTest, RulesOfTheWholeSetHold) {
       }
       for (const EnemyInRound& group : round.listEnemyInRound) EXPECT_LT(group.enemyId, 1000) << "stage " << id;
     }
-  // The daily quests' stars reach the last daily milestone, 100 stars.
+  // The daily quests' stars reach the last daily milestone, and no quest's row is hidden behind a
+  // built row of the scheduler (before start-up its table holds only those).
+  ASSERT_TRUE(TimedRewardScheduler::getRewardInfo(TimedRewardId::DailyLogin));  // a built row
   int dailyStars = 0;
-  for (const auto& q : c.listQuestAsset)
+  for (const auto& q : c.listQuestAsset) {
     if (q->timedInfo.timedCycle == TimedCycle::Daily) dailyStars += q->dailyQuestStarValue;
-  EXPECT_GE(dailyStars, 100);
+    EXPECT_FALSE(TimedRewardScheduler::getRewardInfo(q->timedInfo.rewardId)) << engine::enumName(q->timedInfo.rewardId);
+  }
+  ASSERT_FALSE(QuestData::dailyMilestones().empty());
+  EXPECT_GE(dailyStars, QuestData::dailyMilestones().back().index);
   // A day pass runs at most 32 days; online rewards come in rising order of minutes.
   EXPECT_LE(c.listDailyReward.size(), 32u);
   for (const auto& p : c.listProductPackage)
