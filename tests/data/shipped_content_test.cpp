@@ -52,6 +52,16 @@ std::vector<Fixed> fixedValues(const ContentSet& c) {
   const std::size_t hero1 = indexOf(c.listHero, [](const HeroAsset& h) { return h.id() == 1; });
   add("hero 1 exists", heroFile, at(hero1, "/id"), hero1 < c.listHero.size());
 
+  // The daily login calendar shows hammers and relic fragments, each on its kind's frame.
+  const auto& frames = c.mapSpriteFrameDaylyLogin.serializedKvps;
+  for (RewardType kind : {RewardType::Hammer, RewardType::RelicFragment}) {
+    const auto i = static_cast<std::size_t>(
+        std::find_if(frames.begin(), frames.end(), [&](const auto& kv) { return kv.Key == kind && !kv.Value.empty(); }) -
+        frames.begin());
+    add("a daily-login frame for " + engine::enumName(kind), "config/PersistenceAsset.json",
+        "/mapSpriteFrameDaylyLogin/" + std::to_string(i) + "/Key", i < frames.size());
+  }
+
   // The relic popups walk ids 1 to N; units read the first buff's condition of these relics.
   for (std::size_t i = 0; i < c.listRelic.size(); ++i)
     add("relic ids run 1 to N in order", relicFile, at(i, "/id"), c.listRelic[i]->id() == static_cast<int>(i) + 1);
