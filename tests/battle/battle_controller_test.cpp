@@ -2,6 +2,9 @@
 // the frame callbacks, the enemy pools and the weapon pickups.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "data/config/StageAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Trace.h"
 #include "engine/testing/ForceRandom.h"
 
 namespace {
@@ -85,6 +89,26 @@ TEST_F(BattleControllerTest, StartsTheStageInItsOrder) {
     engine::destroyImmediate(c.object());
     EXPECT_EQ(BattleController::instance(), nullptr) << r.name;
   }
+}
+
+TEST_F(BattleControllerTest, TheStartThePauseAndTheSpeedAreTraced) {
+  const std::string path = ::testing::TempDir() + "battle_trace.jsonl";
+  ASSERT_TRUE(engine::trace::open(path));
+  BattleController& c = startBattle();
+  c.pause(PauseHolder::Revive);
+  c.resume(PauseHolder::Queue);
+  BattleSession::setTimeScale(2);
+  engine::trace::close();
+  std::ifstream in(path);
+  std::stringstream all;
+  all << in.rdbuf();
+  std::remove(path.c_str());
+  const std::string text = all.str();
+  for (const char* line : {R"("kind":"battle.speed","factor":1)", R"("kind":"battle.start","stageId":1)",
+                           R"("kind":"battle.pause","holder":"Revive","call":"pause","paused":true)",
+                           R"("kind":"battle.pause","holder":"Queue","call":"resume","paused":true)",
+                           R"("kind":"battle.speed","factor":2)"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
 TEST_F(BattleControllerTest, TheClockRunsAtTheGameSpeedAndStandsStillWhilePaused) {
