@@ -9,6 +9,13 @@
 
 namespace game {
 
+PlayMode BattleSession::getPlayMode(int stageId) {
+  if (stageId >= 10000) return PlayMode::MagicTower;
+  if (stageId >= 1000) return PlayMode::Dungeon;
+  if (stageId >= 1) return PlayMode::Stage;
+  return PlayMode::None;
+}
+
 namespace {
 
 constexpr float rateFloor = 1.95f;

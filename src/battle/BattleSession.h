@@ -10,6 +10,7 @@
 
 #include "battle/FrameCallbackList.h"
 #include "core/BigNumber.h"
+#include "core/EventEnums.h"
 #include "data/StageInfo.h"
 
 namespace game {
@@ -39,6 +40,9 @@ class BattleSession {
   static StageInfo stageInfo();
   static int stageId() { return stageInfo().stageId; }
   static int mapId() { return stageInfo().mapId; }
+  /// The kind of battle a stage id names: 1 to 999 Stage, 1000 to 9999 Dungeon, 10000 and up
+  /// MagicTower, 0 or less None.
+  static PlayMode getPlayMode(int stageId);
 
   // ---- Battle clock -----------------------------------------------------------------------------
   static void setTimeGetter(ClockGetter timeGetter, ClockGetter deltaTimeGetter);

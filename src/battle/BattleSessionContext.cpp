@@ -19,6 +19,7 @@
 #include "core/EventBus.h"
 #include "core/InitScript.h"
 #include "core/SceneTransition.h"
+#include "data/QuestData.h"
 #include "data/RelicProgressData.h"
 #include "data/StageProgressData.h"
 #include "data/config/BuffCondition.h"
@@ -52,11 +53,6 @@ struct SessionState {
 
 engine::StaticSlot<SessionState> state("BattleSession");
 
-void countQuestStep(int stageId) {
-  engine::log::info("BattleSession: quest step for entering stage " + std::to_string(stageId) +
-                    " (quest data not built yet)");
-}
-
 bool contains(std::string_view key, auto member) { return key.find(engine::enumName(member)) != std::string_view::npos; }
 
 int livingSoldiers() { return static_cast<int>(BuildingSolider::livingBotCount()); }
@@ -85,7 +81,7 @@ void BattleSession::enterGame(const StageInfo& stageInfo) {
   s.entering = InitScript::instance() != nullptr;
   SceneTransition::performSceneTransition(SceneTransition::SCENE_BATTLE, engine::LoadMode::Single, true, 0.3f, 0.2f,
                                           0.3f, [] { state.get().entering = false; });
-  countQuestStep(stageInfo.stageId);
+  QuestData::onEnterGame(stageInfo.stageId);
 }
 
 bool BattleSession::checkToEnterGameStage(int stageIndex) {

@@ -11,6 +11,7 @@
 #include "data/HeroEquipmentData.h"
 #include "data/HeroProgressData.h"
 #include "data/OnlineTimeTracker.h"
+#include "data/QuestData.h"
 #include "data/RelicProgressData.h"
 #include "data/SpellTextHelper.h"
 #include "data/StageProgressData.h"
@@ -60,7 +61,7 @@ StartupTable StartupTable::game() {
   t.modules.push_back([] { return &RelicProgressData::instance(); });     // place 7
   t.modules.push_back([] { return &RedBeanResource::instance(); });       // place 8
   t.modules.push_back([] { return &DungeonProgressData::instance(); });   // place 9
-  // (quests, place 10, come here)
+  t.modules.push_back([] { return &QuestData::instance(); });             // place 10
   t.modules.push_back([] { return &HeroEquipmentData::instance(); });     // place 11
   t.modules.push_back([] { return &StageProgressData::instance(); });     // place 12
   t.modules.push_back([] { return &BuildingProgressData::instance(); });  // place 13

@@ -316,4 +316,34 @@ inline constexpr std::string_view spellGroupFormat = "{0}: ";
 /// The saved ad-free flag (a bool).
 inline constexpr std::string_view adsFreeKey = "Ads.AdsFree";
 
+// ---- quests ----
+
+/// The daily quest-star total (an int).
+inline constexpr std::string_view questDailyStarKey = "Quest.DailyStars";
+/// A milestone mask: {0} the cycle's member name, {1} the period number.
+inline constexpr std::string_view questMilestoneKeyFormat = "Quest.Milestone.{0}{1}";
+/// Logged with the quest id when a claim finds the quest not ready.
+inline constexpr std::string_view questNotReadyToClaim = "QuestData: quest not ready to claim: ";
+/// Logged with the index when a milestone index has no bit in the mask.
+inline constexpr std::string_view questMilestoneIndexInvalid = "QuestData: no milestone bit for index ";
+
+// ---- achievements ----
+
+/// An achievement's running value (a float) and claimed level (an int): {0} the type's member name.
+inline constexpr std::string_view achievementValueKeyFormat = "Achievement.Value.{0}";
+inline constexpr std::string_view achievementLevelKeyFormat = "Achievement.Level.{0}";
+
+// ---- reward service ----
+
+/// The display texts of three reward kinds; every other kind shows its member name. Placeholders.
+inline constexpr std::string_view rewardAdvancementStoneName = "Advancement Stone";
+inline constexpr std::string_view rewardEnhancementStoneName = "Enhancement Stone";
+inline constexpr std::string_view rewardHeroFragmentName = "Hero Card";
+/// The placement text of an ad that pays a price.
+inline constexpr std::string_view rewardAdPlacement = "PriceRewardedAd";
+/// Logged with the package type when no shop package has it.
+inline constexpr std::string_view rewardPackageMissing = "RewardService: no package of type ";
+inline constexpr std::string_view traceReward = "reward";
+inline constexpr std::string_view tracePay = "pay";
+
 }  // namespace game::Texts

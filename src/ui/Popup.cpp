@@ -87,6 +87,12 @@ void Popup::Open() {
   });
 }
 
+bool Popup::beginAction() {
+  if (actionGeneration_ == generation_) return false;  // taken in this showing, or never opened
+  actionGeneration_ = generation_;
+  return true;
+}
+
 engine::Routine Popup::preOpenRoutine() {
   co_await engine::nextFrame();
   isAnimating_ = false;

@@ -66,6 +66,9 @@ class Popup : public engine::Behaviour, public IBackPressListener, public IClosa
   std::string className() const;
   /// Grows by one with every Open.
   std::uint64_t generation() const { return generation_; }
+  /// True at the first call after each Open, false until the next Open. A handler that grants,
+  /// pays, leaves or switches scene asks it first, so a second tap in one showing does nothing.
+  bool beginAction();
 
  protected:
   void engineEnable() override;
@@ -100,6 +103,7 @@ class Popup : public engine::Behaviour, public IBackPressListener, public IClosa
   std::function<void()> onClosed_;
   std::string customId_;
   std::uint64_t generation_ = 0;
+  std::uint64_t actionGeneration_ = 0;  // the showing whose one action was taken
   bool isAnimating_ = false;
 };
 

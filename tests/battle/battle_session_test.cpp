@@ -16,6 +16,7 @@
 #include "core/InitScript.h"
 #include "core/SceneTransition.h"
 #include "data/BuffKey.h"
+#include "data/QuestData.h"
 #include "data/StageProgressData.h"
 #include "data/config/BuffCondition.h"
 #include "data/config/BuildingType.h"
@@ -130,6 +131,8 @@ TEST_F(BattleSessionTest, ConditionsByTypeAndKey) {
 }
 
 TEST_F(BattleSessionTest, EnteringAStageStoresItAndSwitchesOnce) {
+  auto playsLeft = [] { return QuestData::getRewardSnapshot(TimedRewardId::QdPlayStage1).availableCount; };
+  ASSERT_EQ(playsLeft(), 3);
   engine::SceneManager::registerScene(std::string(SceneTransition::SCENE_BATTLE), [](engine::Scene&) {});
   InitScript::instance();
   step();
@@ -137,14 +140,14 @@ TEST_F(BattleSessionTest, EnteringAStageStoresItAndSwitchesOnce) {
   EXPECT_EQ(BattleSession::stageInfo(), StageProgressData::getStageInfo(3)) << "stored before the switch starts";
   BattleSession::enterGame(StageProgressData::getStageInfo(5));  // same frame: the switch runs
   EXPECT_EQ(BattleSession::stageId(), 4);
-  EXPECT_EQ(log().count(engine::LogLevel::Info, "quest step for entering stage"), 1);
+  EXPECT_EQ(playsLeft(), 2) << "one quest step";
   stepFrames(60);
   EXPECT_EQ(engine::SceneManager::activeScene()->name(), SceneTransition::SCENE_BATTLE);
   EXPECT_EQ(log().count(engine::LogLevel::Info, "already entering stage 4; stage 6 ignored"), 1) << "one switch";
   // Once the switch has loaded its scene, a new entry is taken.
   BattleSession::enterGame(StageProgressData::getStageInfo(5));
   EXPECT_EQ(BattleSession::stageId(), 6);
-  EXPECT_EQ(log().count(engine::LogLevel::Info, "quest step for entering stage"), 2);
+  EXPECT_EQ(playsLeft(), 1);
 }
 
 }  // namespace

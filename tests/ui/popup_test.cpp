@@ -12,6 +12,8 @@
 
 #include "UiFixture.h"
 #include "core/AsyncRunner.h"
+#include "data/Currencies.h"
+#include "data/RewardService.h"
 #include "engine/core/Trace.h"
 #include "engine/testing/InputInjector.h"
 #include "engine/ui/Image.h"
@@ -43,6 +45,14 @@ class Stuck : public RecordingPopup {
   void Close() override {}  // neither the back key nor a touch outside closes it
 };
 class Single : public game::PopupSingleton<Single> {};
+/// A claim button's handler as every granting popup writes it.
+class Granting : public RecordingPopup {
+ public:
+  void onClaim() {
+    if (!beginAction()) return;
+    game::RewardService::saveReward(game::PackageItem(game::RewardType::Diamond, 10));
+  }
+};
 class Unregistered : public Popup {};
 
 class PopupTest : public UiFixture {
@@ -61,6 +71,7 @@ class PopupTest : public UiFixture {
     registerPopup<TouchOut>({}, [](TouchOut& p) { p.hideOnTouchOut = true; });
     registerPopup<Stuck>({}, [](Stuck& p) { p.hideOnTouchOut = true; });
     registerPopup<Single>({}, [](Single& p) { p.preventCaching = true; });
+    registerPopup<Granting>({}, [](Granting& p) { p.destroyOnHide = false; });
   }
   engine::Ref<Popup> open(bool animated) {
     if (animated) return canvas->showPopup<Animated>();
@@ -295,6 +306,22 @@ TEST_F(PopupTest, OnClosedStaysStoredAndTheClosedListenerIsOneShot) {
   for (const std::string& e : events())
     if (e.rfind("A:", 0) != 0) names.push_back(e.substr(0, e.find('@')));
   EXPECT_EQ(names, (std::vector<std::string>{"onClosed", "closed", "onClosed"}));
+}
+
+TEST_F(PopupTest, AHandlerActsOncePerOpening) {
+  engine::Ref<Popup> shown = canvas->showPopup<Granting>();
+  auto* p = static_cast<Granting*>(shown.get());
+  const int before = game::DiamondResource::value();
+  p->onClaim();
+  p->onClaim();  // a second tap before the close animation ends
+  EXPECT_EQ(game::DiamondResource::value(), before + 10);
+  p->Close();
+  p->onClaim();  // a tap while closing
+  stepSeconds(1);
+  ASSERT_EQ(canvas->showPopup<Granting>().get(), p) << "the cached popup shows again";
+  p->onClaim();
+  p->onClaim();
+  EXPECT_EQ(game::DiamondResource::value(), before + 20) << "a new opening acts once more";
 }
 
 TEST_F(PopupTest, BlockerStaysWhileAnotherCachedPopupIsUp) {

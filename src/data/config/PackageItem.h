@@ -6,6 +6,7 @@
 
 #include "core/BigNumber.h"
 #include "core/MinMaxInt.h"
+#include "data/SaturatingSum.h"
 #include "data/config/RewardType.h"
 
 namespace game {
@@ -32,7 +33,8 @@ class PackageItem {
     copy.rangedAmount = rangedAmount;
     return copy;
   }
-  void addAmount(std::int32_t n) { amount += n; }
+  /// Held to the int range.
+  void addAmount(std::int32_t n) { amount = saturatingSum(amount, n); }
 };
 
 }  // namespace game

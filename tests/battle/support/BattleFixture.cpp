@@ -5,6 +5,7 @@
 #include "core/EventBus.h"
 #include "core/ResourceLoader.h"
 #include "data/StageProgressData.h"
+#include "data/TimedRewardScheduler.h"
 #include "data/config/ContentLoader.h"
 #include "data/config/ContentSet.h"
 #include "engine/io/Resources.h"
@@ -31,9 +32,13 @@ void BattleFixture::SetUp() {
     engine::Resources::registerTemplate(ResourceLoader::joinPath({ResourcePaths::enemies, std::to_string(id)}),
                                         [](engine::SceneObject& root) { root.addComponent<FakeEnemy>(); });
   }
+  auto playQuest = std::make_shared<QuestAsset>();
+  playQuest->timedInfo = {TimedRewardId::QdPlayStage1, TimedStyle::FixedHour, 0, 3, TimedCycle::Daily};
+  set->listQuestAsset.push_back(playQuest);
   engine::Resources::registerTemplate(std::string(ResourcePaths::itemWeapon),
                                       [](engine::SceneObject& root) { root.addComponent<ItemWeapon>(); });
   ContentLoader::useContent(set);
+  TimedRewardScheduler::lateInit();
 
   gameplay = engine::SceneObject::create("Gameplay");
   enemies = engine::SceneObject::create("Enemies");
