@@ -1,7 +1,8 @@
 #pragma once
 // FrameCallbackList: the battle's per-frame callbacks, each an (owner, member function) pair, run
-// in registration order. Removal takes the last occurrence of a pair in O(1): the slot is marked
-// empty and the list is compacted, in order, before the next walk. A walk runs over the slots that
+// in registration order. Removal takes the last occurrence of a pair in O(1): an open-addressing
+// index finds it, its slot is marked empty, and the list is compacted, in order, before the next
+// walk. A walk runs over the slots that
 // were there when it began: a callback removed during the walk is skipped, one added during it runs
 // from the next walk on. Once the list and its index have grown to their working size, adding,
 // removing and walking allocate nothing.
@@ -51,25 +52,35 @@ class FrameCallbackList {
  private:
   struct Slot {
     FrameCallback callback;  // empty once removed
-    std::int32_t previous;   // the earlier slot of the same callback, or -1
-    std::int32_t bucket;     // the index entry naming this slot (the last occurrence), or -1
+    std::int32_t entry;      // its entry
+  };
+  // One per listed occurrence: where its slot is, and the occurrence of the same callback listed
+  // before it. Small and dense, so compaction's updates stay in cache.
+  struct Entry {
+    std::int32_t slot;
+    std::int32_t previous;  // an entry, or -1
   };
   struct Bucket {
-    FrameCallback key;       // empty: free (slot -1) or freed (slot -2)
-    std::int32_t slot = -1;
+    FrameCallback key;  // empty: a free bucket
+    std::int32_t entry = -1;  // the last occurrence
   };
 
+  std::size_t home(FrameCallback key) const;
   std::int32_t findBucket(FrameCallback key) const;
-  void insertBucket(FrameCallback key, std::int32_t slot);
+  void insertBucket(FrameCallback key, std::int32_t entry);
+  void eraseBucket(std::size_t bucket);
   void rehash(std::size_t capacity);
+  std::int32_t newEntry(std::int32_t slot, std::int32_t previous);
   void compact();
 
   std::vector<Slot> slots_;
-  std::vector<std::int32_t> moved_;  // old slot -> new slot during a compaction
-  std::vector<Bucket> buckets_;      // open addressing, linear probing, a power of two long
-  std::vector<Bucket> spare_;        // the other buffer of a rehash, kept to reuse
+  std::vector<Entry> entries_;
+  std::vector<std::int32_t> freeEntries_;
+  std::vector<Bucket> buckets_;  // open addressing, linear probing, a power of two long
+  std::vector<Bucket> spare_;    // the other buffer of a rehash, kept to reuse
   std::size_t holes_ = 0;
-  std::size_t usedBuckets_ = 0;      // live and freed entries
+  std::size_t liveBuckets_ = 0;
+  int indexShift_ = 64;
   int walking_ = 0;
 };
 
