@@ -85,8 +85,9 @@ std::int32_t FrameCallbackList::newEntry(std::int32_t slot, std::int32_t previou
 void FrameCallbackList::add(FrameCallback callback) {
   if (!callback) return;
   const auto slot = static_cast<std::int32_t>(slots_.size());
-  // At most half the index in use (checked first, so the probe below stays valid).
-  if ((liveBuckets_ + 1) * 2 > buckets_.size()) rehash(std::max(firstCapacity, buckets_.size() * 2));
+  // At most a quarter of the index in use, for short probes (checked first, so the probe below
+  // stays valid).
+  if ((liveBuckets_ + 1) * 4 > buckets_.size()) rehash(std::max(firstCapacity, buckets_.size() * 2));
   const std::size_t mask = buckets_.size() - 1;
   std::size_t i = home(callback);
   while (buckets_[i].key && buckets_[i].key != callback) i = (i + 1) & mask;
