@@ -8,6 +8,7 @@ namespace {
 constexpr std::string_view kListPrefKeys = "--list-pref-keys";
 constexpr std::string_view kAdOutcomes = "--ad-outcomes";
 constexpr std::string_view kConsentAnswers = "--consent-answers";
+constexpr std::string_view kSdkTestPanel = "--sdk-test-panel";
 }
 
 GameOptions takeGameOptions(int argc, char** argv, std::vector<char*>& rest) {
@@ -21,6 +22,8 @@ GameOptions takeGameOptions(int argc, char** argv, std::vector<char*>& rest) {
         options.error = "--ad-outcomes needs a list of outcomes";
       else
         options.adOutcomes = argv[++i];
+    } else if (i > 0 && argv[i] == kSdkTestPanel) {
+      options.sdkTestPanel = true;
     } else if (i > 0 && argv[i] == kConsentAnswers) {
       if (i + 1 >= argc)
         options.error = "--consent-answers needs a list of answers";
@@ -37,9 +40,12 @@ std::string gameOptionsHelp() {
   return "game options:\n"
          "  --list-pref-keys            print every saved preference key form as a Markdown table and exit\n"
          "  --ad-outcomes LIST          how the desktop SDK ends this run's ad shows, in order, comma-separated:\n"
-         "                              complete, close, rewardAfterClose, playFail, loadFail; nofill: no ad is ready\n"
+         "                              complete, close, rewardAfterClose, playFail, loadFail; nofill: no ad is ready;\n"
+         "                              overlay: the placeholder ad on screen, finished or closed by the player\n"
          "  --consent-answers LIST      how the desktop SDK answers this run's consent gathers and forms, in order,\n"
-         "                              comma-separated: accept, fail:CODE; accept once the list is used up\n";
+         "                              comma-separated: accept, fail:CODE; accept once the list is used up\n"
+         "  --sdk-test-panel            developers only: open the SDK test panel scene (SdkTestPanel) first; it\n"
+         "                              replaces the game's ad listeners for the whole run\n";
 }
 
 }  // namespace app

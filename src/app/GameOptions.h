@@ -14,6 +14,8 @@ struct GameOptions {
   std::optional<std::string> adOutcomes;
   /// The desktop SDK's consent answers for this run's gathers and forms (`--consent-answers LIST`).
   std::optional<std::string> consentAnswers;
+  /// Registers the SDK test panel scene and opens it first (`--sdk-test-panel`).
+  bool sdkTestPanel = false;
   /// Set when an option is malformed.
   std::string error;
 };

@@ -22,6 +22,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "native/DesktopSdk.h"
+#include "platform/Register.h"
+#include "platform/sdk/DemoTexts.h"
 #include "platform/sdk/KelvaneSDK.h"
 #include "ui/Register.h"
 #include "ui/Texts.h"
@@ -112,7 +114,10 @@ int main(int argc, char** argv) {
   game::registerUi();
   engine::SceneManager::registerScene("Empty", [](engine::Scene&) {});
   engine::SceneManager::registerScene(app::kSmokeTestScene, app::buildSmokeTestScene);
+  // The developer switch: without it no path leads to the SDK test panel.
+  if (gameOptions.sdkTestPanel) game::registerSdkTestPanel();
   std::string first = options->scene.empty() ? std::string(kFirstScene) : options->scene;
+  if (gameOptions.sdkTestPanel && options->scene.empty()) first = game::DemoTexts::sceneName;
   if (!engine::SceneManager::hasScene(first)) return fail("--scene: no scene named '" + first + "'");
   e.start(first);
   // The SDK starts with the first scene, as on a phone, and keeps itself across scenes: the

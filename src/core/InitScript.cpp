@@ -25,7 +25,10 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/tween/Tween.h"
+#include "platform/AdManager.h"
+#include "platform/AnalyticsLogger.h"
 #include "platform/FirebaseHelper.h"
+#include "platform/Texts.h"
 #include "ui/Device.h"
 
 namespace game {
@@ -68,10 +71,13 @@ StartupTable StartupTable::game() {
   t.modules.push_back([] { return &HammerResource::instance(); });        // place 14
   t.modules.push_back([] { return &BigCoinResource::instance(); });       // place 15
   t.lateSteps.push_back(&UserProfile::initMainUser);
-  // (the ad start comes here)
+  t.lateSteps.push_back([] {
+    if (AdManager* ads = AdManager::instance()) ads->startupInit();
+  });
   t.lateSteps.push_back(&TimedRewardScheduler::lateInit);
   t.lateSteps.push_back(SpellTextHelper::lateInit);  // 4th, after the timed-reward scheduler
-  t.thirdParties.insert(t.thirdParties.begin(), {"cloudStorageInitialize", &FirebaseHelper::init});
+  t.thirdParties.emplace_back("cloudStorageInitialize", &FirebaseHelper::init);
+  t.thirdParties.emplace_back(std::string(Texts::analyticsStartName), &AnalyticsLogger::initialize);
   return t;
 }
 

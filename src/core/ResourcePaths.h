@@ -50,6 +50,8 @@ inline constexpr std::string_view poolerTemplate = "Pooling/ObjectPooler";
 inline constexpr std::string_view itemRelicTransition = "Items/ItemRelicTransition";
 inline constexpr std::string_view heroCard = "Lobby/ILvHeroCard";
 inline constexpr std::string_view itemResources = "Items/Resources";
+/// The flying icons of the counters' fly-ins, one per currency.
+inline constexpr std::string_view itemFlyingIcons = "Items/FlyingIcons";
 inline constexpr std::string_view itemLuckySpin = "Items/LuckySpin";
 inline constexpr std::string_view backgroundImages = "Backgrounds";
 inline constexpr std::string_view popups = "Popups";

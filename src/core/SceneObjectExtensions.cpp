@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "engine/world/WorldText.h"
+#include "ui/ButtonText.h"
 #include "ui/IMarkerManager.h"
 
 namespace game::SceneObjectExtensions {
@@ -59,6 +60,17 @@ void trySetText(engine::SceneObject& obj, const std::string& content) {
 void trySetTextUi(engine::SceneObject& obj, const std::string& content) {
   if (auto* t = ownOrChildText<engine::Text>(obj)) t->setText(content);
 }
+
+namespace {
+void setNthText(ButtonText& buttonText, std::size_t index, const std::string& text) {
+  std::vector<engine::Text*> texts;
+  buttonText.object().getComponentsInChildren<engine::Text>(texts, engine::Search::ActiveOnly);
+  if (texts.size() > index) texts[index]->setText(text);
+}
+}  // namespace
+
+void setTextSecondary(ButtonText& buttonText, const std::string& text) { setNthText(buttonText, 1, text); }
+void setTextTertiary(ButtonText& buttonText, const std::string& text) { setNthText(buttonText, 2, text); }
 
 void setActiveAll(const std::vector<engine::SceneObject*>& objects, bool isActive) {
   for (auto* o : objects)

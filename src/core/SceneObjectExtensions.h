@@ -14,6 +14,7 @@
 
 namespace game {
 
+class ButtonText;
 class IMarkerManager;
 
 namespace SceneObjectExtensions {
@@ -68,6 +69,11 @@ void trySetText(engine::SceneObject& obj, const std::string& content);
 /// Sets the text of obj's UI text, or else of its first active descendant that has one; nothing
 /// when none exists.
 void trySetTextUi(engine::SceneObject& obj, const std::string& content);
+/// Sets the second of the UI texts of the button and its active descendants (depth first), when
+/// there are at least two.
+void setTextSecondary(ButtonText& buttonText, const std::string& text);
+/// The same with the third, when there are at least three.
+void setTextTertiary(ButtonText& buttonText, const std::string& text);
 
 /// The text unchanged when missing or equal to the pass-through text; else its first character in
 /// upper case followed by the rest.

@@ -5,6 +5,7 @@
 #include "data/PrefCategory.h"
 #include "data/Texts.h"
 #include "ui/CanvasGlobal.h"
+#include "ui/ResourceCounters.h"
 
 namespace game {
 
@@ -41,5 +42,14 @@ std::string_view GoldDungeonTicketResource::getDisplayName() const { return Text
 std::string_view DiamondDungeonTicketResource::getDisplayName() const { return Texts::diamondDungeonTicketName; }
 std::string_view TimeDungeonTicketResource::getDisplayName() const { return Texts::timeDungeonTicketName; }
 std::string_view BigCoinResource::getDisplayName() const { return Texts::coinName; }
+
+void DiamondResource::refreshDisplay() { UiResourceDiamond::refreshAll(); }
+void CoinResource::refreshDisplay() { UiResourceCoin::refreshAll(); }
+void HammerResource::refreshDisplay() { UiResourceHammer::refreshAll(); }
+void MilestoneQuestPointResource::refreshDisplay() { UiResourceMilestoneQuest::refreshAll(); }
+void BigCoinResource::refreshDisplay() { UiResourceBigCoin::refreshAll(); }
+void GoldDungeonTicketResource::refreshDisplay() { UiResourceGoldDungeonTicket::refreshAll(); }
+void DiamondDungeonTicketResource::refreshDisplay() { UiResourceDiamondDungeonTicket::refreshAll(); }
+void TimeDungeonTicketResource::refreshDisplay() { UiResourceTimeDungeonTicket::refreshAll(); }
 
 }  // namespace game

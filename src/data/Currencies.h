@@ -3,9 +3,8 @@
 // they stand together here; the three dungeon tickets, which also refill over time, are in
 // DungeonTickets.h.
 //
-// Each currency's refreshDisplay calls InstanceStack<C>::refreshAll() of its counter class C
-// (UiResourceDiamond for diamonds and so on); a currency whose counter class does not exist yet
-// refreshes nothing.
+// A currency with an on-screen counter redraws it in refreshDisplay: InstanceStack<C>::refreshAll()
+// of its counter class C (UiResourceDiamond for diamonds and so on). The others have no counter.
 #include <string_view>
 
 #include "data/BigNumberResource.h"
@@ -15,12 +14,14 @@ namespace game {
 
 class DiamondResource : public IntResource<DiamondResource> {
  public:
+  void refreshDisplay() override;
   int getDefaultValue() override { return 100; }
   std::string_view getDisplayName() const override;
 };
 
 class CoinResource : public IntResource<CoinResource> {
  public:
+  void refreshDisplay() override;
   std::string_view getDisplayName() const override;
 };
 
@@ -47,6 +48,7 @@ class RedBeanResource : public IntResource<RedBeanResource> {
 
 class HammerResource : public IntResource<HammerResource> {
  public:
+  void refreshDisplay() override;
   int getDefaultValue() override { return 10; }
   std::string_view getDisplayName() const override;
 };
@@ -59,6 +61,7 @@ class CrystalResource : public IntResource<CrystalResource> {
 
 class MilestoneQuestPointResource : public IntResource<MilestoneQuestPointResource> {
  public:
+  void refreshDisplay() override;
   static constexpr bool initOnCreation = true;
   std::string_view getDisplayName() const override;
 };
@@ -72,6 +75,7 @@ class NextLevelResource : public IntResource<NextLevelResource> {
 /// The player's gold, a BigNumber; it shares its display name with the coins.
 class BigCoinResource : public BigNumberResource<BigCoinResource> {
  public:
+  void refreshDisplay() override;
   std::string_view getDisplayName() const override;
 };
 

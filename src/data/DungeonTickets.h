@@ -30,18 +30,21 @@ class DungeonTicketResource : public IntResource<T>, public ITimedResource {
 class GoldDungeonTicketResource
     : public DungeonTicketResource<GoldDungeonTicketResource, TimedRewardId::GoldDungeonTicketInterval> {
  public:
+  void refreshDisplay() override;
   std::string_view getDisplayName() const override;
 };
 
 class DiamondDungeonTicketResource
     : public DungeonTicketResource<DiamondDungeonTicketResource, TimedRewardId::DiamondDungeonTicketInterval> {
  public:
+  void refreshDisplay() override;
   std::string_view getDisplayName() const override;
 };
 
 class TimeDungeonTicketResource
     : public DungeonTicketResource<TimeDungeonTicketResource, TimedRewardId::EternalDungeonTicketInterval> {
  public:
+  void refreshDisplay() override;
   std::string_view getDisplayName() const override;
 };
 

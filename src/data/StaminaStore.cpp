@@ -9,6 +9,7 @@
 #include "engine/core/StaticRegistry.h"
 #include "engine/io/Prefs.h"
 #include "ui/CanvasGlobal.h"
+#include "ui/ResourceCounters.h"
 
 namespace game {
 
@@ -74,6 +75,8 @@ bool StaminaStore::tryToConsume(int amount, bool buyOnInsufficient) {
   refreshDisplay();
   return true;
 }
+
+void StaminaStore::refreshDisplay() { UiResourceStamina::refreshAll(); }
 
 void StaminaStore::showInsufficientToast() {
   CanvasGlobal::instance()->showToast(Texts::insufficientStamina, kInsufficientToastLifeTime);

@@ -29,8 +29,8 @@ class StaminaStore {
   static int getStaminaCostForStage(int stageIndex);
 
  private:
-  /// Redraws the stamina counters (UiResourceStamina); nothing until that class exists.
-  static void refreshDisplay() {}
+  /// Redraws the stamina counters (UiResourceStamina).
+  static void refreshDisplay();
 };
 
 }  // namespace game

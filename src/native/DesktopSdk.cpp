@@ -9,8 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Module.h"
 #include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/NativeClass.h"
+#include "native/DesktopAd.h"
 
 namespace native {
 
@@ -138,6 +140,7 @@ DesktopSdk& DesktopSdk::install() {
   auto* m = e.findModule<DesktopSdkModule>();
   if (!m) m = &e.install(std::make_unique<DesktopSdkModule>(), {engine::Phase::EndOfFrame});
   registerClasses(m->sdk);
+  m->sdk.analytics().registerClass();
   return m->sdk;
 }
 
@@ -220,6 +223,8 @@ void DesktopSdk::flush() {
 
 Answer DesktopSdk::call(std::string_view method, std::span<const Value> args) {
   calls_.push_back(Call{std::string(method), {args.begin(), args.end()}, engine::Time::frameCount()});
+  // Class and method only: arguments may carry tokens and codes.
+  engine::trace::emit("sdk.call", {{"class", sdkClass}, {"method", method}});
   bool fail = false;
   if (auto it = failNext_.find(method); it != failNext_.end()) {
     failNext_.erase(it);
@@ -346,6 +351,17 @@ Answer DesktopSdk::show(Format format, std::span<const Value> args) {
       else
         send("onInterstitialAdPlayFail", text(Json{{"unitId", unit}, {"errorCode", 3}, {"errorMsg", "desktop: no ad to play"}}));
       break;
+    case AdOutcome::overlay:
+      setFill(format, false);
+      send(start, info);
+      DesktopAd::open(
+          rewarded ? DesktopAd::Kind::rewarded : DesktopAd::Kind::interstitial,
+          [this, info, closed, refill] {  // the reward, then the close the frame after
+            send("onReward", info);
+            sendAt(1, closed, info, refill);
+          },
+          [this, info, closed, refill] { sendAt(0, closed, info, refill); });
+      break;
     case AdOutcome::loadFail:
       setFill(format, false);
       send(rewarded ? "onRewardedVideoAdLoadFailed" : "onInterstitialAdLoadFailed",
@@ -468,6 +484,7 @@ Answer DesktopSdk::account(std::string_view method, std::span<const Value> args,
 
 Answer DesktopSdk::callConsent(std::string_view method, std::span<const Value> args) {
   calls_.push_back(Call{std::string(method), {args.begin(), args.end()}, engine::Time::frameCount()});
+  engine::trace::emit("sdk.call", {{"class", consentClass}, {"method", method}});
   if (auto it = failNext_.find(method); it != failNext_.end()) {
     failNext_.erase(it);
     return engine::native::failure(ErrorKind::NativeFailure, "desktop consent: told to fail");

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/platform/NativeValue.h"
+#include "native/DesktopAnalytics.h"
 #include "native/DesktopConsent.h"
 #include "native/DesktopSdkSettings.h"
 
@@ -55,6 +56,8 @@ class DesktopSdk {
   const DesktopSdkSettings& settings() const { return settings_; }
   /// True once initWithConfig has been called.
   bool started() const { return started_; }
+  /// The analytics service's stand-in, registered with the SDK's classes.
+  DesktopAnalytics& analytics() { return analytics_; }
   /// The consent model behind the SDK class's consent operations and the consent class.
   DesktopConsent& consent() { return consent_; }
 
@@ -96,6 +99,7 @@ class DesktopSdk {
   void login(std::string loginType);
 
   DesktopSdkSettings settings_;
+  DesktopAnalytics analytics_;
   bool started_ = false;
   bool nofill_ = false;
   std::map<Format, bool> fill_;

@@ -10,6 +10,7 @@ using Json = nlohmann::json;
 constexpr std::pair<AdOutcome, std::string_view> outcomeNames[] = {
     {AdOutcome::complete, "complete"}, {AdOutcome::close, "close"}, {AdOutcome::rewardAfterClose, "rewardAfterClose"},
     {AdOutcome::playFail, "playFail"}, {AdOutcome::loadFail, "loadFail"},
+    {AdOutcome::overlay, "overlay"},
 };
 // The desktop settings sit under this key of the configuration text, beside the native side's keys.
 constexpr const char* desktopKey = "desktop";
@@ -114,7 +115,7 @@ std::optional<OutcomeList> parseOutcomeList(std::string_view list, std::string& 
     } else if (auto o = outcomeFromName(name)) {
       out.outcomes.push_back(*o);
     } else {
-      why = "unknown ad outcome '" + std::string(name) + "' (complete, close, rewardAfterClose, playFail, loadFail, nofill)";
+      why = "unknown ad outcome '" + std::string(name) + "' (complete, close, rewardAfterClose, playFail, loadFail, overlay, nofill)";
       return std::nullopt;
     }
   }

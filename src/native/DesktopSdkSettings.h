@@ -16,6 +16,7 @@ enum class AdOutcome {
   rewardAfterClose,  // the reward arrives 0.1 s after the close
   playFail,          // the show fails to play
   loadFail,          // the format reports a load failure and stays unfilled until set again
+  overlay,           // the placeholder ad on screen: the player finishes or closes it
 };
 
 std::string_view outcomeName(AdOutcome outcome);

@@ -133,6 +133,44 @@ inline constexpr std::string_view sdkWebAdCloseLine = "web ad closed";
 // --- SdkUtils ---
 inline constexpr std::string_view sdkUtilsLogPrefix = "[SdkUtils] ";
 
+// --- Ad manager and ad network adapters ---
+inline constexpr std::string_view adLogPrefix = "[AdManager] ";
+/// A format set up on a network: then the format name and the network name.
+inline constexpr std::string_view adSetUpLine = "ad network set up: ";
+/// The rewarded format took the interstitial format's adapter: then the two network names.
+inline constexpr std::string_view adSharedLine = "rewarded shares the interstitial adapter: ";
+/// A load failure: then the format name, the network name and the network's text.
+inline constexpr std::string_view adLoadFailedLine = "ad load failed: ";
+/// Trace kinds: a show asked, an adapter event, a result handed to the caller, the end of a show.
+inline constexpr std::string_view adTraceShow = "ad.show";
+inline constexpr std::string_view adTraceEvent = "ad.event";
+inline constexpr std::string_view adTraceResult = "ad.result";
+inline constexpr std::string_view adTraceHide = "ad.hide";
+
+// --- Analytics ---
+/// The analytics service's native class and its methods, one per event kind.
+inline constexpr std::string_view analyticsClassName = "com.kelvane.analytics.GameAnalytics";
+namespace analyticsMethod {
+inline constexpr std::string_view initialize = "initialize";
+inline constexpr std::string_view addDesignEvent = "addDesignEvent";
+inline constexpr std::string_view addAdEvent = "addAdEvent";
+inline constexpr std::string_view addProgressionEvent = "addProgressionEvent";
+inline constexpr std::string_view addResourceEvent = "addResourceEvent";
+}  // namespace analyticsMethod
+/// Design event ids: the tag of a shown ad, of a failed load, and the separator of the parts.
+inline constexpr std::string_view analyticsShowAdTag = "ad_show";
+inline constexpr std::string_view analyticsLoadAdFailedTag = "ad_load_failed";
+inline constexpr std::string_view analyticsDesignSeparator = ":";
+/// Ad events: the actions, the ad type and the ad SDK name.
+inline constexpr std::string_view analyticsAdActionRequest = "Request";
+inline constexpr std::string_view analyticsAdActionRewardReceived = "RewardReceived";
+inline constexpr std::string_view analyticsAdTypeRewardedVideo = "RewardedVideo";
+inline constexpr std::string_view analyticsAdSdkName = "kelvane";
+/// Resource events: the two flow types.
+inline constexpr std::string_view analyticsFlowSource = "Source";
+inline constexpr std::string_view analyticsFlowSink = "Sink";
+/// The name of the analytics service's start in the start-up table.
+inline constexpr std::string_view analyticsStartName = "analyticsInitialize";
 // --- Consent (the SDK's own consent client) ---
 /// The Java consent class and the listener interfaces it calls back through.
 inline constexpr std::string_view consentHelperClassName = "com.kelvane.ump.GoogleUMPHelper";

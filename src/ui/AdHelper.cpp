@@ -5,24 +5,21 @@
 
 #include "data/AdsFree.h"
 #include "data/QuestData.h"
-#include "engine/core/StaticRegistry.h"
 #include "engine/core/Trace.h"
+#include "platform/AdManager.h"
+#include "platform/AnalyticsLogger.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/Texts.h"
 
 namespace game::AdHelper {
 
-// Until the ad network sets its rewarded source, no ad is ever ready: the rewarded path ends in
-// the not-ready toast. No interstitial is ever ready: that path finishes at once.
-
 namespace {
-engine::StaticSlot<RewardedAdSource> rewardedSource("AdHelper.rewardedSource");
-
 void traceAd(std::string_view format, std::string_view itemId, std::string_view outcome) {
   engine::trace::emit(Texts::traceAd, {{"format", format}, {"itemId", itemId}, {"outcome", outcome}});
 }
 
-// The show's result: the reward (onSuccess, then the quest step) or onFailed, once at most.
+// The show's result: the reward (onSuccess, the watched report, the quest step) or onFailed, once
+// at most.
 std::function<void(bool)> rewardedResult(std::string itemId, std::function<void()> onSuccess,
                                          std::function<void()> onFailed) {
   return [itemId = std::move(itemId), onSuccess = std::move(onSuccess), onFailed = std::move(onFailed),
@@ -35,12 +32,11 @@ std::function<void(bool)> rewardedResult(std::string itemId, std::function<void(
       return;
     }
     if (onSuccess) onSuccess();
+    AnalyticsLogger::logEventWatchRewardedAdSuccess(itemId);
     QuestData::countStepForQuest(TimedRewardId::QdWatchAds, 1);
   };
 }
 }  // namespace
-
-void setRewardedAdSource(RewardedAdSource source) { rewardedSource.get() = std::move(source); }
 
 void showRewardedVideoValidated(std::string_view itemId, std::function<void()> onSuccess,
                                 std::function<void()> onFailed) {
@@ -49,21 +45,27 @@ void showRewardedVideoValidated(std::string_view itemId, std::function<void()> o
     if (onSuccess) onSuccess();
     return;
   }
-  // A copy: the show may replace the source while it runs.
-  const RewardedAdSource source = rewardedSource.get();
-  if (source.isReady && source.show && source.isReady()) {
+  if (AdManager::isRewardedAdReady()) {
     traceAd("rewarded", itemId, "shown");
-    source.show(rewardedResult(std::string(itemId), std::move(onSuccess), std::move(onFailed)));
-    return;
+    AdManager::showRewardedVideo(rewardedResult(std::string(itemId), std::move(onSuccess), std::move(onFailed)));
+  } else {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance())
+      canvas->showToast(Texts::adNotReadyToast, Texts::adNotReadyToastLifetime);
+    traceAd("rewarded", itemId, "notReady");
   }
-  if (CanvasGlobal* canvas = CanvasGlobal::instance())
-    canvas->showToast(Texts::adNotReadyToast, Texts::adNotReadyToastLifetime);
-  traceAd("rewarded", itemId, "notReady");
+  AnalyticsLogger::logEventRequestWatchRewardedAd(itemId);
 }
 
 void showInterstitialAdValidated(std::function<void()> finishCallback) {
-  traceAd("interstitial", {}, isAdsFree() ? "adsFree" : "notReady");
+  const bool adsFree = isAdsFree();
+  if (!adsFree && AdManager::isInterstitialAdReady()) {
+    traceAd("interstitial", {}, "shown");
+    AdManager::showInterstitialAd(std::move(finishCallback));
+    return;
+  }
+  traceAd("interstitial", {}, adsFree ? "adsFree" : "notReady");
   if (finishCallback) finishCallback();
+  if (!adsFree) AdManager::loadInterstitialAd();
 }
 
 void checkForShowingPopupRemoveAd(std::function<void()> finishCallback) {

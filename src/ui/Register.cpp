@@ -5,14 +5,24 @@
 #include <memory>
 #include <string>
 
+#include "core/ResourceLoader.h"
+#include "core/ResourcePaths.h"
+#include "data/BigNumberResource.h"
+#include "data/Currencies.h"
 #include "engine/core/Scene.h"
+#include "engine/text/EnumNames.h"
+#include "engine/text/TypeName.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Build.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/Dialog.h"
+#include "ui/ItemFlyTransition.h"
+#include "ui/ItemResource.h"
+#include "ui/ItemText.h"
 #include "ui/LoadingScene.h"
 #include "ui/Popup.h"
 #include "ui/PopupTemplate.h"
@@ -74,9 +84,83 @@ void buildPlainPopup(Popup& popup) { engine::ui::panel(popup.transform(), "Panel
 // beyond the base behaviour.
 void buildLoadingBlocker(Popup& popup) { popup.backgroundColor = engine::Color{0, 0, 0, 0.4f}; }
 
+// ---- flying icons and reward items ----
+
+constexpr engine::Color kIconColor{1.f, 0.85f, 0.3f, 1.f};
+constexpr engine::Vector2 kFlyingIconSize{80, 80};
+constexpr engine::Vector2 kRewardItemSize{200, 200};
+constexpr engine::Vector2 kRewardIconSize{150, 150};
+constexpr engine::Vector2 kBubbleSize{420, 120};
+
+// A flying icon: the root moves, "Jump" hops, "Icon" is the picture.
+template <class Icon>
+void buildFlyingIcon(engine::SceneObject& root) {
+  engine::Ref<engine::SceneObject> jump = engine::SceneObject::createUi("Jump", &root.transform());
+  engine::ui::image(jump->transform(), "Icon", kIconColor, kFlyingIconSize);
+  root.addComponent<Icon>().wireDefaults();
+}
+
+template <class Store>
+void registerFlyingIcon() {
+  engine::Resources::registerTemplate(
+      ResourceLoader::joinPath({ResourcePaths::itemFlyingIcons, engine::typeName<Store>()}),
+      buildFlyingIcon<ItemCurveTransition>, {.ui = true});
+}
+
+// A reward tile: a tappable icon, the amount below it and the hidden description bubble above it.
+template <class Item>
+void buildRewardItem(engine::SceneObject& root) {
+  engine::rectOf(root)->setSizeDelta(kRewardItemSize);
+  auto& group = root.addComponent<engine::CanvasGroup>();
+  engine::Image& icon = engine::ui::image(root.transform(), "Icon", kIconColor, kRewardIconSize);
+  engine::Text& amount = engine::ui::text(root.transform(), "Amount", "", 40, engine::TextAnchor::MiddleCenter, {200, 60});
+  engine::rectOf(amount.object())->setAnchoredPosition({0, -80});
+  engine::RectTransform& bubble = engine::ui::panel(root.transform(), "Description", kPanelColor, kBubbleSize);
+  bubble.setAnchoredPosition({0, 170});
+  engine::ui::text(bubble, "Text", "", 36, engine::TextAnchor::MiddleCenter, kBubbleSize);
+  auto& bubbleText = bubble.object().addComponent<ItemText>();
+  bubbleText.wireDefaults();
+  bubble.object().setActive(false);
+
+  auto& item = root.addComponent<Item>();
+  item.primaryIcon = engine::Ref<engine::Image>(icon);
+  item.textAmount = engine::Ref<engine::Text>(amount);
+  item.groupDescription = engine::Ref<ItemText>(bubbleText);
+  item.group = engine::Ref<engine::CanvasGroup>(group);
+  if constexpr (requires { item.icon; }) item.icon = engine::Ref<engine::Image>(icon);
+  auto& button = root.addComponent<engine::Button>();
+  button.setTargetGraphic(&icon);
+  button.onClick().add(engine::Ref<ItemResource>(item), &ItemResource::onClick);
+}
+
+void registerRewardItem(RewardType type) {
+  std::string path = ResourceLoader::joinPath({ResourcePaths::itemResources, engine::enumName(type)});
+  switch (type) {
+    case RewardType::HeroFragment:
+    case RewardType::HeroSkin:
+      engine::Resources::registerTemplate(std::move(path), buildRewardItem<ItemResourceHero>, {.ui = true});
+      break;
+    case RewardType::Artifact:
+    case RewardType::RelicFragment:
+      engine::Resources::registerTemplate(std::move(path), buildRewardItem<ItemResourceRelic>, {.ui = true});
+      break;
+    default:
+      engine::Resources::registerTemplate(std::move(path), buildRewardItem<ItemResource>, {.ui = true});
+      break;
+  }
+}
+
 }  // namespace
 
 void registerUi() {
+  registerFlyingIcon<CoinResource>();
+  registerFlyingIcon<DiamondResource>();
+  registerFlyingIcon<BigCoinResource>();
+  registerFlyingIcon<HammerResource>();
+  engine::Resources::registerTemplate(
+      ResourceLoader::joinPath({ResourcePaths::itemFlyingIcons, engine::typeName<MilestoneQuestPointResource>()}),
+      buildFlyingIcon<ItemMilestoneQuestCurveTransition>, {.ui = true});
+  for (RewardType type : engine::enumValues<RewardType>()) registerRewardItem(type);
   PopupTemplate::registerPopup<Dialog>(Texts::dialogOneButtonId, buildDialogOneButton);
   PopupTemplate::registerPopup<Dialog>(Texts::dialogTwoButtonId, buildDialogTwoButton);
   PopupTemplate::registerPopup<Popup>(Texts::tutorialSummonHeroId, buildPlainPopup);

@@ -130,4 +130,20 @@ inline constexpr std::string_view initScriptObjectName = "InitScript";
 /// Trace event kind of the loading route.
 inline constexpr std::string_view traceLoading = "loading";
 
+
+// ---- resource counters, fly-ins, reward items and buttons ----
+
+/// The hammer counter: {0} the affordability markup, {1} the hammers held, {2} the hammers a use
+/// needs.
+inline constexpr std::string_view hammerCounterFormat = "{0}{1}/{2}</color>";
+/// The countdown to the next refill step: {0} hours, {1} minutes, {2} seconds.
+inline constexpr std::string_view countdownTimerFormat = "{0:00}:{1:00}:{2:00}";
+/// Put before a reward item's amount ("x5").
+inline constexpr std::string_view rewardAmountPrefix = "x";
+/// Logged, followed by the object's name, when a tap reaches a screen that is not built yet.
+inline constexpr std::string_view tapWithoutTarget = "Nothing to open yet for a tap on ";
+/// Logged, followed by the object's name, when a counter tap finds no lobby pager (none yet, or in
+/// battle).
+inline constexpr std::string_view tapWithoutLobbyPager = "No lobby pager for a tap on ";
+
 }  // namespace game::Texts

@@ -23,6 +23,7 @@
 #include "data/config/EnemyAsset.h"
 #include "data/config/PersistenceAsset.h"
 #include "engine/core/Scene.h"
+#include "native/DesktopSdk.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ TEST_F(BattleSessionTest, EnteringAStageStoresItAndSwitchesOnce) {
   auto playsLeft = [] { return QuestData::getRewardSnapshot(TimedRewardId::QdPlayStage1).availableCount; };
   ASSERT_EQ(playsLeft(), 3);
   engine::SceneManager::registerScene(std::string(SceneTransition::SCENE_BATTLE), [](engine::Scene&) {});
+  native::DesktopSdk::install();  // the start-up table starts the ads and analytics
   InitScript::instance();
   step();
   EXPECT_TRUE(BattleSession::checkToEnterGameStage(3));

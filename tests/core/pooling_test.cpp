@@ -17,6 +17,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/testing/Fixture.h"
+#include "native/DesktopSdk.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -45,6 +46,7 @@ class Pools : public engine::testing::Fixture {
   using Fixture::stepFrames;
   void SetUp() override {
     Fixture::SetUp();
+    native::DesktopSdk::install();  // the start-up table starts the ads and analytics
     registerCore();
     engine::Resources::registerTemplate("Test/Shot", [](SceneObject& root) { root.addComponent<Shot>(); });
     engine::Resources::registerTemplate("Test/Spark", [](SceneObject& root) { root.addComponent<Shot>(); });

@@ -17,6 +17,7 @@
 #include "engine/core/Trace.h"
 #include "engine/testing/Fixture.h"
 #include "engine/ui/Canvas.h"
+#include "native/DesktopSdk.h"
 #include "ui/CanvasGlobal.h"
 
 namespace {
@@ -31,6 +32,7 @@ class SceneTransitionTest : public engine::testing::Fixture {
  protected:
   void SetUp() override {
     Fixture::SetUp();
+    native::DesktopSdk::install();  // the start-up table starts the ads and analytics
     for (std::string_view name : {ST::SCENE_LOBBY, ST::SCENE_BATTLE})
       engine::SceneManager::registerScene(std::string(name), [name](engine::Scene&) {
         SceneObject::create(std::string(name) + "Root");

@@ -9,11 +9,16 @@
 #include "data/PrefKeyMap.h"
 #include "engine/io/PrefsStore.h"
 #include "engine/testing/Fixture.h"
+#include "native/DesktopSdk.h"
 
 namespace game::testing {
 
 class DataFixture : public engine::testing::Fixture {
  protected:
+  void SetUp() override {
+    Fixture::SetUp();
+    native::DesktopSdk::install();  // the game's start-up table starts the ads and analytics
+  }
   void TearDown() override {
     for (const std::string& key : storedPrefKeys())
       EXPECT_NE(PrefKeyMap::find(key), nullptr) << "saved key '" << key << "' is no form of the key map";

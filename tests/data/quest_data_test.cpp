@@ -11,11 +11,15 @@
 #include "core/EventBus.h"
 #include "core/IEventListener.h"
 #include "core/InitScript.h"
+#include "data/BuildingProgressData.h"
 #include "data/CalendarFixture.h"
 #include "data/Currencies.h"
 #include "data/DungeonProgressData.h"
 #include "data/HeroEquipmentData.h"
+#include "data/HeroProgressData.h"
 #include "data/QuestData.h"
+#include "data/RelicProgressData.h"
+#include "data/StageProgressData.h"
 #include "data/TimedRewardScheduler.h"
 #include "data/config/ContentLoader.h"
 #include "data/config/ContentSet.h"
@@ -61,7 +65,7 @@ TEST_F(Quests, CountingStopsAtReadyAndEveryCountOnARowIsAnnounced) {
       {"one step of three", Id::QdCollectCoin, {}, 1, 3, 1},
       {"ten steps at once stop at ready, never claim", Id::QdCollectCoin, {}, 10, 1, 1},
       {"a ready quest does not move, yet dots re-evaluate", Id::QdCollectCoin, {3}, 5, 1, 1},
-      {"no step and a negative step change nothing", Id::QdCollectCoin, {}, -2, 4, 1},
+      {"a negative step refills nothing", Id::QdCollectCoin, {}, -2, 4, 1},
       {"an id without a row does nothing and says nothing", Id::QdDefeatBoss, {}, 1, 0, 0},
   };
   for (const Case& c : cases) {
@@ -108,14 +112,19 @@ TEST_F(Quests, StartUpCountsTheLoginAndAStoryBattleCountsAPlay) {
   stepFrames(3);
   ASSERT_TRUE(InitScript::instance()->isInitializationComplete());
   EXPECT_TRUE(QuestData::isReadyClaim(QuestData::getRewardSnapshot(Id::QdLogin))) << "a limit of 2 is one login";
-  // Quests stand tenth among the modules: after the dungeons, before the equipment.
+  // The fifteen modules start in their fixed order: the currencies the others read come first,
+  // quests tenth, gold last.
   const StartupTable table = StartupTable::game();
   std::vector<IStartupModule*> order;
   for (const auto& module : table.modules) order.push_back(module());
-  const auto at = std::find(order.begin(), order.end(), &QuestData::instance());
-  ASSERT_NE(at, order.end());
-  EXPECT_EQ(*(at - 1), &DungeonProgressData::instance());
-  EXPECT_EQ(*(at + 1), &HeroEquipmentData::instance());
+  const std::vector<IStartupModule*> expected = {
+      &DiamondResource::instance(),      &CoinResource::instance(),       &GoldenKeyResource::instance(),
+      &MagicRuneResource::instance(),    &TimeRuneResource::instance(),   &HeroProgressData::instance(),
+      &RelicProgressData::instance(),    &RedBeanResource::instance(),    &DungeonProgressData::instance(),
+      &QuestData::instance(),            &HeroEquipmentData::instance(),  &StageProgressData::instance(),
+      &BuildingProgressData::instance(), &HammerResource::instance(),     &BigCoinResource::instance(),
+  };
+  EXPECT_EQ(order, expected);
 
   QuestData::onEnterGame(1001);  // a dungeon
   QuestData::onEnterGame(0);

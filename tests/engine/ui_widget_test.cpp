@@ -215,6 +215,82 @@ TEST_F(UiWidgetTest, GuiButtonHitsInTheFrameOfTheRelease) {
   EXPECT_EQ(UiModule::find()->drawList().front().text, "hello");
 }
 
+struct ScrollProbe : Behaviour, IGuiDrawer {
+  Rect view, content, item;
+  Vector2 scroll;
+  void onGui(Gui& g) override {
+    scroll = g.beginScrollView(view, scroll, content);
+    g.label(item, "item");
+    g.endScrollView();
+  }
+};
+
+// The Gui's items, top-left origin, without the text-less scroll bar thumbs.
+std::vector<Rect> guiRects(bool thumbs) {
+  std::vector<Rect> out;
+  for (const UiDrawItem& d : UiModule::find()->drawList())
+    if (d.kind == UiDrawItem::Kind::Gui && d.text.empty() == thumbs) out.push_back({d.rect.x, 1920 - d.rect.yMax(), d.rect.width, d.rect.height});
+  return out;
+}
+
+TEST_F(UiWidgetTest, ScrollViewsShowTheContentOriginAtTheTopLeftAndBarsOnlyWhereTheContentIsLarger) {
+  ScrollProbe& p = SceneObject::create("gui")->addComponent<ScrollProbe>();
+  const float bar = Gui::scrollBarSize;
+  struct Case {
+    Rect view, content, item;
+    Vector2 scroll;
+    Rect want;
+    std::vector<Rect> thumbs;
+  };
+  const Case cases[] = {
+      // content origin inside the view's coordinates: its top-left shows at the view's top-left
+      {{0, 485, 1080, 1435}, {0, 485, 1080, 1000}, {0, 642, 540, 147}, {}, {0, 642, 540, 147}, {}},
+      // scrolled down 100 of 565: the item moves up, a vertical thumb of 1435 * 1435 / 2000
+      {{0, 485, 1080, 1435}, {0, 485, 1080, 2000}, {0, 642, 540, 147}, {0, 100}, {0, 542, 540, 147},
+       {{1080 - bar, 485 + (1435 - 1029.6125f) * 100 / 565, bar, 1029.6125f}}},
+      // wider content: a horizontal thumb only; the scroll past the end is clamped
+      {{5, 0, 1075, 480}, {5, 0, 2150, 480}, {5, 0, 100, 40}, {5000, 0}, {5 - 1075, 0, 100, 40},
+       {{5 + 1075 - 537.5f, 480 - bar, 537.5f, bar}}},
+      // narrower, taller content: the x scroll clamps to 0, a vertical thumb only
+      {{5, 0, 1075, 480}, {5, 0, 1070, 2000}, {5, 0, 1065, 480}, {30, 0}, {5, 0, 1065, 480},
+       {{1080 - bar, 0, bar, 480 * 480 / 2000.f}}},
+  };
+  for (const Case& c : cases) {
+    p.view = c.view, p.content = c.content, p.item = c.item, p.scroll = c.scroll;
+    step();
+    std::vector<Rect> items = guiRects(false), thumbs = guiRects(true);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_NEAR(items[0].x, c.want.x, 0.01f);
+    EXPECT_NEAR(items[0].y, c.want.y, 0.01f);
+    ASSERT_EQ(thumbs.size(), c.thumbs.size());
+    for (std::size_t i = 0; i < thumbs.size(); ++i) {
+      EXPECT_NEAR(thumbs[i].x, c.thumbs[i].x, 0.01f);
+      EXPECT_NEAR(thumbs[i].y, c.thumbs[i].y, 0.01f);
+      EXPECT_NEAR(thumbs[i].width, c.thumbs[i].width, 0.01f);
+      EXPECT_NEAR(thumbs[i].height, c.thumbs[i].height, 0.01f);
+    }
+  }
+}
+
+TEST_F(UiWidgetTest, TheFirstTouchMovesWithItsDeltaAndTheMouseIsFingerZero) {
+  input().pointerDown({100, 200});
+  step();
+  EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
+  input().pointerMove({130, 260});
+  step();
+  Touch t = Input::getTouch(0);
+  EXPECT_EQ(t.fingerId, 0);
+  EXPECT_EQ(t.phase, TouchPhase::Moved);
+  EXPECT_EQ(t.position, (Vector2{130, 260}));  // y up from the bottom edge
+  EXPECT_EQ(t.deltaPosition, (Vector2{30, 60}));
+  step();
+  EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Stationary);
+  EXPECT_EQ(Input::getTouch(0).deltaPosition, (Vector2{}));
+  input().pointerUp();
+  stepFrames(2);
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
 std::vector<std::string>* guiCalls = nullptr;
 struct NamedDrawer : Behaviour, IGuiDrawer {
   void onGui(Gui&) override { guiCalls->push_back(object().name()); }

@@ -413,4 +413,65 @@ TEST_F(TriggersTest, MovingAncestorsAndReparentingAreNoticedAndOtherMovesCostNot
   (void)a;
 }
 
+// The step keeps per-collider state between steps (slots, receiver lists, ancestor chains); each
+// case changes what that state was read from and checks the next deliveries still see the change.
+TEST_F(TriggersTest, KeptStateFollowsSlotsReceiversAndParentsChangingUnderIt) {
+  {
+    SCOPED_TRACE("switched off and on between steps while another collider takes its slot");
+    SceneObject& a = circle("A", {0, 0}, 1, true);
+    SceneObject& b = circle("B", {0.5f, 0}, 0.5f, false);
+    step();
+    EXPECT_EQ(take(), Lines({"enter A<B", "enter B<A"}));
+    b.getComponent<Collider2D>()->setEnabled(false);
+    SceneObject& c = circle("C", {-0.5f, 0}, 0.5f, false);
+    b.getComponent<Collider2D>()->setEnabled(true);
+    step();
+    EXPECT_EQ(take(), Lines({"enter A<C", "enter C<A"}));  // B's contact goes on
+    b.transform().setPosition({5, 0, 0});
+    step();
+    EXPECT_EQ(take(), Lines({"exit A<B", "exit B<A"}));
+    destroyImmediate(a), destroyImmediate(b), destroyImmediate(c);
+    take();
+  }
+  {
+    SCOPED_TRACE("a stay receiver added to a collider that has not moved");
+    SceneObject& a = circle("A", {0, 0}, 1, true);
+    SceneObject& b = circle("B", {0.5f, 0}, 0.5f, false);
+    stepFrames(3);
+    EXPECT_EQ(take(), Lines({"enter A<B", "enter B<A"}));
+    b.addComponent<StayListener>();
+    step();
+    EXPECT_EQ(take(), Lines({"stay B<A"}));
+    destroyImmediate(a), destroyImmediate(b);
+    take();
+  }
+  {
+    SCOPED_TRACE("moved under a body by the other side's callback");
+    class Adopt : public Behaviour {
+     public:
+      Transform* parent = nullptr;
+     protected:
+      void onTriggerEnter2D(Collider2D& o) override { o.transform().setParent(parent); }
+    };
+    SceneObject& body = *SceneObject::create("Body");
+    body.addComponent<TriggerBody2D>();
+    body.addComponent<Listener>();
+    SceneObject& a = circle("A", {0, 0}, 1, true);
+    SceneObject& b = circle("B", {0.5f, 0}, 0.5f, false);
+    Adopt& adopt = a.addComponent<Adopt>();
+    step();
+    EXPECT_EQ(take(), Lines({"enter A<B", "enter B<A"}));  // B's receivers are known now
+    adopt.parent = &body.transform();
+    b.transform().setPosition({5, 0, 0});
+    step();
+    EXPECT_EQ(take(), Lines({"exit A<B", "exit B<A"}));
+    b.transform().setPosition({0.5f, 0, 0});
+    step();
+    EXPECT_EQ(take(), Lines({"enter A<B", "enter B<A", "enter Body<A"}));
+    b.transform().setPosition({5, 0, 0});
+    step();
+    EXPECT_EQ(take(), Lines({"exit A<B", "exit B<A", "exit Body<A"}));
+  }
+}
+
 }  // namespace

@@ -236,7 +236,8 @@ TEST(DesktopSdkOutcomeList, TheLauncherListIsReadStrictly) {
       {"nofill", true, {}, true},                                       // fill off, nothing queued
       {"rewardAfterClose,,loadFail", true, {AdOutcome::rewardAfterClose, AdOutcome::loadFail}, false},  // empty entries skipped
       {"Complete", false, {}, false},                                   // names are exact
-      {"complete,overlay", false, {}, false},                           // no such outcome here
+      {"overlay,close", true, {AdOutcome::overlay, AdOutcome::close}, false},  // the placeholder ad, then a plain close
+      {"complete,sometimes", false, {}, false},                         // no such outcome
   };
   for (const Case& c : cases) {
     std::string why;

@@ -23,6 +23,7 @@ InstanceId nextInstanceId() {
 }
 std::uint64_t stampCounter = 0;
 std::uint64_t componentCounter = 0;
+std::uint64_t hierarchyCounter = 0;
 std::uint64_t nextStamp() { return ++stampCounter; }
 }  // namespace
 
@@ -287,6 +288,7 @@ void Transform::removeWatcher() {
 }
 
 std::uint64_t Transform::latestStamp() { return stampCounter; }
+std::uint64_t Transform::hierarchyVersion() { return hierarchyCounter; }
 
 std::uint64_t Transform::worldStamp() const {
   std::uint64_t s = stamp_;
@@ -296,6 +298,7 @@ std::uint64_t Transform::worldStamp() const {
 
 void Transform::attach(Transform* p, int index) {
   parent_ = p;
+  ++hierarchyCounter;
   if (watchersBelow_)
     for (Transform* t = p; t; t = t->parent_) t->watchersBelow_ += watchersBelow_;
   auto& kids = p->children_;
@@ -308,6 +311,7 @@ void Transform::attach(Transform* p, int index) {
 
 void Transform::detach() {
   if (parent_) {
+    ++hierarchyCounter;
     if (watchersBelow_)
       for (Transform* t = parent_; t; t = t->parent_) t->watchersBelow_ -= std::min(t->watchersBelow_, watchersBelow_);
     // Children mostly leave from the back (pooled copies, effects made and dropped), so the

@@ -142,6 +142,8 @@ class Transform : public Component {
   std::uint64_t worldStamp() const;
   /// The newest stamp given to any transform: unchanged means no transform anywhere changed.
   static std::uint64_t latestStamp();
+  /// Grows whenever any transform is placed under a parent or leaves one.
+  static std::uint64_t hierarchyVersion();
 
   /// Facilities that cache world shapes (trigger colliders) watch the transforms they follow. A
   /// change to a watched transform, or to an ancestor of one, lists that transform once in the
@@ -182,6 +184,8 @@ enum HookBits : std::uint16_t {
   HookAppQuit = 1 << 5,
   HookTriggerStay = 1 << 6,
   HookGui = 1 << 7,  ///< implements IGuiDrawer
+  HookTriggerEnter = 1 << 8,
+  HookTriggerExit = 1 << 9,
 };
 
 class Behaviour : public Component {
@@ -274,7 +278,9 @@ struct HookProbe {
   ENGINE_HOOK_DECLARED(onApplicationPause, (bool))
   ENGINE_HOOK_DECLARED(onApplicationFocus, (bool))
   ENGINE_HOOK_DECLARED(onApplicationQuit, ())
+  ENGINE_HOOK_DECLARED(onTriggerEnter2D, (Collider2D&))
   ENGINE_HOOK_DECLARED(onTriggerStay2D, (Collider2D&))
+  ENGINE_HOOK_DECLARED(onTriggerExit2D, (Collider2D&))
 #undef ENGINE_HOOK_DECLARED
   template <class T>
   static constexpr std::uint16_t bits() {
@@ -286,7 +292,9 @@ struct HookProbe {
       if (onApplicationPause<T>()) b |= HookAppPause;
       if (onApplicationFocus<T>()) b |= HookAppFocus;
       if (onApplicationQuit<T>()) b |= HookAppQuit;
+      if (onTriggerEnter2D<T>()) b |= HookTriggerEnter;
       if (onTriggerStay2D<T>()) b |= HookTriggerStay;
+      if (onTriggerExit2D<T>()) b |= HookTriggerExit;
       if (std::is_base_of_v<IGuiDrawer, T>) b |= HookGui;
     }
     return b;

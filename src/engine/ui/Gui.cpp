@@ -26,11 +26,12 @@ Rect Gui::toScreen(Rect r) const {
   return r;
 }
 
-void Gui::label(Rect r, std::string_view text, const GuiStyle& style) {
-  Rect s = toScreen(r);
+void Gui::addItem(Rect screenRect, std::string_view text, const GuiStyle& style) {
   bool clipped = !scrolls_.empty();
-  items_.push_back({s, std::string(text), style, clipped, clipped ? scrolls_.back().view : Rect{}});
+  items_.push_back({screenRect, std::string(text), style, clipped, clipped ? scrolls_.back().view : Rect{}});
 }
+
+void Gui::label(Rect r, std::string_view text, const GuiStyle& style) { addItem(toScreen(r), text, style); }
 void Gui::box(Rect r, std::string_view text, const GuiStyle& style) { label(r, text, style); }
 
 bool Gui::button(Rect r, std::string_view text, const GuiStyle& style) {
@@ -48,12 +49,30 @@ Vector2 Gui::beginScrollView(Rect r, Vector2 scroll, Rect content) {
   Rect view = toScreen(r);
   Vector2 maxScroll{std::max(0.f, content.width - r.width), std::max(0.f, content.height - r.height)};
   Vector2 clamped{Mathf::clamp(scroll.x, 0.f, maxScroll.x), Mathf::clamp(scroll.y, 0.f, maxScroll.y)};
-  scrolls_.push_back({view, clamped});
+  scrolls_.push_back({view, clamped + Vector2{content.x, content.y}, clamped, maxScroll, {content.width, content.height}});
   return clamped;
 }
 
 void Gui::endScrollView() {
-  if (!scrolls_.empty()) scrolls_.pop_back();
+  if (scrolls_.empty()) return;
+  ScrollFrame f = scrolls_.back();
+  scrolls_.pop_back();
+  drawScrollBars(f);
+}
+
+// A thumb sized by the visible share of the content, placed by the scroll's share of its range.
+void Gui::drawScrollBars(const ScrollFrame& f) {
+  const Rect& v = f.view;
+  if (f.maxScroll.y > 0) {
+    float length = v.height * v.height / f.contentSize.y;
+    float y = v.y + (v.height - length) * f.scroll.y / f.maxScroll.y;
+    addItem({v.xMax() - scrollBarSize, y, scrollBarSize, length}, {}, skin().scrollThumb);
+  }
+  if (f.maxScroll.x > 0) {
+    float length = v.width * v.width / f.contentSize.x;
+    float x = v.x + (v.width - length) * f.scroll.x / f.maxScroll.x;
+    addItem({x, v.yMax() - scrollBarSize, length, scrollBarSize}, {}, skin().scrollThumb);
+  }
 }
 
 void Gui::runPass() {

@@ -27,6 +27,8 @@ struct GuiSkin {
   GuiStyle label{28, Color::white(), false, TextAnchor::UpperLeft, {0, 0, 0, 0}};
   GuiStyle button{28, Color::white(), false, TextAnchor::MiddleCenter, {0.25f, 0.25f, 0.25f, 0.9f}};
   GuiStyle box{28, Color::white(), false, TextAnchor::UpperCenter, {0, 0, 0, 0.5f}};
+  /// The thumb of a scroll view's bar.
+  GuiStyle scrollThumb{28, Color::white(), false, TextAnchor::MiddleCenter, {0.7f, 0.7f, 0.7f, 0.6f}};
 };
 
 class IGuiDrawer {
@@ -42,7 +44,11 @@ class Gui {
   void box(Rect r, std::string_view text, const GuiStyle& style = skin().box);
   /// True in the pass of the frame whose input phase saw a press and a release inside r.
   bool button(Rect r, std::string_view text, const GuiStyle& style = skin().button);
-  /// Starts a scrolled, clipped region; returns the scroll clamped to the content.
+  /// Thickness of a scroll view's bar, inside the view's right (or bottom) edge.
+  static constexpr float scrollBarSize = 12;
+  /// Starts a scrolled, clipped region; returns the scroll clamped to the content. Inside it,
+  /// rects are in the content's coordinates: content's top-left shows at r's top-left at scroll
+  /// (0, 0). A bar is drawn on each axis where the content exceeds the view.
   Vector2 beginScrollView(Rect r, Vector2 scroll, Rect content);
   void endScrollView();
 
@@ -59,9 +65,13 @@ class Gui {
     Rect clip;
   };
   struct ScrollFrame {
-    Rect view;
-    Vector2 offset;
+    Rect view;       // on screen
+    Vector2 offset;  // content point shown at the view's top-left
+    Vector2 scroll, maxScroll;
+    Vector2 contentSize;
   };
+  void addItem(Rect screenRect, std::string_view text, const GuiStyle& style);
+  void drawScrollBars(const ScrollFrame& f);
   Rect toScreen(Rect r) const;
   std::vector<Item> items_;
   std::vector<ScrollFrame> scrolls_;

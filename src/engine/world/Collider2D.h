@@ -62,6 +62,7 @@ class Collider2D : public Behaviour {
   std::uint32_t shapeVersion_ = 1;
   std::uint32_t seenShapeVersion_ = 0;
   std::uint64_t seenStamp_ = 0;
+  std::uint64_t chainKey_ = 0;  // names the chain of ancestors as of that stamp
   std::uint64_t seenFilter_ = ~0ull;
   std::uint64_t seenMatrix_ = 0;
   bool dirty_ = true;
@@ -69,15 +70,17 @@ class Collider2D : public Behaviour {
   Transform* tf_ = nullptr;  // own transform and object, kept at registration for the step
   SceneObject* obj_ = nullptr;
   bool binned_ = false;
+  bool settled_ = false;  // binned with the colliders that did not change in the last step
   bool candidate_ = false;
   std::uint64_t enableSerial_ = 0;  // listed to be looked at in the next step
   std::uint32_t slot_ = 0;
+  std::uint32_t movingIndex_ = 0;  // place in the world's list of changing binned colliders
   int cell0x_ = 0, cell0y_ = 0, cell1x_ = -1, cell1y_ = -1;
-  WorldShape shape_{};
   Collider2D* nextOnTransform_ = nullptr;  // other registered colliders of the same object
   std::vector<Collider2D*> partners_;      // the other side of each current contact
-  // Receivers cache: the behaviours of this object and of the body above, and those of them that
-  // declare onTriggerStay2D; rebuilt when the ancestors, the components or the bodies change.
+  // Receivers cache: the behaviours of this object and of the body above that declare
+  // onTriggerEnter2D or onTriggerExit2D, and those that declare onTriggerStay2D; rebuilt when the
+  // ancestors, the components or the bodies change.
   std::vector<Ref<Behaviour>> receivers_;
   std::vector<Ref<Behaviour>> stayReceivers_;
   std::uint64_t receiversKey_[3] = {~0ull, 0, 0};

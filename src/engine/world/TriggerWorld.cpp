@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -15,9 +18,11 @@
 
 namespace engine::detail {
 
-TriggerWorld::Contact TriggerWorld::contact(Collider2D* a, Collider2D* b) {
-  if (b->instanceId() < a->instanceId()) std::swap(a, b);
-  return {a, b, (static_cast<std::uint64_t>(a->instanceId()) << 32) | static_cast<std::uint64_t>(b->instanceId())};
+TriggerWorld::Contact TriggerWorld::contact(std::uint32_t slotA, std::uint32_t slotB) const {
+  if (slots_[slotB].id < slots_[slotA].id) std::swap(slotA, slotB);
+  const Slot& a = slots_[slotA];
+  const Slot& b = slots_[slotB];
+  return {a.collider, b.collider, (static_cast<std::uint64_t>(a.id) << 32) | static_cast<std::uint64_t>(b.id), slotA, slotB};
 }
 
 namespace {
@@ -129,6 +134,11 @@ void TriggerWorld::add(Collider2D& c) {
   slots_[c.slot_] = Slot{};
   slots_[c.slot_].collider = &c;
   slots_[c.slot_].id = c.instanceId();
+  if (!c.partners_.empty())  // contacts kept from before it was switched off read its new slot
+    for (Contact& k : contacts_) {
+      if (k.a == &c) k.slotA = c.slot_;
+      if (k.b == &c) k.slotB = c.slot_;
+    }
   Collider2D*& head = byTransform_[c.tf_];
   c.nextOnTransform_ = head;
   head = &c;
@@ -196,42 +206,78 @@ bool TriggerWorld::filterPass(const Collider2D& a, const Collider2D& b) const {
   return layerCollision(a.obj_->layer(), b.obj_->layer());
 }
 
-void TriggerWorld::unbin(Collider2D& c) {
-  if (!c.binned_) return;
-  for (int x = c.cell0x_; x <= c.cell1x_; ++x)
-    for (int y = c.cell0y_; y <= c.cell1y_; ++y) {
-      auto& v = cells_[bucketOf(x, y)];
-      auto f = std::find(v.begin(), v.end(), c.slot_);
-      if (f != v.end()) *f = v.back(), v.pop_back();
-    }
-  c.binned_ = false;
+TriggerWorld::Entry TriggerWorld::entry(const Collider2D& c) const {
+  const Slot& s = slots_[c.slot_];
+  return {{-s.shape.min.x, -s.shape.min.y, s.shape.max.x, s.shape.max.y}, s.id, c.slot_};
 }
 
-void TriggerWorld::bin(Collider2D& c, int x0, int y0, int x1, int y1) {
-  c.cell0x_ = x0, c.cell0y_ = y0, c.cell1x_ = x1, c.cell1y_ = y1;
-  for (int x = x0; x <= x1; ++x)
-    for (int y = y0; y <= y1; ++y) cells_[bucketOf(x, y)].push_back(c.slot_);
+void TriggerWorld::unbin(Collider2D& c) {
+  if (!c.binned_) return;
+  if (c.settled_) {
+    for (int x = c.cell0x_; x <= c.cell1x_; ++x)
+      for (int y = c.cell0y_; y <= c.cell1y_; ++y) {
+        auto& v = settledCells_[bucketOf(x, y)];
+        auto f = std::find_if(v.begin(), v.end(), [&](const Entry& e) { return e.slot == c.slot_; });
+        if (f != v.end()) *f = v.back(), v.pop_back();
+      }
+  } else {
+    Collider2D* last = moving_.back();
+    moving_[c.movingIndex_] = last;
+    last->movingIndex_ = c.movingIndex_;
+    moving_.pop_back();
+  }
+  c.binned_ = false;
+  c.settled_ = false;
+}
+
+void TriggerWorld::settle(Collider2D& c) {
+  unbin(c);
+  const Entry e = entry(c);
+  for (int x = c.cell0x_; x <= c.cell1x_; ++x)
+    for (int y = c.cell0y_; y <= c.cell1y_; ++y) settledCells_[bucketOf(x, y)].push_back(e);
   c.binned_ = true;
+  c.settled_ = true;
+}
+
+void TriggerWorld::binMoving() {
+  for (std::size_t b : movingBuckets_) movingCells_[b].clear();
+  movingBuckets_.clear();
+  for (std::size_t i = moving_.size(); i-- > 0;) {
+    Collider2D& c = *moving_[i];
+    if (!c.dirty_) {  // unchanged in this step: settles
+      settle(c);
+      continue;
+    }
+    const Entry e = entry(c);
+    for (int x = c.cell0x_; x <= c.cell1x_; ++x)
+      for (int y = c.cell0y_; y <= c.cell1y_; ++y) {
+        std::vector<Entry>& cell = movingCells_[bucketOf(x, y)];
+        if (cell.empty()) movingBuckets_.push_back(bucketOf(x, y));
+        cell.push_back(e);
+      }
+  }
 }
 
 void TriggerWorld::refresh(Collider2D& c) {
   std::uint64_t stamp = c.tf_->worldStamp();
   std::uint64_t filter = static_cast<std::uint64_t>(c.obj_->layer()) | (c.trigger_ ? 256u : 0u);
   if (stamp == c.seenStamp_ && c.shapeVersion_ == c.seenShapeVersion_ && filter == c.seenFilter_ &&
-      matrixVersion_ == c.seenMatrix_ && (c.binned_ || !c.shape_.hasArea()) && !c.dirty_)
+      matrixVersion_ == c.seenMatrix_ && (c.binned_ || !slots_[c.slot_].shape.hasArea()) && !c.dirty_)
     return;
   c.seenStamp_ = stamp;
   c.seenShapeVersion_ = c.shapeVersion_;
   c.seenFilter_ = filter;
   c.seenMatrix_ = matrixVersion_;
+  c.chainKey_ = chainKey(*c.tf_);
   c.dirty_ = true;
-  c.shape_ = c.worldShape();
+  if (c.settled_) unbin(c);  // its entries hold the old bounds
   Slot& s = slots_[c.slot_];
-  s.min = c.shape_.min, s.max = c.shape_.max;
+  s.shape = c.worldShape();
   s.layer = static_cast<std::uint8_t>(c.obj_->layer());
   s.trigger = c.trigger_;
   s.dirty = true;
-  if (!c.shape_.hasArea()) {
+  s.staysSeen = 0;  // the chain of ancestors may have changed
+  if (!s.shape.hasArea()) {
     unbin(c);
     return;
   }
@@ -241,10 +287,12 @@ void TriggerWorld::refresh(Collider2D& c) {
     int i = static_cast<int>(q);
     return i - (q < static_cast<float>(i));
   };
-  int x0 = cell(c.shape_.min.x), y0 = cell(c.shape_.min.y), x1 = cell(c.shape_.max.x), y1 = cell(c.shape_.max.y);
-  if (c.binned_ && x0 == c.cell0x_ && y0 == c.cell0y_ && x1 == c.cell1x_ && y1 == c.cell1y_) return;
-  unbin(c);
-  bin(c, x0, y0, x1, y1);
+  c.cell0x_ = cell(s.shape.min.x), c.cell0y_ = cell(s.shape.min.y);
+  c.cell1x_ = cell(s.shape.max.x), c.cell1y_ = cell(s.shape.max.y);
+  if (c.binned_) return;
+  c.binned_ = true;
+  c.movingIndex_ = static_cast<std::uint32_t>(moving_.size());
+  moving_.push_back(&c);
 }
 
 void TriggerWorld::collectUnder(Transform& t) {
@@ -284,22 +332,37 @@ void TriggerWorld::unpartner(Collider2D& a, Collider2D& b) {
     *f = b.partners_.back(), b.partners_.pop_back();
 }
 
-void TriggerWorld::noteStay(Collider2D& a, Collider2D& b) {
-  refreshStayReceivers(a);
-  refreshStayReceivers(b);
-  if (!a.stayReceivers_.empty() || !b.stayReceivers_.empty()) stays_.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b)});
+// Whether a stay receiver hears a side is kept in its slot: receivers change only with the chain of
+// ancestors (which changes the collider, clearing it) and with components or bodies (a new epoch).
+bool TriggerWorld::hasStay(Slot& s) {
+  if (s.staysSeen != receiversEpoch_) {
+    refreshStayReceivers(*s.collider);
+    s.hasStay = !s.collider->stayReceivers_.empty();
+    s.staysSeen = receiversEpoch_;
+  }
+  return s.hasStay;
+}
+
+void TriggerWorld::noteStay(const Contact& k) {
+  bool a = hasStay(slots_[k.slotA]);
+  bool b = hasStay(slots_[k.slotB]);
+  if (a || b) stays_.push_back({Ref<Collider2D>(*k.a), Ref<Collider2D>(*k.b)});
 }
 
 void TriggerWorld::step() {
   ++stepSerial_;
   std::uint64_t components = SceneObject::componentVersion();
+  if (components != epochComponents_ || bodyVersion_ != epochBodies_) {
+    ++receiversEpoch_;
+    epochComponents_ = components, epochBodies_ = bodyVersion_;
+  }
   if (!structureChanged_ && !bruteForce_ && candidates_.empty() && !refreshAll_ &&
       !Engine::current().world().anyMoved() && matrixVersion_ == lastMatrix_ && components == lastComponents_ &&
       bodyVersion_ == lastBodies_) {
     // Nothing moved, changed or joined since the last step: the same contacts all stay.
     if (!staysCoverAll_) {
       stays_.clear();
-      for (const Contact& k : contacts_) noteStay(*k.a, *k.b);
+      for (const Contact& k : contacts_) noteStay(k);
       staysCoverAll_ = true;
     }
     std::vector<Event> stays = stays_;
@@ -330,12 +393,14 @@ void TriggerWorld::stepBruteForce() {
   for (Collider2D* c : candidates_) c->candidate_ = false;
   candidates_.clear();
   for (Collider2D* c : live_) refresh(*c);
+  chainsNamed_ = Transform::hierarchyVersion();
   next_.clear();
   for (std::size_t i = 0; i < live_.size(); ++i)
     for (std::size_t j = i + 1; j < live_.size(); ++j) {
       Collider2D* a = live_[i];
       Collider2D* b = live_[j];
-      if (filterPass(*a, *b) && Collider2D::overlaps(a->shape_, b->shape_)) next_.push_back(contact(a, b));
+      if (filterPass(*a, *b) && Collider2D::overlaps(slots_[a->slot_].shape, slots_[b->slot_].shape))
+        next_.push_back(contact(a->slot_, b->slot_));
     }
   for (Collider2D* c : live_) c->dirty_ = false, slots_[c->slot_].dirty = false;
   std::size_t i = 0, j = 0;
@@ -350,7 +415,7 @@ void TriggerWorld::stepBruteForce() {
       partner(*next_[j].a, *next_[j].b);
       ++j;
     } else {
-      noteStay(*next_[j].a, *next_[j].b);
+      noteStay(next_[j]);
       ++i, ++j;
     }
   }
@@ -369,31 +434,11 @@ void TriggerWorld::stepGrid() {
     if (c->dirty_) dirtyList_.push_back(c);
   }
   candidates_.clear();
+  chainsNamed_ = Transform::hierarchyVersion();
 
+  binMoving();
   found_.clear();
-  for (Collider2D* d : dirtyList_) {
-    if (!d->binned_) continue;
-    if (++queryCounter_ == 0) {
-      for (Slot& s : slots_) s.mark = 0;
-      queryCounter_ = 1;
-    }
-    const std::uint32_t mark = queryCounter_;
-    const Slot& sd = slots_[d->slot_];
-    for (int x = d->cell0x_; x <= d->cell1x_; ++x)
-      for (int y = d->cell0y_; y <= d->cell1y_; ++y)
-        for (std::uint32_t oi : cells_[bucketOf(x, y)]) {
-          Slot& so = slots_[oi];
-          // Most entries miss: one branch on the whole bounds test.
-          if (!((so.max.x > sd.min.x) & (sd.max.x > so.min.x) & (so.max.y > sd.min.y) & (sd.max.y > so.min.y))) continue;
-          if (so.mark == mark || oi == d->slot_) continue;
-          so.mark = mark;
-          if (so.dirty && so.id < sd.id) continue;  // tested from the other side
-          if (!filterPass(sd, so)) continue;
-          Collider2D* o = so.collider;
-          if (partnered(*d, *o) || !Collider2D::overlaps(d->shape_, o->shape_)) continue;  // contacts: below
-          found_.push_back(contact(d, o));
-        }
-  }
+  for (Collider2D* d : moving_) query(*d);
   std::sort(found_.begin(), found_.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
 
   // Old contacts and new ones, merged in pair order.
@@ -402,12 +447,14 @@ void TriggerWorld::stepGrid() {
   while (i < contacts_.size() || j < found_.size()) {
     if (j == found_.size() || (i < contacts_.size() && contacts_[i].key < found_[j].key)) {
       const Contact& k = contacts_[i++];
-      bool holds = k.a->registered_ && k.b->registered_ &&
-                   ((!k.a->dirty_ && !k.b->dirty_) ||
-                    (filterPass(slots_[k.a->slot_], slots_[k.b->slot_]) && Collider2D::overlaps(k.a->shape_, k.b->shape_)));
+      const Slot& sa = slots_[k.slotA];
+      const Slot& sb = slots_[k.slotB];
+      // A side no longer registered has left its slot (or had it given to another collider).
+      bool holds = sa.collider == k.a && sb.collider == k.b &&
+                   ((!sa.dirty && !sb.dirty) || (filterPass(sa, sb) && Collider2D::overlaps(sa.shape, sb.shape)));
       if (holds) {
         next_.push_back(k);
-        noteStay(*k.a, *k.b);
+        noteStay(k);
       } else {
         exits_.push_back({Ref<Collider2D>(*k.a), Ref<Collider2D>(*k.b)});
         unpartner(*k.a, *k.b);
@@ -422,6 +469,57 @@ void TriggerWorld::stepGrid() {
   }
   contacts_.swap(next_);
   for (Collider2D* c : dirtyList_) c->dirty_ = false, slots_[c->slot_].dirty = false;
+}
+
+// New pairs of a changed collider d: every collider whose bounds overlap d's in d's cells (a pair
+// of two changed colliders from the lower id's side). The bounds tests of a cell run first, without
+// branches (most entries miss, in no pattern a branch predicts); only the entries that pass are
+// looked at further.
+void TriggerWorld::query(Collider2D& d) {
+  if (++queryCounter_ == 0) {
+    for (Slot& s : slots_) s.mark = 0;
+    queryCounter_ = 1;
+  }
+  const std::uint32_t mark = queryCounter_;
+  const Slot& sd = slots_[d.slot_];
+  const Collider2D::WorldShape& shape = sd.shape;
+#if defined(__SSE__)
+  const __m128 probe = _mm_setr_ps(-shape.max.x, -shape.max.y, shape.min.x, shape.min.y);
+  auto overlapping = [&](const Entry& e) {
+    return _mm_movemask_ps(_mm_cmpgt_ps(_mm_load_ps(e.edges), probe)) == 0xf;
+  };
+#else
+  const float probe[4] = {-shape.max.x, -shape.max.y, shape.min.x, shape.min.y};
+  auto overlapping = [&](const Entry& e) {
+    return (e.edges[0] > probe[0]) & (e.edges[1] > probe[1]) & (e.edges[2] > probe[2]) & (e.edges[3] > probe[3]);
+  };
+#endif
+  for (int x = d.cell0x_; x <= d.cell1x_; ++x)
+    for (int y = d.cell0y_; y <= d.cell1y_; ++y) {
+      const std::size_t bucket = bucketOf(x, y);
+      const std::vector<Entry>& settled = settledCells_[bucket];
+      const std::vector<Entry>& moving = movingCells_[bucket];
+      if (hits_.size() < settled.size() + moving.size()) hits_.resize(settled.size() + moving.size());
+      std::size_t n = 0;
+      for (const Entry& e : settled) {
+        hits_[n] = e.slot;
+        n += overlapping(e);
+      }
+      for (const Entry& e : moving) {
+        hits_[n] = e.slot;
+        n += overlapping(e) & (e.id > sd.id);
+      }
+      for (std::size_t i = 0; i < n; ++i) meet(d, sd, hits_[i], mark);
+    }
+}
+
+void TriggerWorld::meet(Collider2D& d, const Slot& sd, std::uint32_t other, std::uint32_t mark) {
+  Slot& so = slots_[other];
+  if (so.mark == mark) return;
+  so.mark = mark;
+  if (!filterPass(sd, so)) return;
+  if (partnered(d, *so.collider) || !Collider2D::overlaps(sd.shape, so.shape)) return;  // contacts: in the merge
+  found_.push_back(contact(d.slot_, other));
 }
 
 void TriggerWorld::runEvents() {
@@ -448,21 +546,28 @@ void TriggerWorld::markReported(std::uint64_t key) {
 void TriggerWorld::refreshStayReceivers(Collider2D& c) {
   if (c.stayChecked_ == stepSerial_) return;
   c.stayChecked_ = stepSerial_;
-  refreshReceivers(c);
+  // In a step every collider has seen its current stamp, and a new parent anywhere in the chain of
+  // ancestors changes the stamp: the chain is the one named when that stamp was seen.
+  refreshReceivers(c, c.chainKey_);
 }
 
-void TriggerWorld::refreshReceivers(Collider2D& c) {
-  // Receivers change with the chain of ancestors (named by ids, never reused), added components
-  // or bodies added and removed.
-  std::uint64_t k0 = 0x9e3779b97f4a7c15ull, k1 = SceneObject::componentVersion();
-  for (Transform* t = c.tf_->parent(); t; t = t->parent())
-    k0 = (k0 ^ static_cast<std::uint64_t>(t->instanceId())) * 0x100000001b3ull;
+std::uint64_t TriggerWorld::chainKey(const Transform& t) {
+  // Ancestors are named by ids, never reused.
+  std::uint64_t k = 0x9e3779b97f4a7c15ull;
+  for (const Transform* p = t.parent(); p; p = p->parent()) k = (k ^ static_cast<std::uint64_t>(p->instanceId())) * 0x100000001b3ull;
+  return k;
+}
+
+void TriggerWorld::refreshReceivers(Collider2D& c, std::uint64_t k0) {
+  // Receivers change with the chain of ancestors, added components or bodies added and removed.
+  std::uint64_t k1 = SceneObject::componentVersion();
   if (c.receiversKey_[0] == k0 && c.receiversKey_[1] == k1 && c.receiversKey_[2] == bodyVersion_) return;
   c.receiversKey_[0] = k0, c.receiversKey_[1] = k1, c.receiversKey_[2] = bodyVersion_;
   c.receivers_.clear();
   c.stayReceivers_.clear();
+  // Only behaviours that declare a hook hear it (the others' hooks do nothing).
   auto take = [&](Behaviour& b) {
-    c.receivers_.emplace_back(b);
+    if (b.hooks() & (HookTriggerEnter | HookTriggerExit)) c.receivers_.emplace_back(b);
     if (b.hooks() & HookTriggerStay) c.stayReceivers_.emplace_back(b);
   };
   forEachBehaviour(c.object(), take);
@@ -470,8 +575,13 @@ void TriggerWorld::refreshReceivers(Collider2D& c) {
 }
 
 void TriggerWorld::deliver(int kind, Collider2D& self, Collider2D& other) {
+  if (kind != Stay) {
+    // The chain named at the step is current while no parent changed since and self was looked at.
+    bool named = self.registered_ && !self.candidate_ && Transform::hierarchyVersion() == chainsNamed_;
+    refreshReceivers(self, named ? self.chainKey_ : chainKey(*self.tf_));
+  }
+  if ((kind == Stay ? self.stayReceivers_ : self.receivers_).empty()) return;
   Ref<Collider2D> otherRef(other);
-  if (kind != Stay) refreshReceivers(self);
   // A snapshot of the receivers: callbacks may change the lists. Buffers are kept per nesting level.
   if (deliverDepth_ == scratch_.size()) scratch_.push_back(std::make_unique<std::vector<Ref<Behaviour>>>());
   std::vector<Ref<Behaviour>>& list = *scratch_[deliverDepth_];

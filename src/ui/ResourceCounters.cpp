@@ -1,0 +1,44 @@
+#include "ui/ResourceCounters.h"
+
+#include "core/CommonUtils.h"
+#include "data/Currencies.h"
+#include "data/QuestData.h"
+#include "data/StaminaStore.h"
+#include "engine/core/Log.h"
+#include "ui/GameConstants.h"
+#include "ui/Texts.h"
+
+namespace game {
+
+namespace {
+
+// The lobby pager is not built yet, and a battle has none: the tap does nothing.
+void goToLobbyStartPage(const engine::Behaviour& counter) {
+  engine::log::warning(CommonUtils::GetString(Texts::tapWithoutLobbyPager, counter.object().name()));
+}
+
+}  // namespace
+
+int UiResourceCoin::getValue() { return CoinResource::value(); }
+
+int UiResourceDiamond::getValue() { return DiamondResource::value(); }
+void UiResourceDiamond::onClick() { goToLobbyStartPage(*this); }
+
+BigNumber UiResourceBigCoin::getValue() { return BigCoinResource::value(); }
+void UiResourceBigCoin::onClick() { goToLobbyStartPage(*this); }
+
+int UiResourceHammer::getValue() { return HammerResource::value(); }
+void UiResourceHammer::refresh() { detail::showText(textValue, hammerText(getValue())); }
+std::string UiResourceHammer::hammerText(int value) {
+  const std::string_view markup = value < hammersPerUse ? GameConstants::colorNotEnough : GameConstants::colorEnough;
+  return CommonUtils::FormatString(Texts::hammerCounterFormat, markup, value, hammersPerUse);
+}
+
+int UiResourceMilestoneQuest::getValue() { return QuestData::getClaimedDailyQuestStar(); }
+
+int UiResourceStamina::getValue() { return StaminaStore::stamina(); }
+void UiResourceStamina::onClick() {
+  engine::log::warning(CommonUtils::GetString(Texts::tapWithoutTarget, object().name()));
+}
+
+}  // namespace game
