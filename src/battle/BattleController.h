@@ -1,21 +1,165 @@
 #pragma once
-// BattleController: the controller of the battle scene. The controller of the running battle is
-// BattleController::instance, set when it wakes and empty once it is gone.
+// BattleController: the controller of the battle scene, reachable as BattleController::instance.
+// It starts the stage in a fixed order, runs the battle clock (a routine: it stands still while
+// the battle is paused and runs at the session's game-speed factor) with the per-frame callbacks of
+// everything that lives on it, offers waits on that clock, keeps the pause by named holders, spawns
+// enemies from one pool per enemy id and places the weapon pickups near the hero.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "battle/FrameCallbackList.h"
+#include "core/EventEnums.h"
+#include "core/IEventListener.h"
+#include "core/UnitEvents.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/text/EnumNames.h"
 
 namespace game {
 
-class BattleController : public engine::Behaviour {
+class BotAttackEnemy;
+class Enemy;
+class ObjectPooler;
+class PlayerMain;
+class StageAsset;
+class StageMap;
+struct RoundInfo;
+
+/// Who holds the battle paused. The battle is paused while any holder is set; each holder is a
+/// flag that only its own resume clears, and End, set when the battle is over, is never cleared.
+enum class PauseHolder : std::uint8_t { Queue = 0, Settings = 1, Quiz = 2, Revive = 3, Tutorial = 4, End = 5 };
+
+class BattleController : public engine::Behaviour, public IEventListener<SpawnBotAttack> {
  public:
+  /// A routine waits on it while the battle is paused (no allocation per wait).
+  class PauseWait final : public engine::CustomWait {
+   public:
+    explicit PauseWait(const BattleController& controller) : controller_(controller) {}
+    bool keepWaiting() override;
+
+   private:
+    const BattleController& controller_;
+  };
+
+  /// co_await controller.wait(s): notes time + s when the routine begins to wait and lets it go on
+  /// in the first frame in which the battle clock is past that.
+  class ClockWait final : public engine::CustomWait {
+   public:
+    ClockWait(engine::Ref<BattleController> controller, float seconds) : controller_(std::move(controller)), seconds_(seconds) {}
+    bool keepWaiting() override;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(engine::Routine::Handle h);
+    void await_resume() const noexcept {}
+
+   private:
+    engine::Ref<BattleController> controller_;
+    float seconds_;
+    float target_ = 0;
+  };
+
   /// The controller of the running battle; null outside a battle.
   static BattleController* instance();
 
+  // ---- Battle clock -----------------------------------------------------------------------------
+  /// The per-frame callbacks, run by the clock after each step, in registration order.
+  FrameCallbackList onGameFrame;
+  /// Battle-clock seconds; 0 until the clock runs.
+  float time = 0;
+  /// This frame's battle-clock step: the engine's frame delta x the game-speed factor.
+  float deltaTime = 0;
+  ClockWait wait(float seconds);
+  /// Runs action once the battle clock is seconds further; ends with the controller.
+  void wait(float seconds, std::function<void()> action);
+
+  // ---- Pause ------------------------------------------------------------------------------------
+  bool isPaused() const { return pauseHolders_ != 0; }
+  bool isPausedBy(PauseHolder holder) const { return (pauseHolders_ & bit(holder)) != 0; }
+  /// Sets holder's flag and publishes OnGameplayPauseEvent with the resulting state, always.
+  void pause(PauseHolder holder);
+  /// Clears holder's flag (End stays, with a warning) and publishes the resulting state, always.
+  void resume(PauseHolder holder);
+  PauseWait waitWhilePausing{*this};
+  PauseWait waitWhileBusy{*this};
+
+  // ---- Stage ------------------------------------------------------------------------------------
   /// The stage being played (its 1-based stage id); the saved best wave is keyed by it.
   int stageId = 0;
+  std::shared_ptr<const StageAsset> stageAsset;
+  engine::Ref<StageMap> stageMap;
+  /// The round most recently spawned, an entry of stageAsset's round list; none before the first.
+  const RoundInfo* roundInfo = nullptr;
+  /// Rounds spawned so far, and the index of the next one.
+  int comingWaveIndex = 0;
+  GameResult gameResult = GameResult::None;
+  PlayerMain* player() const;
+  bool isLastRound() const;
+
+  // ---- Enemies and bots -------------------------------------------------------------------------
+  std::vector<engine::Ref<Enemy>> listEnemy;
+  std::vector<engine::Ref<BotAttackEnemy>> listBotAttackEnemy;
+  std::unordered_map<int, engine::Ref<ObjectPooler>> enemyPoolers;
+  bool hasEnemy() const { return !listEnemy.empty(); }
+  bool hasBotAttackEnemy() const { return !listBotAttackEnemy.empty(); }
+  /// An enemy of that id from its pool at position, set up and listed; empty (logged) for an id
+  /// the enemy catalogue lacks.
+  engine::Ref<Enemy> spawnEnemy(int enemyId, engine::Vector3 position);
+  /// The pool of that enemy id, made on first use under the scene's enemy container.
+  ObjectPooler* getEnemyPooler(int enemyId);
+  void returnEnemyToPool(Enemy& enemy);
+  /// Back to the pool of the enemy's own id, at scale 1.
+  void pushEnemyToPool(Enemy& enemy);
+  void onEvent(SpawnBotAttack e) override;
+
+  // ---- Weapon pickups ---------------------------------------------------------------------------
+  bool allowInitWeapon = false;
+  void setAllowInitWeapon(bool flag) { allowInitWeapon = flag; }
+  /// A pickup near the hero: up to 30 random points within 10 of it, at least 3 from the hero and
+  /// 5 from the home, else the hero's position + (10, 3, 0).
+  void placeWeaponPickup();
+
+  // ---- Developer switches (all off in play) -----------------------------------------------------
+  bool testMap = false;
+  int mapForTest = 1;
+  bool testHero = false;
+  int heroForTest = 0;
+  bool testPet = false;
+  int petLevelForTest = 0;
+  bool testLevelWeaponMelee = false;
+  int levelWeaponMelee = 0;
+  bool testLevelUpgrade = false;
+  std::vector<int> listLevelUpgradeForTest;
 
  protected:
   void awake() override;
+  void start() override;
+  void onEnable() override;
+  void onDisable() override;
   void onDestroy() override;
+
+ private:
+  static constexpr std::uint8_t bit(PauseHolder h) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(h)); }
+  engine::Routine startSequence();
+  void readStageId();
+  void buildStage();
+  engine::Routine runBattleClock();
+  engine::Routine runWeaponDrops();
+  engine::Routine waitThenRun(float seconds, std::function<void()> action);
+  /// Advances the clock once per frame, at the first ask of the frame, unless paused.
+  void stepClock();
+  void tracePause(PauseHolder holder, std::string_view call);
+
+  std::uint8_t pauseHolders_ = 0;
+  bool clockRunning_ = false;
+  std::int64_t steppedFrame_ = -1;
+
+  friend class ClockWait;
 };
 
 }  // namespace game
+
+ENGINE_ENUM_NAMES(game::PauseHolder, Queue, Settings, Quiz, Revive, Tutorial, End);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/units/IngameResourceHolder.h"
 #include "core/InitScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -88,8 +89,13 @@ engine::Routine backActiveRoutine(std::string sceneActive, std::string sceneClea
   traceStep(sceneActive, true, "start");
   Action atFullCover = [sceneActive, sceneClear, onSwitch = std::move(onSwitch)] {
     engine::SceneManager::unloadScene(sceneClear);
-    engine::log::info("SceneTransition: no battle resource holder names the top-level objects of '" + sceneActive +
-                      "'; none switched on");
+    // An empty list names no object (for activateRootObjectsScene it would mean all of them).
+    const IngameResourceHolder* holder = IngameResourceHolder::existing();
+    if (holder && !holder->rootName.empty())
+      activateRootObjectsScene(sceneActive, true, holder->rootName);
+    else
+      engine::log::info("SceneTransition: no battle resource holder names the top-level objects of '" + sceneActive +
+                        "'; none switched on");
     changedActiveScene(sceneActive);
     traceStep(sceneActive, true, "activate");
     if (onSwitch) onSwitch();

@@ -5,7 +5,6 @@
 
 #include "data/AdsFree.h"
 #include "data/QuestData.h"
-#include "engine/core/StaticRegistry.h"
 #include "engine/core/Trace.h"
 #include "platform/AdManager.h"
 #include "platform/AnalyticsLogger.h"
@@ -15,8 +14,6 @@
 namespace game::AdHelper {
 
 namespace {
-engine::StaticSlot<RewardedAdSource> rewardedSource("AdHelper.rewardedSource");
-
 void traceAd(std::string_view format, std::string_view itemId, std::string_view outcome) {
   engine::trace::emit(Texts::traceAd, {{"format", format}, {"itemId", itemId}, {"outcome", outcome}});
 }
@@ -39,17 +36,7 @@ std::function<void(bool)> rewardedResult(std::string itemId, std::function<void(
     QuestData::countStepForQuest(TimedRewardId::QdWatchAds, 1);
   };
 }
-
-// The ad manager's rewarded ads, unless a source was set in its place.
-RewardedAdSource source() {
-  RewardedAdSource s = rewardedSource.get();
-  if (s.isReady && s.show) return s;
-  return {[] { return AdManager::isRewardedAdReady(); },
-          [](std::function<void(bool)> onResult) { AdManager::showRewardedVideo(std::move(onResult)); }};
-}
 }  // namespace
-
-void setRewardedAdSource(RewardedAdSource source) { rewardedSource.get() = std::move(source); }
 
 void showRewardedVideoValidated(std::string_view itemId, std::function<void()> onSuccess,
                                 std::function<void()> onFailed) {
@@ -58,11 +45,9 @@ void showRewardedVideoValidated(std::string_view itemId, std::function<void()> o
     if (onSuccess) onSuccess();
     return;
   }
-  // A copy: the show may replace the source while it runs.
-  const RewardedAdSource ads = source();
-  if (ads.isReady()) {
+  if (AdManager::isRewardedAdReady()) {
     traceAd("rewarded", itemId, "shown");
-    ads.show(rewardedResult(std::string(itemId), std::move(onSuccess), std::move(onFailed)));
+    AdManager::showRewardedVideo(rewardedResult(std::string(itemId), std::move(onSuccess), std::move(onFailed)));
   } else {
     if (CanvasGlobal* canvas = CanvasGlobal::instance())
       canvas->showToast(Texts::adNotReadyToast, Texts::adNotReadyToastLifetime);

@@ -17,13 +17,4 @@ void showInterstitialAdValidated(std::function<void()> finishCallback);
 /// Runs finishCallback at once; nothing else.
 void checkForShowingPopupRemoveAd(std::function<void()> finishCallback);
 
-/// The rewarded ads of the ad network as the helper asks them: whether one is ready, and showing
-/// one, which reports once whether it paid. With no source set (or an empty one) no ad is ever
-/// ready.
-struct RewardedAdSource {
-  std::function<bool()> isReady;
-  std::function<void(std::function<void(bool rewarded)> onResult)> show;
-};
-void setRewardedAdSource(RewardedAdSource source);
-
 }  // namespace game::AdHelper

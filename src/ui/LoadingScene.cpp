@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "battle/BattleSession.h"
 #include "core/EventListenerExtensions.h"
 #include "core/InitScript.h"
 #include "core/SceneTransition.h"
 #include "data/MetaRecoverDungeonTickets.h"
+#include "data/StageProgressData.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StaticRegistry.h"
 #include "engine/core/Time.h"
@@ -143,6 +145,7 @@ void LoadingScene::enterGame() {
     return;
   }
   TutorialStepTracker::setDone(TutorialStep::FirstSession);
+  BattleSession::setStageInfo(StageProgressData::getStageInfo(StageProgressData::currentStageIndex()));
   traceRoute("enter", SceneTransition::SCENE_BATTLE);
   engine::SceneManager::loadScene(SceneTransition::SCENE_BATTLE);
   fadeCanvas(false);

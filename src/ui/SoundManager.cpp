@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/BattleSession.h"
 #include "core/EventListenerExtensions.h"
 #include "data/GameSettings.h"
 #include "engine/audio/AudioClip.h"
@@ -56,8 +57,12 @@ engine::Ref<engine::SceneObject> SoundManager::build(bool active, int ringSize) 
   return obj;
 }
 
-// The battle's speed-up divides sound delays; the game has no speed-up yet.
-float SoundManager::gameSpeed() { return 1.f; }
+// The battle's game speed divides sound delays. A stopped battle (factor 0) leaves them undivided:
+// divided, they would never end.
+float SoundManager::gameSpeed() {
+  const float factor = BattleSession::timeScale();
+  return factor > 0 ? factor : 1.f;
+}
 
 void SoundManager::onEnable() {
   startEventListener<UpdateMusicVolumeEvent>(*this);

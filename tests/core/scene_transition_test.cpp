@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/units/IngameResourceHolder.h"
 #include "core/InitScript.h"
 #include "core/SceneTransition.h"
 #include "engine/core/Object.h"
@@ -179,6 +180,49 @@ TEST_F(SceneTransitionTest, BackActiveToSceneReturnsToAKeptScene) {
   EXPECT_TRUE(log().contains("none switched on"));
   stepFrames(30 + 18 + 1);
   EXPECT_FALSE(on(canvas->groupSceneTransition));
+}
+
+// The battle's resource holder names the top-level objects switched back on at full cover.
+TEST_F(SceneTransitionTest, BackActiveToSceneSwitchesOnTheHoldersRootNames) {
+  struct Row {
+    const char* name;
+    bool holder;
+    std::vector<std::string> rootName;
+    bool aOn, bOn;
+  };
+  const Row rows[] = {
+      {"no holder", false, {}, false, false},       // nothing names them: none (logged)
+      {"empty list", true, {}, false, false},       // an empty list names none, not all
+      {"one listed", true, {"LobbyB"}, false, true},  // only the listed name
+  };
+  for (const Row& r : rows) {
+    engine::SceneManager::registerScene(std::string(ST::SCENE_LOBBY), [](engine::Scene&) {
+      SceneObject::create("LobbyA")->setActive(false);
+      SceneObject::create("LobbyB")->setActive(false);
+    });
+    engine::SceneManager::loadScene(ST::SCENE_LOBBY, engine::LoadMode::Additive);
+    step();
+    Ref<SceneObject> holderObject;
+    if (r.holder) {
+      holderObject = SceneObject::create("Holder");
+      engine::keepAcrossScenes(*holderObject);
+      holderObject->addComponent<IngameResourceHolder>().rootName = r.rootName;
+    }
+    ST::backActiveToScene(ST::SCENE_LOBBY, "Test");
+    stepFrames(31);
+    engine::Scene* lobby = engine::SceneManager::activeScene();
+    ASSERT_EQ(lobby->name(), ST::SCENE_LOBBY) << r.name;
+    std::vector<bool> on;
+    for (const char* root : {"LobbyA", "LobbyB"})
+      for (SceneObject* obj : lobby->roots())
+        if (obj->name() == root) on.push_back(obj->activeSelf());
+    EXPECT_EQ(on, (std::vector<bool>{r.aOn, r.bOn})) << r.name;
+    stepFrames(30);
+    if (holderObject) engine::destroyImmediate(*holderObject);
+    engine::SceneManager::registerScene("Test", [](engine::Scene&) {});
+    engine::SceneManager::loadScene("Test");
+    step();
+  }
 }
 
 TEST_F(SceneTransitionTest, ActivateRootObjectsSceneByName) {

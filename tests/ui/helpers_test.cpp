@@ -53,36 +53,23 @@ class Helpers : public UiFixture {
 };
 
 TEST_F(Helpers, TheRewardedAdGate) {
-  enum class Ad { None, Pays, Fails, PaysTwice };
+  // The shown-ad rows run over the ad manager and the desktop SDK (the platform tests); here the
+  // gate itself, with no ad manager in the scene.
   struct Case {
     const char* name;
     bool adsFree;
-    Ad ad;  // the ad network's answer
     std::vector<std::string> calls;  // the callbacks that ran, within the call
     bool toast;
   };
   const Case cases[] = {
       // An ad-free player is paid at once and never sees an ad or a toast.
-      {"ad-free", true, Ad::Pays, {"success"}, false},
+      {"ad-free", true, {"success"}, false},
       // No ad ready: the toast, and no callback at all, so the screen must not wait.
-      {"no ad ready", false, Ad::None, {}, true},
-      {"an ad that pays", false, Ad::Pays, {"success"}, false},
-      {"an ad closed early", false, Ad::Fails, {"failed"}, false},
-      // A network that reports twice still pays once.
-      {"an ad reported twice", false, Ad::PaysTwice, {"success"}, false},
+      {"no ad ready", false, {}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     game::setAdsFree(c.adsFree);
-    game::AdHelper::RewardedAdSource source;
-    if (c.ad != Ad::None) {
-      source.isReady = [] { return true; };
-      source.show = [ad = c.ad](std::function<void(bool)> onResult) {
-        onResult(ad != Ad::Fails);
-        if (ad == Ad::PaysTwice) onResult(false);
-      };
-    }
-    game::AdHelper::setRewardedAdSource(source);
     std::vector<std::string> calls;
     game::AdHelper::showRewardedVideoValidated(
         "ItemTest", [&] { calls.push_back("success"); }, [&] { calls.push_back("failed"); });

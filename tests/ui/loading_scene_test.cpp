@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleSession.h"
 #include "core/AppEvents.h"
 #include "core/EventBus.h"
 #include "core/SceneTransition.h"
 #include "data/MetaRecoverDungeonTickets.h"
+#include "data/StageProgressData.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
@@ -154,11 +156,16 @@ TEST_F(Loading, TheFirstSessionGoesToBattleAndLaterOnesToTheLobby) {
     entered.clear();
     engine::Prefs::deleteAll();
     if (c.firstSessionDone) TutorialStepTracker::setDone(TutorialStep::FirstSession);
+    game::BattleSession::setStageInfo({});
+    game::StageProgressData::setCurrentSelected(4);
     controller(0);
     game::EventBus::triggerEvent(game::EarlyLoadEndEvent{});
     stepFrames(3);
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_EQ(entered[0].scene, c.scene);
+    // The first battle plays the selected stage; the lobby leaves the stage to the player's choice.
+    EXPECT_EQ(game::BattleSession::stageInfo(),
+              c.firstSessionDone ? game::StageInfo{} : game::StageProgressData::getStageInfo(4));
     EXPECT_TRUE(TutorialStepTracker::isDone(TutorialStep::FirstSession)) << "every later start goes to the lobby";
     // The loading canvas is kept across the load and fades out over the new scene.
     ASSERT_TRUE(group);

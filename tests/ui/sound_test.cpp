@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleSession.h"
 #include "core/AppEvents.h"
 #include "data/GameSettings.h"
 #include "engine/audio/AudioClip.h"
@@ -76,12 +77,25 @@ TEST_F(Sound, EffectsGoRoundTheRingStrictlyInTurnAtTheEffectsVolume) {
   EXPECT_EQ(manager->nextSourceIndex, 2);
 }
 
-TEST_F(Sound, ARequestWaitsItsDelayOnScaledTime) {
-  manager->playClip(request(clip("late"), 1, 0.5f));
-  stepFrames(29);
-  EXPECT_EQ(starts(), 0);
-  step();
-  EXPECT_EQ(startedOn(), (std::vector<std::string>{"0:late"})) << "0.5 s = 30 frames";
+TEST_F(Sound, ARequestWaitsItsDelayOnScaledTimeDividedByTheGameSpeed) {
+  struct Row {
+    float gameSpeed;
+    int frames;
+  };
+  const Row rows[] = {
+      {1, 30},  // 0.5 s = 30 frames
+      {2, 15},  // the speed boost halves the delay
+      {0, 30},  // a stopped battle leaves the delay as it is instead of endless
+  };
+  for (const Row& r : rows) {
+    game::BattleSession::setTimeScale(r.gameSpeed);
+    audio().clear();
+    manager->playClip(request(clip("late"), 1, 0.5f));
+    stepFrames(r.frames - 1);
+    EXPECT_EQ(starts(), 0) << r.gameSpeed;
+    step();
+    EXPECT_EQ(starts(), 1) << r.gameSpeed;
+  }
 }
 
 TEST_F(Sound, ASameClipIsHeldBackUntilTheOldestAcceptedPlayIsAWindowOld) {

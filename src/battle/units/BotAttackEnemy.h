@@ -1,9 +1,13 @@
 #pragma once
-// BotAttackEnemy: a bot that fights enemies.
+// BotAttackEnemy: a bot that fights enemies. The battle controller lists it while it lives.
 #include "battle/Combatant.h"
 
 namespace game {
 
-class BotAttackEnemy : public Combatant {};
+class BotAttackEnemy : public Combatant {
+ public:
+  /// Leaves the controller's list of fighting bots.
+  virtual void die();
+};
 
 }  // namespace game

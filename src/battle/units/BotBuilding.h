@@ -3,6 +3,7 @@
 // running battle (Self::instance) and the list of its living bots, which the bots join when they
 // spawn and leave when they die.
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -18,6 +19,12 @@ class BotBuilding : public engine::Behaviour {
   static Self* instance() { return instance_.has() ? instance_->get() : nullptr; }
   /// The building class's living bots.
   static std::vector<engine::Ref<Bot>>& listBot() { return listBot_.get(); }
+  /// Bots of the list that still exist.
+  static std::size_t livingBotCount() {
+    if (!listBot_.has()) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(listBot_->begin(), listBot_->end(), [](const engine::Ref<Bot>& b) { return b.get() != nullptr; }));
+  }
   /// Whether the list holds a bot that still exists.
   static bool hasLivingBot() {
     if (!listBot_.has()) return false;

@@ -1,20 +1,19 @@
 #include "battle/units/Hero.h"
 
-#include "engine/core/Ref.h"
-#include "engine/core/StaticRegistry.h"
+#include "battle/CurrentInstance.h"
 
 namespace game {
 
 namespace {
-engine::StaticSlot<engine::Ref<Hero>> current("Hero.instance");
+CurrentInstance<Hero> current("Hero.instance");
 }
 
-Hero* Hero::instance() { return current.has() ? current->get() : nullptr; }
+Hero* Hero::instance() { return current.get(); }
 
-void Hero::awake() { current.get() = engine::Ref<Hero>(*this); }
+engine::Vector3 Hero::currentPosition() const { return object().transform().position(); }
 
-void Hero::onDestroy() {
-  if (instance() == this) current.get() = {};
-}
+void Hero::awake() { current.set(*this); }
+
+void Hero::onDestroy() { current.clear(this); }
 
 }  // namespace game

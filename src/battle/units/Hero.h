@@ -2,6 +2,7 @@
 // Hero: the player's unit in a battle. The hero of the running battle is Hero::instance, set when
 // the hero wakes and cleared with it.
 #include "battle/Combatant.h"
+#include "engine/core/Math.h"
 
 namespace game {
 
@@ -9,6 +10,11 @@ class Hero : public Combatant {
  public:
   /// The hero of the running battle; null until one has woken.
   static Hero* instance();
+
+  /// The world position of the hero's centre point.
+  virtual engine::Vector3 currentPosition() const;
+  /// The missing share of the hero's maximum hit points (0 at full health, 1 at none).
+  virtual float getLostHpPercent() const { return 0; }
 
   /// Heals for a lost bot by the hero's bot-loss recovery buff, when it is above 0.
   virtual void recoveryHpWhenBotDie() {}

@@ -1,0 +1,87 @@
+#pragma once
+// FrameCallbackList: the battle's per-frame callbacks, each an (owner, member function) pair, run
+// in registration order. Removal takes the last occurrence of a pair in O(1): an open-addressing
+// index finds it, its slot is marked empty, and the list is compacted, in order, before the next
+// walk. A walk runs over the slots that
+// were there when it began: a callback removed during the walk is skipped, one added during it runs
+// from the next walk on. Once the list and its index have grown to their working size, adding,
+// removing and walking allocate nothing.
+//
+// The list does not own the owners: an owner removes its callback before it goes (the battle's
+// units remove theirs when they are disabled, which every teardown passes through).
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace game {
+
+struct FrameCallback {
+  using Invoke = void (*)(void*);
+  void* owner = nullptr;
+  Invoke invoke = nullptr;
+
+  /// The callback that runs (owner.*Method)().
+  template <auto Method, class T>
+  static FrameCallback of(T& owner) {
+    return {static_cast<void*>(&owner), &call<T, Method>};
+  }
+  explicit operator bool() const { return invoke != nullptr; }
+  friend bool operator==(const FrameCallback&, const FrameCallback&) = default;
+
+ private:
+  template <class T, auto Method>
+  static void call(void* owner) {
+    (static_cast<T*>(owner)->*Method)();
+  }
+};
+
+class FrameCallbackList {
+ public:
+  void add(FrameCallback callback);
+  /// Removes the last occurrence; nothing when the callback is not listed.
+  void remove(FrameCallback callback);
+  /// Runs every listed callback once, in registration order.
+  void invoke();
+  /// Listed callbacks, counting one added twice twice.
+  std::size_t size() const { return slots_.size() - holes_; }
+  bool empty() const { return size() == 0; }
+  /// How often callback is listed.
+  int count(FrameCallback callback) const;
+  void clear();
+
+ private:
+  struct Slot {
+    FrameCallback callback;  // empty once removed
+    std::int32_t entry;      // its entry
+  };
+  // One per listed occurrence: where its slot is, and the occurrence of the same callback listed
+  // before it. Small and dense, so compaction's updates stay in cache.
+  struct Entry {
+    std::int32_t slot;
+    std::int32_t previous;  // an entry, or -1
+  };
+  struct Bucket {
+    FrameCallback key;  // empty: a free bucket
+    std::int32_t entry = -1;  // the last occurrence
+  };
+
+  std::size_t home(FrameCallback key) const;
+  std::int32_t findBucket(FrameCallback key) const;
+  void insertBucket(FrameCallback key, std::int32_t entry);
+  void eraseBucket(std::size_t bucket);
+  void rehash(std::size_t capacity);
+  std::int32_t newEntry(std::int32_t slot, std::int32_t previous);
+  void compact();
+
+  std::vector<Slot> slots_;
+  std::vector<Entry> entries_;
+  std::vector<std::int32_t> freeEntries_;
+  std::vector<Bucket> buckets_;  // open addressing, linear probing, a power of two long
+  std::vector<Bucket> spare_;    // the other buffer of a rehash, kept to reuse
+  std::size_t holes_ = 0;
+  std::size_t liveBuckets_ = 0;
+  int indexShift_ = 64;
+  int walking_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "battle/units/Enemy.h"
+
+#include "battle/BattleController.h"
+#include "core/UnitEvents.h"
+#include "data/config/EnemyAsset.h"
+
+namespace game {
+
+int Enemy::enemyId() const {
+  const auto* enemyAsset = dynamic_cast<const EnemyAsset*>(asset.get());
+  return enemyAsset ? enemyAsset->id() : 0;
+}
+
+void Enemy::die() {
+  if (BattleController* controller = BattleController::instance()) controller->returnEnemyToPool(*this);
+  OnEnemyDieEvent::trigger(engine::Ref<Enemy>(*this));
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// Enemy: a unit that attacks the player's side. Spawned and returned by the battle controller, one
+// pool per enemy id.
+#include "battle/Combatant.h"
+
+namespace game {
+
+class Enemy : public Combatant {
+ public:
+  /// The id of the enemy asset it was spawned with; 0 before its first spawn.
+  int enemyId() const;
+  /// Leaves the battle through the controller's pool and publishes OnEnemyDieEvent.
+  virtual void die();
+};
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "battle/support/BattleFixture.h"
+
+#include "battle/BattleSession.h"
+#include "core/BattleEvents.h"
+#include "core/EventBus.h"
+#include "core/ResourceLoader.h"
+#include "data/StageProgressData.h"
+#include "data/TimedRewardScheduler.h"
+#include "data/config/ContentLoader.h"
+#include "data/config/ContentSet.h"
+#include "engine/io/Resources.h"
+
+namespace game::testing {
+
+
+void BattleFixture::SetUp() {
+  Fixture::SetUp();
+  battleJournal().clear();
+  auto set = std::make_shared<ContentSet>();
+  for (int stageId : {1, 2}) {
+    auto stage = std::make_shared<StageAsset>();
+    stage->listRound.resize(2);
+    set->stages[stageId] = stage;
+    engine::Resources::registerTemplate(
+        ResourceLoader::joinPath({ResourcePaths::stageMaps, ResourceLoader::detail::stageMapName(stageId)}),
+        [](engine::SceneObject& root) { root.addComponent<FakeStageMap>(); });
+  }
+  for (int id : {enemyA, enemyB}) {
+    auto enemy = std::make_shared<EnemyAsset>();
+    enemy->setId(id);
+    set->listEnemy.push_back(enemy);
+    engine::Resources::registerTemplate(ResourceLoader::joinPath({ResourcePaths::enemies, std::to_string(id)}),
+                                        [](engine::SceneObject& root) { root.addComponent<FakeEnemy>(); });
+  }
+  auto playQuest = std::make_shared<QuestAsset>();
+  playQuest->timedInfo = {TimedRewardId::QdPlayStage1, TimedStyle::FixedHour, 0, 3, TimedCycle::Daily};
+  set->listQuestAsset.push_back(playQuest);
+  engine::Resources::registerTemplate(std::string(ResourcePaths::itemWeapon),
+                                      [](engine::SceneObject& root) { root.addComponent<ItemWeapon>(); });
+  ContentLoader::useContent(set);
+  TimedRewardScheduler::lateInit();
+
+  gameplay = engine::SceneObject::create("Gameplay");
+  enemies = engine::SceneObject::create("Enemies");
+  IngameResourceHolder& holder = engine::SceneObject::create("Holder")->addComponent<IngameResourceHolder>();
+  holder.gameplayContainer = engine::Ref<engine::Transform>(gameplay->transform());
+  holder.enemyContainer = engine::Ref<engine::Transform>(enemies->transform());
+  player = &engine::SceneObject::create("Player")->addComponent<FakePlayerMain>();
+  BattleSession::setStageInfo(StageProgressData::getStageInfo(0));
+}
+
+void BattleFixture::TearDown() {
+  battleJournal().clear();
+  Fixture::TearDown();
+}
+
+BattleController& BattleFixture::makeController() {
+  return engine::SceneObject::create("BattleController")->addComponent<BattleController>();
+}
+
+BattleController& BattleFixture::startBattle() {
+  Heard<OnGameInitializedEvent> initialized;
+  BattleController& controller = makeController();
+  stepUntil([&] { return initialized.count > 0; }, 30);
+  return controller;
+}
+
+FakeHero& BattleFixture::makeHero(engine::Vector3 position) {
+  engine::Ref<engine::SceneObject> obj = engine::SceneObject::create("Hero");
+  obj->transform().setPosition(position);
+  return obj->addComponent<FakeHero>();
+}
+
+FakeHome& BattleFixture::makeHome(engine::Vector3 position) {
+  engine::Ref<engine::SceneObject> obj = engine::SceneObject::create("Home");
+  obj->transform().setPosition(position);
+  return obj->addComponent<FakeHome>();
+}
+
+}  // namespace game::testing
