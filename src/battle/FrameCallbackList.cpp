@@ -140,7 +140,7 @@ void FrameCallbackList::compact() {
 }
 
 void FrameCallbackList::invoke() {
-  if (holes_ > 0 && walking_ == 0) compact();
+  if (holes_ * 4 > slots_.size() && walking_ == 0) compact();
   ++walking_;
   // Indexed, not iterated: a callback that adds one may move the storage.
   const std::size_t end = slots_.size();

@@ -1,8 +1,8 @@
 #pragma once
 // FrameCallbackList: the battle's per-frame callbacks, each an (owner, member function) pair, run
 // in registration order. Removal takes the last occurrence of a pair in O(1): an open-addressing
-// index finds it, its slot is marked empty, and the list is compacted, in order, before the next
-// walk. A walk runs over the slots that were there when it began: a callback removed during the
+// index finds it, its slot is marked empty, and the list is compacted, in order, before the first
+// walk that finds a quarter of its slots empty. A walk runs over the slots that were there when it began: a callback removed during the
 // walk is skipped, one added during it runs from the next walk on. Once the list and its index have
 // grown to their working size, adding, removing and walking allocate nothing.
 //
