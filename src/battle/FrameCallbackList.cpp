@@ -13,36 +13,39 @@ namespace game {
 namespace {
 
 constexpr std::size_t firstCapacity = 64;
+constexpr std::int32_t spareEntry = 0;
 
-std::uint64_t hashOf(FrameCallback key) {
+// One multiply mixes the two pointers; the top bits are the well-mixed ones (Fibonacci hashing),
+// so owners that sit a fixed stride apart in memory spread evenly over the whole index.
+std::uint32_t tagOf(FrameCallback key) {
   const auto owner = reinterpret_cast<std::uintptr_t>(key.owner);
-  const auto invoke = reinterpret_cast<std::uintptr_t>(key.invoke);
-  return (owner ^ (invoke * 0xff51afd7ed558ccdULL)) * 0x9e3779b97f4a7c15ULL;
+  const auto invoke = std::rotl(std::uint64_t{reinterpret_cast<std::uintptr_t>(key.invoke)}, 29);
+  return static_cast<std::uint32_t>(((owner ^ invoke) * 0x9e3779b97f4a7c15ULL) >> 32);
 }
 
 }  // namespace
 
-// The index is a power of two long and read by the hash's top bits (Fibonacci hashing), so owners
-// that sit a fixed stride apart in memory spread over the whole index.
-std::size_t FrameCallbackList::home(FrameCallback key) const {
-  return static_cast<std::size_t>(hashOf(key) >> indexShift_);
+bool FrameCallbackList::holds(const Bucket& b, std::uint32_t tag, FrameCallback key) const {
+  if (b.tag != tag) return false;
+  const Entry& e = entries_[static_cast<std::size_t>(b.entry)];
+  return slots_[static_cast<std::size_t>(e.slot)].callback == key;
 }
 
-std::int32_t FrameCallbackList::findBucket(FrameCallback key) const {
+std::int32_t FrameCallbackList::findBucket(std::uint32_t tag, FrameCallback key) const {
   if (buckets_.empty()) return -1;
   const std::size_t mask = buckets_.size() - 1;
-  for (std::size_t i = home(key);; i = (i + 1) & mask) {
+  for (std::size_t i = home(tag);; i = (i + 1) & mask) {
     const Bucket& b = buckets_[i];
-    if (b.key == key) return static_cast<std::int32_t>(i);
-    if (!b.key) return -1;
+    if (b.entry < 0) return -1;
+    if (holds(b, tag, key)) return static_cast<std::int32_t>(i);
   }
 }
 
-void FrameCallbackList::insertBucket(FrameCallback key, std::int32_t entry) {
+void FrameCallbackList::insertBucket(Bucket bucket) {
   const std::size_t mask = buckets_.size() - 1;
-  std::size_t i = home(key);
-  while (buckets_[i].key) i = (i + 1) & mask;
-  buckets_[i] = {key, entry};
+  std::size_t i = home(bucket.tag);
+  while (buckets_[i].entry >= 0) i = (i + 1) & mask;
+  buckets_[i] = bucket;
   ++liveBuckets_;
 }
 
@@ -50,8 +53,8 @@ void FrameCallbackList::insertBucket(FrameCallback key, std::int32_t entry) {
 // home allows, so the index never holds dead buckets and lookups stay short.
 void FrameCallbackList::eraseBucket(std::size_t i) {
   const std::size_t mask = buckets_.size() - 1;
-  for (std::size_t j = (i + 1) & mask; buckets_[j].key; j = (j + 1) & mask) {
-    const std::size_t k = home(buckets_[j].key);
+  for (std::size_t j = (i + 1) & mask; buckets_[j].entry >= 0; j = (j + 1) & mask) {
+    const std::size_t k = home(buckets_[j].tag);
     // Bucket j may fill the hole at i unless its home lies cyclically in (i, j].
     const bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
     if (stays) continue;
@@ -65,10 +68,10 @@ void FrameCallbackList::eraseBucket(std::size_t i) {
 void FrameCallbackList::rehash(std::size_t capacity) {
   spare_.assign(capacity, Bucket{});
   std::swap(buckets_, spare_);
-  indexShift_ = 64 - std::countr_zero(capacity);
+  indexShift_ = 32 - std::countr_zero(capacity);
   liveBuckets_ = 0;
   for (const Bucket& b : spare_)
-    if (b.key) insertBucket(b.key, b.entry);
+    if (b.entry >= 0) insertBucket(b);
 }
 
 std::int32_t FrameCallbackList::newEntry(std::int32_t slot, std::int32_t previous) {
@@ -88,27 +91,28 @@ void FrameCallbackList::add(FrameCallback callback) {
   // At most a quarter of the index in use, for short probes (checked first, so the probe below
   // stays valid).
   if ((liveBuckets_ + 1) * 4 > buckets_.size()) rehash(std::max(firstCapacity, buckets_.size() * 2));
+  const std::uint32_t tag = tagOf(callback);
   const std::size_t mask = buckets_.size() - 1;
-  std::size_t i = home(callback);
-  while (buckets_[i].key && buckets_[i].key != callback) i = (i + 1) & mask;
+  std::size_t i = home(tag);
+  while (buckets_[i].entry >= 0 && !holds(buckets_[i], tag, callback)) i = (i + 1) & mask;
   Bucket& b = buckets_[i];
-  if (b.key) {
+  if (b.entry >= 0) {
     // A repeat becomes the last occurrence and remembers the one before it.
     b.entry = newEntry(slot, b.entry);
   } else {
-    b = {callback, newEntry(slot, -1)};
+    b = {tag, newEntry(slot, -1)};
     ++liveBuckets_;
   }
   slots_.push_back({callback, b.entry});
 }
 
 void FrameCallbackList::remove(FrameCallback callback) {
-  const std::int32_t found = findBucket(callback);
+  const std::int32_t found = findBucket(tagOf(callback), callback);
   if (found < 0) return;
   Bucket& b = buckets_[static_cast<std::size_t>(found)];
   const std::int32_t entry = b.entry;
   const Entry& e = entries_[static_cast<std::size_t>(entry)];
-  slots_[static_cast<std::size_t>(e.slot)].callback = {};
+  slots_[static_cast<std::size_t>(e.slot)] = {{}, spareEntry};
   ++holes_;
   if (e.previous >= 0)
     b.entry = e.previous;
@@ -117,20 +121,26 @@ void FrameCallbackList::remove(FrameCallback callback) {
   freeEntries_.push_back(entry);
 }
 
+// Without branches: a removed slot points at the spare entry 0, so copying it and writing its
+// entry is harmless, and only a listed one moves `next` on. Holes sit at random places, where a
+// branch would be mispredicted at each.
 void FrameCallbackList::compact() {
+  Slot* const slots = slots_.data();
+  Entry* const entries = entries_.data();
+  const std::size_t n = slots_.size();
   std::size_t next = 0;
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    if (!slots_[i].callback) continue;
-    const Slot s = slots_[i];
-    entries_[static_cast<std::size_t>(s.entry)].slot = static_cast<std::int32_t>(next);
-    slots_[next++] = s;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Slot s = slots[i];
+    slots[next] = s;
+    entries[static_cast<std::size_t>(s.entry)].slot = static_cast<std::int32_t>(next);
+    next += s.entry != spareEntry ? 1 : 0;
   }
   slots_.resize(next);
   holes_ = 0;
 }
 
 void FrameCallbackList::invoke() {
-  if (holes_ > 0 && walking_ == 0) compact();
+  if (holes_ * 4 > slots_.size() && walking_ == 0) compact();
   ++walking_;
   // Indexed, not iterated: a callback that adds one may move the storage.
   const std::size_t end = slots_.size();
@@ -155,7 +165,7 @@ int FrameCallbackList::count(FrameCallback callback) const {
 
 void FrameCallbackList::clear() {
   slots_.clear();
-  entries_.clear();
+  entries_.resize(1);
   freeEntries_.clear();
   buckets_.assign(buckets_.size(), Bucket{});
   holes_ = 0;

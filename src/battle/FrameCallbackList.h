@@ -1,11 +1,10 @@
 #pragma once
 // FrameCallbackList: the battle's per-frame callbacks, each an (owner, member function) pair, run
 // in registration order. Removal takes the last occurrence of a pair in O(1): an open-addressing
-// index finds it, its slot is marked empty, and the list is compacted, in order, before the next
-// walk. A walk runs over the slots that
-// were there when it began: a callback removed during the walk is skipped, one added during it runs
-// from the next walk on. Once the list and its index have grown to their working size, adding,
-// removing and walking allocate nothing.
+// index finds it, its slot is marked empty, and the list is compacted, in order, before the first
+// walk that finds a quarter of its slots empty. A walk runs over the slots that were there when it began: a callback removed during the
+// walk is skipped, one added during it runs from the next walk on. Once the list and its index have
+// grown to their working size, adding, removing and walking allocate nothing.
 //
 // The list does not own the owners: an owner removes its callback before it goes (the battle's
 // units remove theirs when they are disabled, which every teardown passes through).
@@ -52,35 +51,38 @@ class FrameCallbackList {
  private:
   struct Slot {
     FrameCallback callback;  // empty once removed
-    std::int32_t entry;      // its entry
+    std::int32_t entry;      // its entry; the spare entry 0 once removed
   };
   // One per listed occurrence: where its slot is, and the occurrence of the same callback listed
-  // before it. Small and dense, so compaction's updates stay in cache.
+  // before it. Small and dense, so the walk's updates stay in cache.
   struct Entry {
     std::int32_t slot;
     std::int32_t previous;  // an entry, or -1
   };
+  // Eight bytes: the top half of the callback's hash (which also gives its home) and its last
+  // occurrence. A matching tag is confirmed against the occurrence's slot.
   struct Bucket {
-    FrameCallback key;  // empty: a free bucket
-    std::int32_t entry = -1;  // the last occurrence
+    std::uint32_t tag = 0;
+    std::int32_t entry = -1;  // -1: a free bucket
   };
 
-  std::size_t home(FrameCallback key) const;
-  std::int32_t findBucket(FrameCallback key) const;
-  void insertBucket(FrameCallback key, std::int32_t entry);
+  std::size_t home(std::uint32_t tag) const { return tag >> indexShift_; }
+  bool holds(const Bucket& b, std::uint32_t tag, FrameCallback key) const;
+  std::int32_t findBucket(std::uint32_t tag, FrameCallback key) const;
+  void insertBucket(Bucket bucket);
   void eraseBucket(std::size_t bucket);
   void rehash(std::size_t capacity);
   std::int32_t newEntry(std::int32_t slot, std::int32_t previous);
   void compact();
 
   std::vector<Slot> slots_;
-  std::vector<Entry> entries_;
+  std::vector<Entry> entries_ = std::vector<Entry>(1);  // entry 0 is spare, never listed
   std::vector<std::int32_t> freeEntries_;
   std::vector<Bucket> buckets_;  // open addressing, linear probing, a power of two long
   std::vector<Bucket> spare_;    // the other buffer of a rehash, kept to reuse
-  std::size_t holes_ = 0;
+  std::size_t holes_ = 0;        // empty slots
   std::size_t liveBuckets_ = 0;
-  int indexShift_ = 64;
+  int indexShift_ = 32;
   int walking_ = 0;
 };
 

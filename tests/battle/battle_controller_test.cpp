@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "battle/BattleController.h"
 #include "battle/BattleSession.h"
@@ -92,7 +93,7 @@ TEST_F(BattleControllerTest, StartsTheStageInItsOrder) {
 }
 
 TEST_F(BattleControllerTest, TheStartThePauseAndTheSpeedAreTraced) {
-  const std::string path = ::testing::TempDir() + "battle_trace.jsonl";
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_battle_trace.jsonl";
   ASSERT_TRUE(engine::trace::open(path));
   BattleController& c = startBattle();
   c.pause(PauseHolder::Revive);

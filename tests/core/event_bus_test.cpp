@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "core/EventBus.h"
 #include "core/EventListenerExtensions.h"
@@ -273,7 +274,7 @@ TEST_F(Bus, ABehaviourThatThrowsIsNamedInTheLog) {
 }
 
 TEST_F(Bus, EachRaiseIsTraced) {
-  const std::string path = ::testing::TempDir() + "bus_trace.jsonl";
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_bus_trace.jsonl";
   ASSERT_TRUE(engine::trace::open(path));
   EventBus::triggerEvent(Pong{});
   engine::trace::close();

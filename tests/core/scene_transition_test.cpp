@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "battle/units/IngameResourceHolder.h"
 #include "core/InitScript.h"
@@ -49,7 +50,7 @@ class SceneTransitionTest : public engine::testing::Fixture {
 
 // Entering a stage: 0.3 s in, 0.2 s stay, 0.3 s out, at 60 frames a second. Frame 0 is the call.
 TEST_F(SceneTransitionTest, StageEntryFadeFrameByFrame) {
-  const std::string tracePath = ::testing::TempDir() + "scene_transition_trace.jsonl";
+  const std::string tracePath = ::testing::TempDir() + std::to_string(::getpid()) + "_scene_transition_trace.jsonl";
   ASSERT_TRUE(engine::trace::open(tracePath));
   const std::int64_t start = frame();
   std::optional<std::int64_t> switchedAt;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 
 #include "core/InitScript.h"
 #include "data/DataFixture.h"
@@ -32,7 +33,7 @@ class ProgressFixture : public DataFixture {
   /// The trace lines written while run runs.
   template <class F>
   std::string traced(F run) {
-    const std::string path = ::testing::TempDir() + "progress_trace.jsonl";
+    const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_progress_trace.jsonl";
     EXPECT_TRUE(engine::trace::open(path));
     run();
     engine::trace::close();

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -422,7 +424,8 @@ class ContentFolderTest : public ContentLoaderTest {
     copyFolder();
   }
   void copyFolder() {
-    root_ = std::filesystem::path(::testing::TempDir()) / "content_folder_test";
+    // One folder per process: ctest runs the tests of this fixture side by side.
+    root_ = std::filesystem::path(::testing::TempDir()) / ("content_folder_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
     for (const char* folder : {"config", "Images"})

@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 #include <vector>
+#include <unistd.h>
 
 #include "core/WeightedRandomizer.h"
 #include "data/AchievementProgress.h"
@@ -395,7 +396,7 @@ TEST_F(Rewards, AnAdPriceIsPaidByAnAdThatPays) {
 }
 
 TEST_F(Rewards, GrantsAndPricesAreTraced) {
-  const std::string path = ::testing::TempDir() + "reward_trace.jsonl";
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_reward_trace.jsonl";
   ASSERT_TRUE(engine::trace::open(path));
   RewardService::saveReward({R::HeroFragment, 2, 3});
   RewardService::checkToBuyWithPricingNonIap({C::Diamond, 30}, nullptr);

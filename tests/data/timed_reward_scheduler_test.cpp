@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "data/CalendarFixture.h"
 #include "data/TimedRewardScheduler.h"
@@ -186,7 +187,7 @@ TEST_F(TimedRewardSchedulerTest, LimitTextAndCycleLabels) {
 }
 
 TEST_F(TimedRewardSchedulerTest, ConsumesAndClearsAreTraced) {
-  const std::string path = ::testing::TempDir() + "timed_reward_trace.jsonl";
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_timed_reward_trace.jsonl";
   ASSERT_TRUE(engine::trace::open(path));
   TimedRewardScheduler::countToNextReward(Id::Gold1, 3);
   TimedRewardScheduler::clearRemainingReward(Id::Stamina);

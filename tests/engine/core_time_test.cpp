@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <unistd.h>
 
 #include "CommaLocale.h"
 #include "engine/core/Engine.h"
@@ -107,7 +109,7 @@ TEST_F(Core, SignalDropsListenersWhoseTargetIsGone) {
 }
 
 TEST_F(Core, TraceWritesOneJsonLinePerEvent) {
-  std::string path = ::testing::TempDir() + "trace_test.jsonl";
+  std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_trace_test.jsonl";
   ASSERT_TRUE(trace::open(path));
   step(0.5f);
   trace::emit("popup.state", {{"class", "PopupShop"}, {"state", "Open"}, {"count", 2}, {"shown", true}});

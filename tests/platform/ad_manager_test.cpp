@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "core/Testing.h"
 #include "engine/core/Trace.h"
@@ -113,7 +114,7 @@ TEST_F(AdManagerTest, RewardedShowsFrameByFrame) {
 
 TEST_F(AdManagerTest, AWatchedShowIsTracedStepByStep) {
   startAds();
-  const std::string path = ::testing::TempDir() + "ad_manager_trace.jsonl";
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_ad_manager_trace.jsonl";
   ASSERT_TRUE(engine::trace::open(path));
   sim->queueOutcome(AdOutcome::complete);
   showRewarded();

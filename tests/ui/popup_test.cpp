@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "UiFixture.h"
 #include "core/AsyncRunner.h"
@@ -450,7 +451,7 @@ TEST_F(PopupTest, PopupSingletonHoldsTheLastCreatedObject) {
 }
 
 TEST_F(PopupTest, TraceFollowsPopupStatesAndToasts) {
-  const std::string path = ::testing::TempDir() + "popup_trace.jsonl";
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_popup_trace.jsonl";
   ASSERT_TRUE(engine::trace::open(path));
   engine::Ref<Popup> p = canvas->showPopup<Popup>(Texts::loadingBlockerId);
   stepFrames(18);
