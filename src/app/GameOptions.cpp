@@ -6,6 +6,7 @@ namespace app {
 
 namespace {
 constexpr std::string_view kListPrefKeys = "--list-pref-keys";
+constexpr std::string_view kListContentPlaceholders = "--list-content-placeholders";
 constexpr std::string_view kAdOutcomes = "--ad-outcomes";
 constexpr std::string_view kConsentAnswers = "--consent-answers";
 constexpr std::string_view kSdkTestPanel = "--sdk-test-panel";
@@ -17,6 +18,8 @@ GameOptions takeGameOptions(int argc, char** argv, std::vector<char*>& rest) {
   for (int i = 0; i < argc; ++i) {
     if (i > 0 && argv[i] == kListPrefKeys) {
       options.listPrefKeys = true;
+    } else if (i > 0 && argv[i] == kListContentPlaceholders) {
+      options.listContentPlaceholders = true;
     } else if (i > 0 && argv[i] == kAdOutcomes) {
       if (i + 1 >= argc)
         options.error = "--ad-outcomes needs a list of outcomes";
@@ -39,6 +42,7 @@ GameOptions takeGameOptions(int argc, char** argv, std::vector<char*>& rest) {
 std::string gameOptionsHelp() {
   return "game options:\n"
          "  --list-pref-keys            print every saved preference key form as a Markdown table and exit\n"
+         "  --list-content-placeholders print the content's placeholder values (file, pointer: reason) and exit\n"
          "  --ad-outcomes LIST          how the desktop SDK ends this run's ad shows, in order, comma-separated:\n"
          "                              complete, close, rewardAfterClose, playFail, loadFail; nofill: no ad is ready;\n"
          "                              overlay: the placeholder ad on screen, finished or closed by the player\n"

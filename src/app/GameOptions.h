@@ -10,6 +10,8 @@ namespace app {
 struct GameOptions {
   /// Print the saved preference key map as Markdown and exit.
   bool listPrefKeys = false;
+  /// Print the content's placeholder values (file, pointer, reason) and exit.
+  bool listContentPlaceholders = false;
   /// The desktop SDK's outcome list for this run's ad shows (`--ad-outcomes LIST`).
   std::optional<std::string> adOutcomes;
   /// The desktop SDK's consent answers for this run's gathers and forms (`--consent-answers LIST`).

@@ -105,11 +105,14 @@ int main(int argc, char** argv) {
 
   game::registerCore();
   // The content set before the first scene: a file that does not fit ends the run (its line is
-  // logged); the validator's findings are error lines.
+  // logged); the validator's errors are error lines, its placeholders one warning line per file.
   if (game::ContentLoader::loadContent()) return 2;
-  for (const game::ContentFinding& finding :
-       game::validateContent(*game::ContentLoader::content(), game::ContentRules::shipped()))
-    engine::log::error("ContentValidator: " + finding.toString());
+  if (gameOptions.listContentPlaceholders) {
+    for (const game::ContentFinding& placeholder : game::ContentLoader::content()->placeholders)
+      std::fputs((placeholder.toString() + "\n").c_str(), stdout);
+    return 0;
+  }
+  game::logFindings(game::validateContent(*game::ContentLoader::content(), game::ContentRules::shipped()));
 
   game::registerUi();
   engine::SceneManager::registerScene("Empty", [](engine::Scene&) {});

@@ -428,8 +428,9 @@ class ContentFolderTest : public ContentLoaderTest {
     root_ = std::filesystem::path(::testing::TempDir()) / ("content_folder_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
-    std::filesystem::copy(std::filesystem::path(engine().config().assetsPath) / "config", root_ / "config",
-                          std::filesystem::copy_options::recursive);
+    for (const char* folder : {"config", "Images"})
+      std::filesystem::copy(std::filesystem::path(engine().config().assetsPath) / folder, root_ / folder,
+                            std::filesystem::copy_options::recursive);
   }
   void TearDown() override {
     std::filesystem::remove_all(root_);
@@ -455,6 +456,17 @@ TEST_F(ContentFolderTest, AFileThatIsMissingOrDoesNotFitFailsTheWholeLoad) {
        "config/Stages/1.json /listRound/0/bossId: expected a whole number, found a text"},
       {"config/Levels/first.json", "{}", "config/Levels/first.json (document): the file name is not a stage id"},
       {"config/Levels/0.json", "{}", "config/Levels/0.json (document): the file name is not a stage id"},
+      // A placeholder must name a value that is there, or a resource file that exists.
+      {"config/placeholders.json", R"([{"file": "config/listHero.json", "pointer": "/0/nickname", "reason": "r"}])",
+       "config/placeholders.json /0/pointer: /0/nickname names no value of config/listHero.json"},
+      {"config/placeholders.json", R"([{"file": "config/listHero.json", "pointer": "0", "reason": "r"}])",
+       "config/placeholders.json /0/pointer: 0 names no value of config/listHero.json"},
+      {"config/placeholders.json", R"([{"file": "Images/None.png", "pointer": "", "reason": "r"}])",
+       "config/placeholders.json /0/file: no content file or resource Images/None.png"},
+      {"config/placeholders.json", R"([{"file": "../outside.json", "pointer": "", "reason": "r"}])",
+       "config/placeholders.json /0/file: no content file or resource ../outside.json"},
+      {"config/placeholders.json", R"([{"file": "config/listHero.json", "why": "r"}])",
+       "config/placeholders.json /0/why: unknown key \"why\""},
   };
   for (const Case& c : cases) {
     copyFolder();

@@ -17,8 +17,12 @@ class ContentValidatorTest : public engine::testing::Fixture {
     CL::LoadResult seed = CL::loadFrom(engine().config().assetsPath);
     ASSERT_FALSE(seed.error) << seed.error->toString();
     seed_ = *seed.content;
+    // The rule cases below look at errors; the placeholders have a test of their own.
+    placeholders_ = std::move(seed_.placeholders);
+    seed_.placeholders.clear();
   }
   ContentSet seed_;
+  std::vector<ContentFinding> placeholders_;
 };
 
 /// A fresh copy of entry i, put in place of the shared one, to change.
@@ -32,6 +36,25 @@ StageAsset& stage1(ContentSet& c) {
   auto copy = std::make_shared<StageAsset>(*c.stages.at(1));
   c.stages[1] = copy;
   return *copy;
+}
+
+TEST_F(ContentValidatorTest, PlaceholdersFollowTheErrorsAsWarningsAndLogOneLinePerFile) {
+  using Level = ContentFinding::Level;
+  ContentSet content = seed_;
+  stage1(content).listRound[0].listEnemyInRound[0].enemyId = 999;
+  content.placeholders = {{"config/listHero.json", "/0/displayName", "name", Level::Warning},
+                          {"config/listRelic.json", "/0/icon", "icon", Level::Warning},
+                          {"config/listHero.json", "/1/displayName", "name", Level::Warning}};
+  const std::vector<ContentFinding> findings = validateContent(content);
+  ASSERT_EQ(findings.size(), 4u);
+  EXPECT_EQ(findings[0].level, Level::Error);
+  EXPECT_EQ(std::vector<ContentFinding>(findings.begin() + 1, findings.end()), content.placeholders);
+
+  logFindings(findings);
+  EXPECT_EQ(log().expect(engine::LogLevel::Error, "no enemy with id 999"), 1);
+  EXPECT_EQ(log().count(engine::LogLevel::Warning, "ContentValidator: config/listHero.json: 2 placeholder values"), 1);
+  EXPECT_EQ(log().count(engine::LogLevel::Warning, "ContentValidator: config/listRelic.json: 1 placeholder value"), 1);
+  EXPECT_EQ(log().count(engine::LogLevel::Warning, "ContentValidator"), 2);
 }
 
 TEST_F(ContentValidatorTest, TheSeedSetPassesEveryRule) {
@@ -90,7 +113,7 @@ TEST_F(ContentValidatorTest, EachRuleOnASmallChange) {
        }, "config/listLevelUpUpgradeAsset.json", "/1/requireId", "no card with id 42"},
       // Ids unique where lookups go by id: the later entry could never be found.
       {"two heroes with one id", [](ContentSet& c, ContentRules&) { c.listHero.push_back(c.listHero[0]); },
-       "config/listHero.json", "/4/id", "duplicate id 1 (first at 0)"},
+       "config/listHero.json", "/8/id", "duplicate id 1 (first at 0)"},
       {"two packages of one type", [](ContentSet& c, ContentRules&) {
          edit(c.listProductPackage, 1).packageType = PackageType::GoldAd;
        }, "config/listProductPackage.json", "/1/packageType", "duplicate packageType GoldAd"},
@@ -102,10 +125,17 @@ TEST_F(ContentValidatorTest, EachRuleOnASmallChange) {
          c.listTimedRewardInfo.back().rewardId = TimedRewardId::QdLogin;
        }, "config/listTimedRewardInfo.json", "/4/rewardId", "duplicate row QdLogin (first at config/listQuestAsset.json /0)"},
       // What code assumes exists.
-      {"no hero 1", [](ContentSet& c, ContentRules&) { edit(c.listHero, 0).setId(9); }, "config/listHero.json", "",
+      {"no hero 1", [](ContentSet& c, ContentRules&) {
+         edit(c.listHero, 0).setId(9);
+         // Without the lists that name hero 1.
+         c.listHeroUnlockingAsset.clear();
+         c.listDailyShopAsset.clear();
+         c.listProductPackage.clear();
+       }, "config/listHero.json", "",
        "no hero with id 1"},
       {"a grade the black market draws without a relic", [](ContentSet& c, ContentRules&) {
-         edit(c.listRelic, 2).grade = QualityGrade::Mythic;
+         for (std::size_t i = 0; i < c.listRelic.size(); ++i)
+           if (c.listRelic[i]->grade == QualityGrade::Epic) edit(c.listRelic, i).grade = QualityGrade::Mythic;
        }, "config/listRelic.json", "", "no relic of grade Epic"},
       {"a shown building without its top grade's icon", [](ContentSet& c, ContentRules&) {
          edit(c.listBuildingAsset, 0).listIcon.pop_back();
@@ -141,8 +171,8 @@ TEST_F(ContentValidatorTest, EachRuleOnASmallChange) {
        }, "config/listProductPackage.json", "/0/listPackage/0/randomAmount", "random enhancement stone"},
       // Conditions, quizzes, limits.
       {"a condition value of 0", [](ContentSet& c, ContentRules&) {
-         edit(c.listLevelUpUpgradeAsset, 1).listBuff[0].condition.valueFormation.value = 0;
-       }, "config/listLevelUpUpgradeAsset.json", "/1/listBuff/0/condition/valueFormation/value", "above 0"},
+         edit(c.listLevelUpUpgradeAsset, 3).listBuff[0].condition.valueFormation.value = 0;
+       }, "config/listLevelUpUpgradeAsset.json", "/3/listBuff/0/condition/valueFormation/value", "above 0"},
       {"a condition is only read when the buff has one", [](ContentSet& c, ContentRules&) {
          edit(c.listLevelUpUpgradeAsset, 0).listBuff[0].condition.valueFormation.value = -1;
        }, nullptr, nullptr, nullptr},
@@ -176,17 +206,21 @@ TEST_F(ContentValidatorTest, EachRuleOnASmallChange) {
       // Rules that need the whole content, switched on.
       {"a gap in the stage ids", [](ContentSet& c, ContentRules& r) {
          r.everyStageId = true;
-         c.stages[3] = c.stages.at(1);
-         c.levels[3] = c.levels.at(1);
+         c.stages.erase(2);
+         c.levels.erase(2);
        }, "config/Stages/2.json", "", "missing"},
       {"a stage without its level", [](ContentSet& c, ContentRules& r) {
          r.everyStageId = true;
-         c.levels.clear();
+         c.levels.erase(1);
        }, "config/Levels/1.json", "", "every stage has its level"},
-      {"a package a screen opens", [](ContentSet&, ContentRules& r) {
+      {"a package a screen opens", [](ContentSet& c, ContentRules& r) {
          r.requiredPackageTypes = {PackageType::GoldAd, PackageType::StarterPack};
+         std::erase_if(c.listProductPackage, [](const auto& p) { return p->packageType == PackageType::StarterPack; });
        }, "config/listProductPackage.json", "", "no package StarterPack"},
-      {"an enemy code spawns by id", [](ContentSet&, ContentRules& r) { r.requiredEnemyIds = {1, 111}; },
+      {"an enemy code spawns by id", [](ContentSet& c, ContentRules& r) {
+         r.requiredEnemyIds = {1, 111};
+         std::erase_if(c.listEnemy, [](const auto& e) { return e->id() == 111; });
+       },
        "config/listEnemy.json", "", "no enemy with id 111"},
   };
   for (const Case& c : cases) {

@@ -30,6 +30,8 @@ expect 2 "--ad-outcomes: unknown ad outcome 'sometimes'" -- --headless --ad-outc
 expect 2 "--ad-outcomes needs a list" -- --headless --ad-outcomes
 expect 0 "" -- --headless --frames 3 --fail-on-error --ad-outcomes close,nofill --data-dir "$out/data"
 expect 0 "| Pattern | Kind | Default | Owner |" -- --list-pref-keys
+expect 0 "--list-content-placeholders" -- --help
+expect 0 "config/listHero.json /0/displayName: hero name" -- --list-content-placeholders
 expect 2 "unknown option '--nope'" -- --nope
 expect 2 "--frames needs a whole number" -- --headless --frames ten
 expect 2 "bad.script: line 2: unknown command 'wiggle'" -- --headless --input-script bad.script

@@ -19,12 +19,19 @@ std::string ContentFinding::toString() const {
   return file + " " + (pointer.empty() ? std::string("(document)") : pointer) + ": " + reason;
 }
 
+/// An entry of the placeholder list (found by the readers' lookup, so in this namespace).
+static void readFields(ObjectReader& o, ContentFinding& out) {
+  o.field("file", out.file).field("pointer", out.pointer).field("reason", out.reason);
+}
+
 namespace ContentLoader {
 
 namespace {
 
 constexpr std::string_view configFolder = "config";
 constexpr std::string_view extension = ".json";
+/// The list of placeholder values, beside the content files.
+constexpr std::string_view placeholderList = "placeholders";
 
 using ReadFn = void (*)(ContentReader&, const Json&, ContentSet&);
 
@@ -97,11 +104,28 @@ std::optional<ContentFinding> readDocument(T& out, std::string_view file, std::s
   return r.error();
 }
 
+/// The parsed documents of one load by file, kept to resolve the placeholder pointers.
+using Documents = std::map<std::string, Json, std::less<>>;
+
+/// Parses text as file, fills what it holds through fill(reader, document) and keeps the document.
+template <class Fill>
+std::optional<ContentFinding> readKept(const std::string& file, std::string_view text, Documents& docs, Fill&& fill) {
+  ContentReader r{file};
+  if (auto doc = r.parse(text)) {
+    fill(r, *doc);
+    docs.emplace(file, std::move(*doc));
+  }
+  return r.error();
+}
+
+std::optional<ContentFinding> readEntry(const ContentFile& entry, ContentSet& set, std::string_view text, Documents& docs) {
+  return readKept(configPath(entry.name), text, docs, [&](ContentReader& r, const Json& doc) { entry.read(r, doc, set); });
+}
+
 /// Every "<stage id>.json" of a folder under config, by id.
 template <class T>
 std::optional<ContentFinding> readFolder(std::map<int, AssetRef<T>>& out, const std::string& assetsRoot,
-                                         std::string_view folder,
-                                         std::optional<ContentFinding> (*read)(T&, std::string_view, std::string_view)) {
+                                         std::string_view folder, Documents& docs) {
   const std::string dir = engine::Files::combine(assetsRoot, folder);
   if (!engine::Files::directoryExists(dir)) return ContentFinding{std::string(folder), "", "missing folder"};
   for (const std::string& name : engine::Files::listFiles(dir)) {
@@ -112,8 +136,40 @@ std::optional<ContentFinding> readFolder(std::map<int, AssetRef<T>>& out, const 
     auto text = engine::Files::readAllText(engine::Files::combine(dir, name));
     if (!text) return ContentFinding{file, "", "unreadable file"};
     auto asset = std::make_shared<T>();
-    if (auto error = read(*asset, file, *text)) return error;
+    if (auto error = readKept(file, *text, docs, [&](ContentReader& r, const Json& doc) { readValue(r, doc, *asset); }))
+      return error;
     out[*id] = std::move(asset);
+  }
+  return std::nullopt;
+}
+
+/// The placeholder list: each entry names a value of a loaded document by JSON pointer, or a
+/// resource file under the root (the placeholder images) with an empty pointer.
+std::optional<ContentFinding> readPlaceholders(ContentSet& set, const std::string& assetsRoot, const Documents& docs) {
+  const std::string file = configPath(placeholderList);
+  auto text = engine::Files::readAllText(engine::Files::combine(assetsRoot, file));
+  if (!text) return std::nullopt;  // a set with no stand-ins
+  ContentReader r{file};
+  if (auto doc = r.parse(*text)) readValue(r, *doc, set.placeholders);
+  if (r.error()) return r.error();
+  for (std::size_t i = 0; i < set.placeholders.size(); ++i) {
+    ContentFinding& p = set.placeholders[i];
+    p.level = ContentFinding::Level::Warning;
+    const std::string at = "/" + std::to_string(i);
+    const auto doc = docs.find(p.file);
+    if (doc == docs.end()) {
+      const auto path = engine::Files::confine(assetsRoot, p.file);
+      if (!path || !engine::Files::exists(*path)) return ContentFinding{file, at + "/file", "no content file or resource " + p.file};
+      if (!p.pointer.empty()) return ContentFinding{file, at + "/pointer", "a resource file takes no pointer"};
+      continue;
+    }
+    bool found = false;
+    try {
+      found = doc->second.contains(Json::json_pointer(p.pointer));
+    } catch (const Json::exception&) {
+      found = false;
+    }
+    if (!found) return ContentFinding{file, at + "/pointer", p.pointer + " names no value of " + p.file};
   }
   return std::nullopt;
 }
@@ -154,9 +210,8 @@ std::optional<ContentFinding> readFile(ContentSet& set, std::string_view name, s
   const std::string file = configPath(name);
   for (const ContentFile& entry : contentFiles) {
     if (entry.name != name) continue;
-    ContentReader r{file};
-    if (auto doc = r.parse(text)) entry.read(r, *doc, set);
-    return r.error();
+    Documents unused;
+    return readEntry(entry, set, text, unused);
   }
   return ContentFinding{file, "", "not a content file"};
 }
@@ -171,16 +226,18 @@ std::optional<ContentFinding> readLevel(LevelAsset& out, std::string_view file, 
 
 LoadResult loadFrom(const std::string& assetsRoot) {
   auto set = std::make_shared<ContentSet>();
+  Documents docs;
   for (const ContentFile& entry : contentFiles) {
     const std::string file = configPath(entry.name);
     auto text = engine::Files::readAllText(engine::Files::combine(assetsRoot, file));
     if (!text) return {nullptr, ContentFinding{file, "", "missing file"}};
-    if (auto error = readFile(*set, entry.name, *text)) return {nullptr, std::move(error)};
+    if (auto error = readEntry(entry, *set, *text, docs)) return {nullptr, std::move(error)};
   }
-  if (auto error = readFolder<StageAsset>(set->stages, assetsRoot, ResourcePaths::stageAssets, readStage))
+  if (auto error = readFolder<StageAsset>(set->stages, assetsRoot, ResourcePaths::stageAssets, docs))
     return {nullptr, std::move(error)};
-  if (auto error = readFolder<LevelAsset>(set->levels, assetsRoot, ResourcePaths::levelAssets, readLevel))
+  if (auto error = readFolder<LevelAsset>(set->levels, assetsRoot, ResourcePaths::levelAssets, docs))
     return {nullptr, std::move(error)};
+  if (auto error = readPlaceholders(*set, assetsRoot, docs)) return {nullptr, std::move(error)};
   return {std::move(set), std::nullopt};
 }
 

@@ -5,6 +5,8 @@
 // under config/Stages and config/Levels, named by stage id. A file that is missing, does not parse
 // or does not fit the schema (an unknown key, a value of the wrong kind, a name that is no member
 // of its enumeration) fails the whole load with one finding naming file, pointer and reason.
+// config/placeholders.json, when present, lists the values that stand in for content not yet
+// made; an entry whose pointer names no value of its file fails the load too.
 #include <memory>
 #include <optional>
 #include <span>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/TimedRewardInfo.h"
+#include "data/config/ContentFinding.h"
 #include "data/config/AchievementAsset.h"
 #include "data/config/AssetRef.h"
 #include "data/config/EnemySkillAsset.h"
@@ -40,6 +41,9 @@ struct ContentSet : RegistryFields {
   /// Stage and level files by stage id (ResourceLoader serves the same files by path).
   std::map<int, AssetRef<StageAsset>> stages;
   std::map<int, AssetRef<LevelAsset>> levels;
+  /// The values that stand in for content not yet made (config/placeholders.json), each a warning
+  /// naming file, pointer and why the value is a stand-in; every pointer resolved when loaded.
+  std::vector<ContentFinding> placeholders;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "data/config/HeroProfession.h"
 #include "data/config/PPA_DailyReward.h"
 #include "data/config/RewardType.h"
+#include "engine/core/Log.h"
 #include "engine/text/EnumNames.h"
 
 namespace game {
@@ -43,6 +44,8 @@ constexpr CurrencyType storeCurrencies[] = {CurrencyType::Diamond,           Cur
 constexpr CurrencyType shopCurrencies[] = {CurrencyType::Free, CurrencyType::Ad, CurrencyType::Diamond,
                                            CurrencyType::Gold, CurrencyType::GoldenKey};
 constexpr int maxDailyShopStepLimit = 9;
+/// The buried hands the battle raises near the hero.
+constexpr int zombieHandEnemyId = 111;
 constexpr std::size_t minQuizAnswers = 2;
 
 template <class T, std::size_t N>
@@ -110,6 +113,8 @@ class Validator {
     checkTexts();
     checkRows();
     checkFullContent();
+    // Last, so the errors come first.
+    findings_.insert(findings_.end(), c_.placeholders.begin(), c_.placeholders.end());
     return std::move(findings_);
   }
 
@@ -500,7 +505,28 @@ class Validator {
 
 }  // namespace
 
-ContentRules ContentRules::shipped() { return {}; }
+ContentRules ContentRules::shipped() {
+  ContentRules rules;
+  rules.everyStageId = true;
+  // Every package type but None: each has a definition a shop item can name.
+  for (int type = static_cast<int>(PackageType::GoldAd); type <= static_cast<int>(PackageType::CraftRelic); ++type)
+    rules.requiredPackageTypes.push_back(static_cast<PackageType>(type));
+  rules.requiredEnemyIds = {zombieHandEnemyId};
+  return rules;
+}
+
+void logFindings(const std::vector<ContentFinding>& findings) {
+  std::map<std::string, int> placeholders;
+  for (const ContentFinding& f : findings) {
+    if (f.level == ContentFinding::Level::Error)
+      engine::log::error("ContentValidator: " + f.toString());
+    else
+      ++placeholders[f.file];
+  }
+  for (const auto& [file, count] : placeholders)
+    engine::log::warning("ContentValidator: " + file + ": " + std::to_string(count) + " placeholder value" +
+                         (count == 1 ? "" : "s"));
+}
 
 std::vector<ContentFinding> validateContent(const ContentSet& content, const ContentRules& rules) {
   return Validator(content, rules).run();

@@ -5,7 +5,8 @@
 // building type the screens show has an asset with an icon per grade; the scheduler's extra rows
 // exist; prices are sound; no reward list carries RedBean and no validated list HeroSkin or a
 // random equipment stone; condition values are above 0; quizzes are answerable; daily-shop limits
-// fit; description formats have a value per placeholder.
+// fit; description formats have a value per placeholder. The content's placeholder values follow
+// the errors as warnings.
 #include <vector>
 
 #include "data/config/ContentFinding.h"
@@ -29,5 +30,9 @@ struct ContentRules {
 };
 
 std::vector<ContentFinding> validateContent(const ContentSet& content, const ContentRules& rules = {});
+
+/// Logs findings as start-up does: one error line per error, one warning line per file with its
+/// count of placeholder values.
+void logFindings(const std::vector<ContentFinding>& findings);
 
 }  // namespace game
