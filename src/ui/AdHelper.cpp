@@ -1,6 +1,5 @@
 #include "ui/AdHelper.h"
 
-#include <memory>
 #include <string>
 
 #include "data/AdsFree.h"
@@ -18,14 +17,11 @@ void traceAd(std::string_view format, std::string_view itemId, std::string_view 
   engine::trace::emit(Texts::traceAd, {{"format", format}, {"itemId", itemId}, {"outcome", outcome}});
 }
 
-// The show's result: the reward (onSuccess, the watched report, the quest step) or onFailed, once
-// at most.
+// The show's result: the reward (onSuccess, the watched report, the quest step) or onFailed. The
+// ad manager answers a show once, taking the callback out of its slot before it runs.
 std::function<void(bool)> rewardedResult(std::string itemId, std::function<void()> onSuccess,
                                          std::function<void()> onFailed) {
-  return [itemId = std::move(itemId), onSuccess = std::move(onSuccess), onFailed = std::move(onFailed),
-          answered = std::make_shared<bool>(false)](bool rewarded) {
-    if (*answered) return;
-    *answered = true;
+  return [itemId = std::move(itemId), onSuccess = std::move(onSuccess), onFailed = std::move(onFailed)](bool rewarded) {
     traceAd("rewarded", itemId, rewarded ? "rewarded" : "failed");
     if (!rewarded) {
       if (onFailed) onFailed();
