@@ -19,16 +19,23 @@ class JsonValue {
   using Array = std::vector<JsonValue>;
   using Object = std::vector<JsonMember>;
 
-  JsonValue() = default;
-  JsonValue(std::nullptr_t) {}                                    // NOLINT: implicit, like a literal
-  JsonValue(bool b) : v_(b) {}                                    // NOLINT
-  JsonValue(int i) : v_(std::int64_t{i}) {}                       // NOLINT
-  JsonValue(std::int64_t i) : v_(i) {}                            // NOLINT
-  JsonValue(double d) : v_(d) {}                                  // NOLINT
-  JsonValue(std::string s) : v_(std::move(s)) {}                  // NOLINT
-  JsonValue(const char* s) : v_(std::string(s ? s : "")) {}       // NOLINT
-  JsonValue(Array a) : v_(std::move(a)) {}                        // NOLINT
-  JsonValue(Object o) : v_(std::move(o)) {}                       // NOLINT
+  // Every constructor is defined below, once JsonMember is complete: an object's member list holds
+  // values of this class, and clang's library needs the complete type wherever the variant is built.
+  JsonValue();
+  JsonValue(const JsonValue&);
+  JsonValue(JsonValue&&) noexcept;
+  JsonValue& operator=(const JsonValue&);
+  JsonValue& operator=(JsonValue&&) noexcept;
+  ~JsonValue();
+  JsonValue(std::nullptr_t);  // NOLINT: implicit, like a literal
+  JsonValue(bool b);  // NOLINT
+  JsonValue(int i);  // NOLINT
+  JsonValue(std::int64_t i);  // NOLINT
+  JsonValue(double d);  // NOLINT
+  JsonValue(std::string s);  // NOLINT
+  JsonValue(const char* s);  // NOLINT
+  JsonValue(Array a);  // NOLINT
+  JsonValue(Object o);  // NOLINT
 
   bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
   const bool* flag() const { return std::get_if<bool>(&v_); }
@@ -53,6 +60,21 @@ struct JsonMember {
 /// Members in insertion order.
 using JsonObject = JsonValue::Object;
 
+inline JsonValue::JsonValue() = default;
+inline JsonValue::JsonValue(const JsonValue&) = default;
+inline JsonValue::JsonValue(JsonValue&&) noexcept = default;
+inline JsonValue& JsonValue::operator=(const JsonValue&) = default;
+inline JsonValue& JsonValue::operator=(JsonValue&&) noexcept = default;
+inline JsonValue::~JsonValue() = default;
+inline JsonValue::JsonValue(Object o) : v_(std::move(o)) {}
+inline JsonValue::JsonValue(std::nullptr_t) {}
+inline JsonValue::JsonValue(bool b) : v_(b) {}
+inline JsonValue::JsonValue(int i) : v_(std::int64_t{i}) {}
+inline JsonValue::JsonValue(std::int64_t i) : v_(i) {}
+inline JsonValue::JsonValue(double d) : v_(d) {}
+inline JsonValue::JsonValue(std::string s) : v_(std::move(s)) {}
+inline JsonValue::JsonValue(const char* s) : v_(std::string(s ? s : "")) {}
+inline JsonValue::JsonValue(Array a) : v_(std::move(a)) {}
 inline bool JsonValue::operator==(const JsonValue& o) const { return v_ == o.v_; }
 
 struct TextEntry {
