@@ -45,8 +45,9 @@ std::pair<int, std::string> failArgs(std::string_view event, const std::vector<V
 void onEvent(const std::string& event, const std::vector<Value>& args) {
   namespace E = Texts::consentEvent;
   const bool failed = event == E::onUMPGatherFailed || event == E::onFailed;
-  const auto [code, message] = failed ? failArgs(event, args) : std::pair<int, std::string>{0, {}};
-  engine::trace::emit(Texts::consentTraceKind, {{"event", event}, {"code", code}});
+  // Not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
+  const std::pair<int, std::string> failure = failed ? failArgs(event, args) : std::pair<int, std::string>{0, {}};
+  engine::trace::emit(Texts::consentTraceKind, {{"event", event}, {"code", failure.first}});
   UMP* ump = UMP::instance();
   if (!ump) return;
   // A copy, so a callback that replaces its own slot runs to its end.
@@ -54,7 +55,7 @@ void onEvent(const std::string& event, const std::vector<Value>& args) {
     if (cb) cb();
   };
   auto callFail = [&](UMP::FailCallback cb) {
-    if (cb) cb(code, message);
+    if (cb) cb(failure.first, failure.second);
   };
   if (event == E::onInitSDK) call(ump->initSDKDelegate);
   else if (event == E::onUMPGatherSuccess) call(ump->gatherSuccessDelegate);
