@@ -2,32 +2,18 @@
 
 #include <utility>
 
+#include "battle/units/SkeletonPlay.h"
 #include "battle/units/Texts.h"
 #include "engine/world/SkeletonAnimation.h"
 
 namespace game {
 
+// The idle does not loop: one that cannot start would otherwise complete into itself for ever.
 void BuildingAnimationModel::playAnimation(const ScaledSkeletonAnimation& animation, std::function<void()> onComplete,
                                            bool loop, bool idleAfter) {
   current_ = animation;
-  engine::TrackEntry* entry = playOnTrack0(skeletonAnimation.get(), animation, loop, Texts::buildingAnimationError);
-  if (!entry) {
-    // An idle that cannot start would otherwise complete into itself for ever.
-    completed(onComplete, loop, idleAfter && &animation != &animIdle);
-    return;
-  }
-  entry->onComplete().add(
-      [self = engine::Ref<BuildingAnimationModel>(*this), onComplete = std::move(onComplete), loop,
-       idleAfter](engine::TrackHandle) {
-        if (BuildingAnimationModel* model = self.get()) model->completed(onComplete, loop, idleAfter);
-      });
-}
-
-void BuildingAnimationModel::completed(const std::function<void()>& onComplete, bool loop, bool idleAfter) {
-  if (onComplete)
-    onComplete();
-  else if (idleAfter && !loop)
-    playAnimIdle();
+  playWithCompletion(*this, skeletonAnimation.get(), animation, {std::move(onComplete), loop, idleAfter},
+                     Texts::buildingAnimationError, &animation != &animIdle);
 }
 
 void BuildingAnimationModel::playAnimIdle() { playAnimation(animIdle, {}, false, true); }

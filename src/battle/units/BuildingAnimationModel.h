@@ -37,7 +37,6 @@ class BuildingAnimationModel : public engine::Behaviour {
   const std::optional<ScaledSkeletonAnimation>& currentSkeletonAnimation() const { return current_; }
 
  private:
-  void completed(const std::function<void()>& onComplete, bool loop, bool idleAfter);
   std::optional<ScaledSkeletonAnimation> current_;
   float timeScale_ = 1;
 };

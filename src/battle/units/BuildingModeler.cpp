@@ -1,6 +1,7 @@
 #include "battle/units/BuildingModeler.h"
 
 #include "battle/BattleSession.h"
+#include "battle/units/ISortingOrderTarget.h"
 #include "battle/units/Texts.h"
 #include "engine/text/EnumNames.h"
 #include "engine/tween/Tween.h"
@@ -41,6 +42,10 @@ engine::Ref<engine::SceneObject> BuildingModeler::loadModel(BuildingType buildin
   const std::vector<std::string> path = getModelPath(buildingType, id);
   engine::Ref<engine::SceneObject> model = pos ? load(*pos, path) : load(path);
   if (!model) return model;
+  const int order = BattleSession::getSortingOrderFromPosY(transform().position().y);
+  std::vector<ISortingOrderTarget*> parts;
+  model->getComponentsInChildren<ISortingOrderTarget>(parts, engine::Search::IncludeInactive);
+  for (ISortingOrderTarget* part : parts) part->setOrderInLayer(order);
   if (withAppearanceEffect) showAppearanceEffect();
   return model;
 }

@@ -1,5 +1,6 @@
 #include "battle/units/SkeletonAutoPlayer.h"
 
+#include "battle/units/SkeletonPlay.h"
 #include "battle/units/Texts.h"
 #include "engine/world/SkeletonAnimation.h"
 

@@ -1,5 +1,6 @@
 #include "battle/units/TileEventAnimation.h"
 
+#include "battle/units/SkeletonPlay.h"
 #include "battle/units/Texts.h"
 #include "engine/world/SkeletonAnimation.h"
 

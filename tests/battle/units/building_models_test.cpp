@@ -9,6 +9,8 @@
 #include "battle/units/BuildingAnimationModel.h"
 #include "battle/units/BuildingModeler.h"
 #include "battle/units/BuildingProgressBar.h"
+#include "battle/units/SortingRenderer.h"
+#include "battle/units/SortingSkeleton.h"
 #include "core/ResourceLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -16,6 +18,7 @@
 #include "engine/testing/Fixture.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "engine/world/SkeletonData.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace {
 
@@ -36,9 +39,25 @@ class BuildingModels : public engine::testing::Fixture {
     obj->setActive(true);
     return modeler;
   }
+  /// A model with two sorted parts: a skeleton, and a sprite that starts hidden.
   static void registerModel(BuildingType type, std::string_view id) {
     engine::Resources::registerTemplate(ResourceLoader::joinPath(BuildingModeler::getModelPath(type, id)),
-                                        [](SceneObject&) {});
+                                        [](SceneObject& root) {
+                                          Ref<SceneObject> body = SceneObject::create("Body", &root.transform());
+                                          body->addComponent<engine::SkeletonAnimation>();
+                                          body->addComponent<SortingSkeleton>();
+                                          Ref<SceneObject> flag = SceneObject::create("Flag", &root.transform());
+                                          flag->setActive(false);
+                                          flag->addComponent<engine::SpriteRenderer>();
+                                          flag->addComponent<SortingRenderer>();
+                                        });
+  }
+  static std::vector<int> orders(const SceneObject& model) {
+    std::vector<engine::Renderer*> renderers;
+    model.getComponentsInChildren<engine::Renderer>(renderers, engine::Search::IncludeInactive);
+    std::vector<int> out;
+    for (const engine::Renderer* r : renderers) out.push_back(r->sortingOrder());
+    return out;
   }
 };
 
@@ -68,12 +87,13 @@ TEST_F(BuildingModels, EachTypeHasItsModelPath) {
 
 TEST_F(BuildingModels, LoadsCopiesUnderTheContainerUnlessInvisible) {
   registerModel(BuildingType::Fort, "2");
-  BuildingModeler& modeler = makeModeler();
+  BuildingModeler& modeler = makeModeler(2.4f);
   engine::Transform& box = *modeler.container;
 
   Ref<SceneObject> first = modeler.loadBuildingModel(BuildingType::Fort, 2);
   ASSERT_TRUE(first);
   EXPECT_EQ(&first->transform().parent()->object(), &box.object());
+  EXPECT_EQ(orders(*first), (std::vector<int>{496, 496})) << "every part, hidden ones too, from the modeler's height";
   Ref<SceneObject> placed = modeler.loadBuildingModelNSetPos(BuildingType::Fort, 2, {4, 5, 0});
   ASSERT_TRUE(placed);
   EXPECT_EQ(placed->transform().position(), (engine::Vector3{4, 5, 0}));

@@ -6,12 +6,16 @@
 
 #include "battle/units/ColliderTrigger2DListener.h"
 #include "battle/units/Collision2DCallback.h"
+#include "battle/BattleSession.h"
 #include "battle/units/SnapToLeftEdge.h"
+#include "battle/units/SortingRenderer.h"
+#include "battle/units/SortingSkeleton.h"
 #include "engine/core/Object.h"
 #include "engine/testing/Fixture.h"
 #include "engine/world/CircleCollider2D.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "engine/world/SkeletonData.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace {
 
@@ -30,6 +34,38 @@ class ViewComponents : public engine::testing::Fixture {
     return collider;
   }
 };
+
+TEST_F(ViewComponents, SortingAdaptersSetTheirRenderersOrderFromTheHeight) {
+  struct Row {
+    float y;
+    int order;
+  };
+  const Row rows[] = {
+      {2.4f, 496},   // -4.8 truncates toward zero to -4
+      {-2.4f, 504},  // 4.8 truncates to 4: lower units draw in front
+      {0.3f, 500},   // -0.6 truncates to 0
+  };
+  Ref<SceneObject> sprite = SceneObject::create("Shadow");
+  auto& spriteAdapter = sprite->addComponent<SortingRenderer>();
+  Ref<SceneObject> body = SceneObject::create("Body");
+  auto& skeletonAdapter = body->addComponent<SortingSkeleton>();
+  EXPECT_EQ(spriteAdapter.getOrderInLayer(), 0) << "no renderer yet: nothing to read or set";
+  spriteAdapter.setOrderInLayer(7);
+  // The renderers come after the adapters: found when first needed.
+  auto& spriteRenderer = sprite->addComponent<engine::SpriteRenderer>();
+  auto& skeletonRenderer = body->addComponent<engine::SkeletonAnimation>();
+  for (const Row& r : rows) {
+    const int order = BattleSession::getSortingOrderFromPosY(r.y);
+    EXPECT_EQ(order, r.order) << r.y;
+    for (ISortingOrderTarget* target : {static_cast<ISortingOrderTarget*>(&spriteAdapter),
+                                        static_cast<ISortingOrderTarget*>(&skeletonAdapter)}) {
+      target->setOrderInLayer(order);
+      EXPECT_EQ(target->getOrderInLayer(), r.order) << r.y;
+    }
+    EXPECT_EQ(spriteRenderer.sortingOrder(), r.order);
+    EXPECT_EQ(skeletonRenderer.sortingOrder(), r.order);
+  }
+}
 
 TEST_F(ViewComponents, TheTriggerRelaysPassContactsOnToTheirCallbacks) {
   engine::CircleCollider2D& probe = makeCollider("Probe", {0, 0, 0});

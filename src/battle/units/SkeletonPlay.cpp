@@ -1,4 +1,4 @@
-#include "battle/units/ScaledSkeletalAnimation.h"
+#include "battle/units/SkeletonPlay.h"
 
 #include <string>
 
