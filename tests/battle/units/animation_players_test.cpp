@@ -7,13 +7,16 @@
 #include <string>
 
 #include "battle/BattleSession.h"
+#include "battle/units/AnimationDice.h"
 #include "battle/units/CharacterAnimationPlayer.h"
 #include "battle/units/SkeletonAutoPlayer.h"
 #include "battle/units/SkeletonTimeScaler.h"
 #include "battle/units/Texts.h"
+#include "battle/units/TileEventAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/testing/Fixture.h"
+#include "engine/ui/Animator.h"
 #include "engine/world/Material.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "engine/world/SkeletonData.h"
@@ -209,6 +212,45 @@ TEST_F(AnimationPlayers, DecorationsPlayOnEachEnabling) {
     BattleSession::setTimeScale(2);
     obj->setActive(false);
   }
+}
+
+TEST_F(AnimationPlayers, BoardPiecesPlayOnlyWithTheirRecords) {
+  Ref<SceneObject> obj = SceneObject::create("Tile");
+  obj->setActive(false);
+  skeleton = &obj->addComponent<engine::SkeletonAnimation>();
+  skeleton->setSkeletonData(engine::SkeletonData::fromJson(modelSkeleton, "tile"));
+  auto& tile = obj->addComponent<TileEventAnimation>();
+  tile.skeleton = Ref<engine::SkeletonAnimation>(*skeleton);
+  tile.play = ScaledSkeletonAnimation{"attack", 5};
+  auto& dice = obj->addComponent<AnimationDice>();
+  auto& animator = obj->addComponent<engine::Animator>();
+  auto states = std::make_shared<engine::AnimatorController>();
+  states->states = {{"roll", 1, false, ""}};
+  animator.setController(states);
+  dice.animatorModel = Ref<engine::Animator>(animator);
+  obj->setActive(true);
+
+  // Without an idle record neither the idle nor the play runs.
+  step();
+  tile.playAnimPlay();
+  EXPECT_EQ(playing(), "");
+  dice.playAnimAction();
+  EXPECT_EQ(animator.currentState(), "") << "no clip, no play";
+
+  // The play runs at the idle's speed, the idle loops after it.
+  tile.idle = ScaledSkeletonAnimation{"idle", 2};
+  tile.playAnimPlay();
+  EXPECT_EQ(playing(), "attack");
+  EXPECT_FLOAT_EQ(skeleton->state().current(0)->timeScale(), 2);
+  stepFrames(16);  // 0.5 s at speed 2
+  EXPECT_EQ(playing(), "idle");
+  EXPECT_TRUE(skeleton->state().current(0)->loop());
+
+  dice.animationAction = {"roll", 0.5f};
+  dice.setTimeScale(3);
+  dice.playAnimAction();
+  EXPECT_EQ(animator.currentState(), "roll");
+  EXPECT_FLOAT_EQ(animator.speed(), 1.5f);
 }
 
 }  // namespace
