@@ -1,6 +1,5 @@
 #include "battle/units/EnemyProjectile.h"
 
-#include "battle/BattleController.h"
 #include "battle/BattleSession.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/ParticleEffectSimulator.h"
@@ -17,9 +16,8 @@ void EnemyProjectile::setOwner(Enemy& owner) {
   simulateEffect(0);
 }
 
-// Run by the battle clock, which exists while it runs.
 void EnemyProjectile::tickFrame() {
-  const float deltaTime = BattleController::instance()->deltaTime;
+  const float deltaTime = BattleSession::deltaTimeGetter()();
   updateLifetime(deltaTime);
   effectTime_ += deltaTime;
   simulateEffect(effectTime_);
