@@ -5,7 +5,10 @@
 
 namespace game {
 
-void VisualEffectSimulator::play() { startRoutine(playOnBattleClock()); }
+void VisualEffectSimulator::play() {
+  stopRoutine(playing_);
+  playing_ = startRoutine(playOnBattleClock());
+}
 
 void VisualEffectSimulator::simulate(float /*time*/) {}
 

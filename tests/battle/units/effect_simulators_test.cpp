@@ -54,8 +54,10 @@ TEST_F(EffectSimulators, ASimulatedEffectFollowsTheBattleClock) {
   step(dt);
   EXPECT_FLOAT_EQ(particles.time(), dt);
 
-  // At game speed 2, its one-second look after half a second of engine time.
+  // Played again, it starts from 0; at game speed 2 it has its one-second look after half a second
+  // of engine time.
   effect.play();
+  EXPECT_FLOAT_EQ(particles.time(), 0);
   BattleSession::setTimeScale(2);
   stepFrames(32, dt);
   EXPECT_FLOAT_EQ(particles.time(), 1);
