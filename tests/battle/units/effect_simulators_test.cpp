@@ -111,7 +111,7 @@ TEST_F(EffectSimulators, AnEnemyExplosionHidesItselfAfterThreeBattleSeconds) {
   stepFrames(10, dt);
   EXPECT_FLOAT_EQ(explosion.effectTime(), 95 * 2 * dt) << "frozen while paused";
   c.resume(PauseHolder::Settings);
-  step(dt);  // 1.5 s of engine time in all
+  step(dt);  // the 96th battle frame: 1.5 s of unpaused engine time
   EXPECT_FALSE(obj->activeSelf());
   EXPECT_EQ(obj->transform().localPosition(), (engine::Vector3{0, 0, 0}));
   EXPECT_EQ(explosion.lifetimeLeft, 0);
