@@ -176,7 +176,7 @@ class EffectBehaviourSingle : public engine::Behaviour {
     const TimedEffect* e = getEffectSingle(type);
     return e ? e->stackedLayers() : 0;
   }
-  /// Types with an effect, in the order of first use.
+  /// How many types have an effect so far.
   std::size_t effectCount() const { return usedCount_; }
 
   // ---- Per frame --------------------------------------------------------------------------------
