@@ -131,7 +131,7 @@ std::vector<PrefKeyForm> buildForms() {
       {suffixedBy(Texts::packageStartPrefix, Text), Kind::Text, "no date", "PackageDayRewardTracker"},
       {suffixedBy(Texts::packageClaimedPrefix, Text), Kind::Int, "0", "PackageDayRewardTracker"},
       {fixed(Texts::rewardPackPeriodStartKey), Kind::Text, "saved at the first launch", "RewardPackPeriod"},
-      {CommonUtils::FormatString(Texts::attendanceStartKeyFormat, Member), Kind::Text, "now (saved once)", "AttendanceEventData"},
+      {CommonUtils::FormatString(Texts::attendanceStartKeyFormat, Member), Kind::Text, "today (written once per installation)", "AttendanceEventData"},
       {CommonUtils::FormatString(Texts::attendanceLastClaimKeyFormat, Member), Kind::Text, "no date", "AttendanceEventData"},
       {CommonUtils::FormatString(Texts::attendanceClaimedKeyFormat, Member, Id), Kind::Int, "-1", "AttendanceEventData"},
       {fixed(Texts::attendanceInitializedKey), Kind::Bool, "false", "AttendanceEventData"},

@@ -1,7 +1,7 @@
 #pragma once
 // LobbyResourceHolder: the lobby's lists of content that the lobby screens and the attendance
-// events read. A scene singleton that the lobby scene holds; made elsewhere (a module asking for
-// it outside the lobby), it takes the same lists from the configuration.
+// events read. A scene singleton of the lobby scene, which fills it: its lists come from the
+// configuration when it is made, so one made outside the lobby reads the same content.
 #include "core/SingletonBehaviour.h"
 #include "data/config/AssetRef.h"
 

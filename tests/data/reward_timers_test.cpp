@@ -143,7 +143,7 @@ TEST_F(RewardTimersTest, OnlineRewardsUnlockWithTodaysTimeAndComeBackTomorrow) {
     a.formation.listValue.emplace_back(minutes, false);
     return a;
   };
-  const OnlineRewardAsset quarter = asset(1, 15), hour = asset(2, 60);
+  const OnlineRewardAsset quarter = asset(1, 15), tenMinutes = asset(2, 10);
   OnlineRewardData& data = OnlineRewardData::instance();
   EXPECT_EQ(data.buildTimedId(quarter), "OnlineReward:1");
 
@@ -158,7 +158,7 @@ TEST_F(RewardTimersTest, OnlineRewardsUnlockWithTodaysTimeAndComeBackTomorrow) {
   EXPECT_EQ(data.getSecondsLeftToBeReadyClaim(quarter), -30) << "negative once the time is reached";
   data.setClaimed(quarter);
   EXPECT_EQ(data.getRewardStatus(quarter), Status::Claimed);
-  EXPECT_EQ(data.getRewardStatus(hour), Status::InProgress) << "each asset keeps its own state";
+  EXPECT_EQ(data.getRewardStatus(tenMinutes), Status::ReadyClaim) << "each asset keeps its own state";
 
   at("2030-01-08 00:00:00");  // midnight while running
   EXPECT_LT(DateTimeTracker::todayOnlineTime(), 1.f);
