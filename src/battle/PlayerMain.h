@@ -2,6 +2,7 @@
 // PlayerMain: the ledger of the local player, which puts the player's side on the map at battle
 // start. PlayerMain::instance is the one of the running battle.
 #include "battle/Player.h"
+#include "core/BigNumber.h"
 
 namespace game {
 
@@ -11,6 +12,9 @@ class PlayerMain : public Player {
   static PlayerMain* instance();
   /// Puts the hero at the bonfire and the pets beside it; the controller calls it once at start.
   virtual void init() {}
+
+  /// The gold the stage is expected to pay; treasures and rewards scale from it.
+  BigNumber expectedGoldForStage;
 
  protected:
   void awake() override;
