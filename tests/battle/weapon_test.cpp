@@ -85,6 +85,8 @@ TEST_F(WeaponTest, HitsWithinHalfASecondShareOneCritRoll) {
   stepSeconds(0.6f);
   weapon.dealDamageTo(&a);
   ASSERT_TRUE(attacker.dealt.back().isCrit());
+  attacker.life()->setHp(BigNumber::zero);  // dies and is spawned again at once
+  ASSERT_EQ(attacker.deaths, 1);
   attacker.setData(assetOf(UnitSpec("attacker").attack(10).critRate(0.5f).critDamage(1)));
   engine::testing::forceRandom({0.9f});
   weapon.dealDamageTo(&a);
