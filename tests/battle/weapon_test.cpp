@@ -6,6 +6,7 @@
 #include "battle/DamageableModule.h"
 #include "battle/LifeBigNumber.h"
 #include "battle/support/UnitFakes.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/testing/ForceRandom.h"
 
@@ -140,6 +141,14 @@ TEST_F(WeaponTest, AnImmediateRebuildTellsTheWeaponAfterTheStatChanged) {
   unit.attackerModule()->rebuildStat(0, WeaponStatType::AttackSpeed, true);
   unit.attackerModule()->rebuildStat(0, static_cast<WeaponStatType>(99), true);
   EXPECT_EQ(weaponOf(unit).updatedSpeeds, (std::vector<float>{3, 3})) << "also for a type the table lacks";
+}
+
+TEST_F(WeaponTest, WeaponsBeyondTheAssetsEntriesAreLoggedAndStayIdle) {
+  TestUnit& unit = makeUnit(UnitSpec("twoGuns"), [](TestUnit& u) {
+    engine::SceneObject::create("Spare", u.object().transform().find("Attacker"))->addComponent<TestWeapon>();
+  });
+  EXPECT_EQ(unit.attackerModule()->weaponCount(), 1);
+  EXPECT_EQ(log().expect(engine::LogLevel::Error, "'twoGuns' has 2 weapons for 1 configured"), 1);
 }
 
 }  // namespace
