@@ -6,8 +6,11 @@
 //
 // Set-up has two steps: initOnce once per pooled object, onSpawned at every spawn; setData(asset)
 // drives both. While enabled the unit ticks with the battle clock.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
