@@ -12,3 +12,13 @@ inline constexpr std::string_view traceBattleSpeed = "battle.speed";
 inline constexpr std::string_view effectMarkerFolder = "EffectMarkers";
 
 }  // namespace game::Texts
+
+namespace game::Texts {
+
+/// The tag of the base area's collider.
+inline constexpr std::string_view baseAreaTag = "BaseArea";
+/// The two names of the attack-hit marks in unit animations.
+inline constexpr std::string_view animationEventAttackHit = "attack_hit";
+inline constexpr std::string_view animationEventHit = "hit";
+
+}  // namespace game::Texts
