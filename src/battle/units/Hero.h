@@ -18,6 +18,8 @@ class Hero : public Combatant {
 
   /// Heals for a lost bot by the hero's bot-loss recovery buff, when it is above 0.
   virtual void recoveryHpWhenBotDie() {}
+  /// Pauses the battle and runs the resurrection countdown, then restores the hero with hpRevive.
+  virtual void revive(float hpRevive) { (void)hpRevive; }
 
  protected:
   void awake() override;
