@@ -9,7 +9,7 @@ class BotAttackEnemy : public Combatant {
   /// Rebuilds its stats from the ledger (a card or a building upgrade changed them).
   virtual void updateAllStat() {}
   /// Leaves the controller's list of fighting bots.
-  virtual void die();
+  void die() override;
 };
 
 }  // namespace game
