@@ -13,6 +13,7 @@
 
 #include "battle/CombatantInterfaces.h"
 #include "battle/EffectStat.h"
+#include "battle/NonMarkerEffectType.h"
 #include "battle/TargetLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -28,6 +29,7 @@ class AttackerModule;
 class CharacterSkeletonPlayer;
 class CombatantAsset;
 class DamageableModule;
+class EffectBehaviourNonMarker;
 class ISortingOrderTarget;
 class LifeBigNumber;
 class MovementModule;
@@ -35,6 +37,7 @@ class MovementProbeBehaviour;
 class Player;
 class WeaponBigNumber;
 enum class DamageableStatType : std::int32_t;
+enum class EffectAction : std::int32_t;
 enum class MovementStatType : std::int32_t;
 
 class Combatant : public engine::Behaviour,
@@ -69,6 +72,11 @@ class Combatant : public engine::Behaviour,
 
   /// Stores the asset; the first time only, initOnce; then, every time, onSpawned.
   virtual void setData(std::shared_ptr<const CombatantAsset> newAsset);
+
+  /// Applies a timed effect by the record's stacking rule; false when refused.
+  bool applyEffect(NonMarkerEffectType effectSource, const EffectStat& effectStat);
+  /// The unit's timed effects; none before initOnce.
+  EffectBehaviourNonMarker* effectBehaviour() const { return effectBehaviour_.get(); }
 
   CharacterSkeletonPlayer* characterPlayer() const { return characterPlayer_.get(); }
   /// Targets the detector reported, in entry order; entries may be gone or dead.
@@ -178,6 +186,8 @@ class Combatant : public engine::Behaviour,
   // ---- Unit hooks -------------------------------------------------------------------------------
   /// Turns the model's hit flash on or off.
   virtual void setHitting(bool isHitting);
+  /// The effect holder's listener: MovSpeed and Knockback rebuild the movement speed.
+  virtual void onNonMarkerEffectChanged(NonMarkerEffectType effectType, EffectAction action);
   /// The nearest living detected target becomes attackingTarget (entry order breaks ties).
   virtual void updateAttackingTarget();
   /// Runs onAttackHitEvent for the attack-hit marks; subscribed by the units that use it.
@@ -207,12 +217,16 @@ class Combatant : public engine::Behaviour,
 
  private:
   void checkSecondTick();
+  void createEffectHolder();
+  bool isEffectActive(NonMarkerEffectType type) const;
+  float effectValue(NonMarkerEffectType type) const;
 
   engine::Ref<engine::Transform> centerPoint_;
   MovementModule* movementModule_ = nullptr;
   DamageableModule* damageableModule_ = nullptr;
   AttackerModule* attackerModule_ = nullptr;
   DamageableRef attackingTarget_;
+  engine::Ref<EffectBehaviourNonMarker> effectBehaviour_;
   engine::Ref<CharacterSkeletonPlayer> characterPlayer_;
   std::vector<DamageableRef> listDetectedTarget_;
   std::vector<ISortingOrderTarget*> listSortingTarget_;

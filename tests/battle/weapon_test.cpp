@@ -129,4 +129,15 @@ TEST_F(WeaponTest, TaggedCollidersEnteringTheWeaponAreHitAndReportedOnExit) {
   EXPECT_EQ(weapon.lost, (std::vector<IDamageable*>{&enemy}));
 }
 
+TEST_F(WeaponTest, AnImmediateRebuildTellsTheWeaponAfterTheStatChanged) {
+  TestUnit& unit = makeUnit(UnitSpec("unit").attackSpeed(2));
+  unit.dynamicAttackSpeed = 1;
+  unit.attackerModule()->rebuildStat(0, WeaponStatType::AttackSpeed, false);
+  EXPECT_TRUE(weaponOf(unit).updatedSpeeds.empty());
+  unit.dynamicAttackSpeed = 0.5f;
+  unit.attackerModule()->rebuildStat(0, WeaponStatType::AttackSpeed, true);
+  unit.attackerModule()->rebuildStat(0, static_cast<WeaponStatType>(99), true);
+  EXPECT_EQ(weaponOf(unit).updatedSpeeds, (std::vector<float>{3, 3})) << "also for a type the table lacks";
+}
+
 }  // namespace

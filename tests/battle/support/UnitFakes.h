@@ -114,7 +114,10 @@ struct TestUnit : Combatant {
 struct TestWeapon : WeaponBigNumber {
   int attacks = 0;
   std::vector<IDamageable*> found, lost;
+  /// The attack speed each onStatUpdated saw.
+  std::vector<float> updatedSpeeds;
   using WeaponBigNumber::tickAttackTimer;
+  void onStatUpdated(WeaponStatType) override { updatedSpeeds.push_back(statSet().stat.attackSpeed.value()); }
 
  protected:
   void attack() override { ++attacks; }
