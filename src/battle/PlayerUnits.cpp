@@ -2,7 +2,10 @@
 // refresh after a card, and the effects and heals of the map flags.
 #include <algorithm>
 
+#include "battle/AttackerModule.h"
+#include "battle/MovementModule.h"
 #include "battle/Player.h"
+#include "battle/WeaponStat.h"
 #include "battle/units/BuildingArcher.h"
 #include "battle/units/BuildingCarpenter.h"
 #include "battle/units/BuildingFort.h"
@@ -99,14 +102,40 @@ void Player::addItemFlagBonus(const FlagAsset& flagAsset) {
 
 void Player::applyFlagEffect(const FlagAsset& flagAsset) {
   const FlagBuff& buff = flagAsset.buffFlag;
-  const bool onBuilding = buff.buffTarget.entity == BuffEntity::Building;
-  if (onBuilding && targets(buff, BuffEntity::Building, StatType::Recovery) && buff.buildingType == BuildingType::All) {
+  EffectStat effect;
+  effect.stackType = EffectStackType::NoStackLonger;
+  effect.duration = static_cast<float>(flagAsset.duration);
+  effect.cooldown = 0;
+  const bool weaponCount = targets(buff, BuffEntity::Weapon, StatType::LimitCount);
+  if (weaponCount || targets(buff, BuffEntity::Hero, StatType::MovSpeed)) {
+    Hero* h = hero();
+    if (!h) {
+      engine::log::warning("Player: no hero for the flag's timed effect");
+      return;
+    }
+    effect.value = buff.buffValueFormation.firstValue().percent;
+    if (weaponCount) {
+      h->applyEffect(NonMarkerEffectType::WeaponCount, effect);
+      if (AttackerModule* attacker = h->attackerModule()) attacker->rebuildStat(0, WeaponStatType::ProjectileCount, true);
+    } else {
+      h->applyEffect(NonMarkerEffectType::MovSpeed, effect);
+      if (MovementModule* movement = h->movementModule()) movement->rebuildAllStats();
+    }
+    return;
+  }
+  if (targets(buff, BuffEntity::Building, StatType::AtkSpeed) && buff.buildingType == BuildingType::Fort) {
+    // The flag table's total after this flag: a second flag gives the sum of both.
+    effect.value = getFlagBuffValue(BuffEntity::Building, StatType::AtkSpeed, BuildingType::Fort).value;
+    for (const engine::Ref<BuildingFort>& f : listBuildingFortBuilt)
+      if (BuildingFort* fort = f.get()) fort->applyEffect(NonMarkerEffectType::FortAttackSpeed, effect);
+  }
+  if (targets(buff, BuffEntity::Building, StatType::Recovery) && buff.buildingType == BuildingType::All) {
     recoverFull(BuildingHome::instance());
     recoverFull(BuildingWall::instance());
     for (const engine::Ref<BuildingFort>& fort : listBuildingFortBuilt) recoverFull(fort.get());
     for (const engine::Ref<BuildingGoldMine>& mine : listBuildingGoldMineBuilt) recoverFull(mine.get());
   }
-  if (onBuilding && targets(buff, BuffEntity::Building, StatType::Recovery) && buff.buildingType == BuildingType::Bot) {
+  if (targets(buff, BuffEntity::Building, StatType::Recovery) && buff.buildingType == BuildingType::Bot) {
     recoverFull(BuildingCarpenter::instance());
     recoverFull(BuildingSolider::instance());
     recoverFull(BuildingArcher::instance());

@@ -10,6 +10,7 @@
 #include "battle/BattleSession.h"
 #include "battle/PlayerBot.h"
 #include "battle/PlayerMain.h"
+#include "battle/Register.h"
 #include "battle/support/BattleFixture.h"
 #include "battle/units/BuildingBonFire.h"
 #include "battle/units/HeroPastor.h"
@@ -61,6 +62,7 @@ class PlayerMainTest : public BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
+    registerBattle();
     PersistenceAsset& registry = *PersistenceAsset::instance();
     for (int id : {heroId, pastorId}) {
       auto hero = std::make_shared<HeroAsset>();

@@ -1,5 +1,6 @@
 // The battle ledger: the run's currencies and experience with the card popup it queues, the
-// combined buff getters over filled tables, the card and flag tables, and the flags' heals.
+// combined buff getters over filled tables, the card and flag tables, and every flag effect: the
+// hero's timed effects, the forts' attack speed and the heals.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,17 +9,25 @@
 #include <string>
 #include <vector>
 
+#include "battle/AttackerModule.h"
 #include "battle/BattleController.h"
+#include "battle/DamageableModule.h"
+#include "battle/EffectBehaviourNonMarker.h"
+#include "battle/LifeBigNumber.h"
+#include "battle/MovementModule.h"
 #include "battle/Player.h"
+#include "battle/PlayerMain.h"
 #include "battle/hud/MetaPopupQueueIngame.h"
-#include "battle/support/BattleFixture.h"
+#include "battle/support/UnitFakes.h"
 #include "battle/units/BuildingArcher.h"
 #include "battle/units/BuildingCarpenter.h"
 #include "battle/units/BuildingFort.h"
 #include "battle/units/BuildingGoldMine.h"
+#include "battle/units/BuildingHome.h"
 #include "battle/units/BuildingSolider.h"
 #include "battle/units/BuildingWall.h"
 #include "battle/units/BuildingZideradev.h"
+#include "battle/units/Hero.h"
 #include "core/BattleEvents.h"
 #include "data/Currencies.h"
 #include "data/config/FlagAsset.h"
@@ -34,7 +43,9 @@
 namespace {
 
 using namespace game;
-using game::testing::BattleFixture;
+using game::testing::TestWeapon;
+using game::testing::UnitFixture;
+using game::testing::UnitSpec;
 using game::testing::battleJournal;
 using game::testing::Heard;
 
@@ -100,10 +111,10 @@ FlagAsset flag(BuffEntity entity, StatType stat, BuffValue pair, BuildingType bu
   return asset;
 }
 
-class PlayerTest : public BattleFixture {
+class PlayerTest : public UnitFixture {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
+    UnitFixture::SetUp();
     // The card popup of these tests: no animator, so it closes one frame after Close.
     PopupTemplate::registerPopup<Popup>(Texts::levelUpUpgradeSkillId, [](Popup& p) {
       p.getComponent<engine::Animator>()->setController(nullptr);
@@ -128,6 +139,19 @@ class PlayerTest : public BattleFixture {
     return queue ? queue->count() : 0;
   }
 
+  /// A hero with its modules and one test weapon, moving at 2, spawned.
+  Hero& makeHero() {
+    engine::Ref<engine::SceneObject> root = engine::SceneObject::create("Hero", &gameplay->transform());
+    Hero& hero = root->addComponent<Hero>();
+    root->addComponent<MovementModule>();
+    root->addComponent<DamageableModule>();
+    root->addComponent<LifeBigNumber>();
+    engine::Ref<engine::SceneObject> attacker = engine::SceneObject::create("Attacker", &root->transform());
+    attacker->addComponent<AttackerModule>();
+    engine::SceneObject::create("Weapon", &attacker->transform())->addComponent<TestWeapon>();
+    hero.setData(assetOf(UnitSpec("hero").movSpeed(2)));
+    return hero;
+  }
   Player* ledger = nullptr;
 };
 
@@ -459,6 +483,56 @@ TEST_F(PlayerTest, RecoveryFlagsHealInTheirOrder) {
   ledger->removeBuildingFortBuilt(fortA);  // not listed: nothing
   EXPECT_EQ(ledger->getBuildingFortBuiltCount(), 1);
   EXPECT_EQ(ledger->getBuildingGoldMineBuiltCount(), 1);
+}
+
+TEST_F(PlayerTest, HeroFlagsApplyTheirEffectAndRebuildTheStat) {
+  struct Row {
+    const char* why;
+    FlagAsset flag;
+    NonMarkerEffectType effect;
+    int weaponUpdates;
+    float movSpeed;
+  };
+  const Row rows[] = {
+      // The percent part is the effect's value; the first weapon hears of its projectile count.
+      {"weapon count", flag(BuffEntity::Weapon, StatType::LimitCount, {3, 0.5f}), NonMarkerEffectType::WeaponCount, 1, 2},
+      // The movement speed is rebuilt at once: 2 x (1 + the whole part of 1.5).
+      {"hero movement speed", flag(BuffEntity::Hero, StatType::MovSpeed, {7, 1.5f}), NonMarkerEffectType::MovSpeed, 0, 4},
+  };
+  runBattle();
+  for (const Row& r : rows) {
+    PlayerMain& ledger = engine::SceneObject::create("PlayerMain")->addComponent<PlayerMain>();
+    Hero& hero = makeHero();
+    ledger.listHero.emplace_back(hero);
+    TestWeapon& weapon = *dynamic_cast<TestWeapon*>(hero.getDefaultWeapon());
+    ledger.addItemFlagBonus(r.flag);
+    EXPECT_TRUE((*hero.effectBehaviour()).isActivating(r.effect)) << r.why;
+    EXPECT_FLOAT_EQ((*hero.effectBehaviour()).getEffectValue(r.effect), r.flag.buffFlag.buffValueFormation.firstValue().percent)
+        << r.why;
+    EXPECT_EQ(static_cast<int>(weapon.updatedSpeeds.size()), r.weaponUpdates) << r.why;
+    EXPECT_FLOAT_EQ(hero.movementModule()->stat().movSpeed.value(), r.movSpeed) << r.why;
+  }
+}
+
+TEST_F(PlayerTest, TwoFortFlagsGiveEveryFortTheTablesTotal) {
+  runBattle();
+  PlayerMain& ledger = engine::SceneObject::create("PlayerMain")->addComponent<PlayerMain>();
+  BuildingFort& fortA = engine::SceneObject::create("FortA")->addComponent<BuildingFort>();
+  BuildingFort& fortB = engine::SceneObject::create("FortB")->addComponent<BuildingFort>();
+  ledger.addBuildingFortBuilt(fortA);
+  ledger.addBuildingFortBuilt(fortB);
+  const auto fortSpeed = [](const BuildingFort& fort) {
+    return fort.effectBehaviour()->getEffectValue(NonMarkerEffectType::FortAttackSpeed);
+  };
+  ledger.addItemFlagBonus(flag(BuffEntity::Building, StatType::AtkSpeed, {2, 0.1f}, BuildingType::Fort));
+  EXPECT_FLOAT_EQ(fortSpeed(fortA), 2) << "the value part of the table";
+  for (int frame = 0; frame < 30; ++frame) step();  // later, so the new effect ends later and replaces
+  ledger.addItemFlagBonus(flag(BuffEntity::Building, StatType::AtkSpeed, {3, 0}, BuildingType::Fort));
+  EXPECT_FLOAT_EQ(fortSpeed(fortA), 5) << "both flags";
+  EXPECT_FLOAT_EQ(fortSpeed(fortB), 5);
+  for (int frame = 0; frame < 6 * 60; ++frame) step();
+  EXPECT_FALSE(fortB.effectBehaviour()->isActivating(NonMarkerEffectType::FortAttackSpeed))
+      << "the fort steps its holder: the effect ends after the flag's duration";
 }
 
 }  // namespace
