@@ -6,8 +6,11 @@
 //
 // Set-up has two steps: initOnce once per pooled object, onSpawned at every spawn; setData(asset)
 // drives both. While enabled the unit ticks with the battle clock.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -192,6 +195,9 @@ class Combatant : public engine::Behaviour,
   virtual void updateAttackingTarget();
   /// Runs onAttackHitEvent for the attack-hit marks; subscribed by the units that use it.
   virtual void onAnimationEvent(const engine::TrackHandle& trackEntry, const engine::SkeletonEvent& event);
+  /// What the unit's movement probe touches and leaves; nothing in the base.
+  virtual void onTriggerEnterHook(engine::Collider2D& /*collider*/) {}
+  virtual void onTriggerExitHook(engine::Collider2D& /*collider*/) {}
   /// The resource path of the unit's model; a unit without one loads no model.
   virtual std::string modelAssetKey() const { return {}; }
 
@@ -206,8 +212,6 @@ class Combatant : public engine::Behaviour,
   virtual void updateSortingOrder();
   /// Once per battle second.
   virtual void refreshHook() {}
-  virtual void onTriggerEnterHook(engine::Collider2D& /*collider*/) {}
-  virtual void onTriggerExitHook(engine::Collider2D& /*collider*/) {}
   virtual void onAttackHitEvent() {}
 
   void onEnable() override;

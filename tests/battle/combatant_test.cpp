@@ -16,6 +16,8 @@
 #include "battle/WeaponEffect.h"
 #include "battle/units/BotCarpenter.h"
 #include "battle/units/Hero.h"
+#include "battle/units/MovementProbeBehaviour.h"
+#include "engine/world/CircleCollider2D.h"
 #include "battle/support/UnitFakes.h"
 #include "engine/core/Object.h"
 
@@ -283,6 +285,35 @@ TEST_F(CombatantTest, ALostBotHealsTheHeroByItsRecoveryShare) {
   EXPECT_EQ(hero.life()->hp(), BigNumber(75)) << "only the four bot kinds";
   bot.die();
   EXPECT_EQ(hero.life()->hp(), BigNumber(100)) << "capped at the maximum";
+}
+
+TEST_F(CombatantTest, TheProbeStaysAheadOfTheUnitAndPassesWhatItTouchesToTheHooks) {
+  runBattle();
+  TestUnit& unit = makeUnit(UnitSpec("unit").position({1, 1, 0}));
+  engine::Ref<engine::SceneObject> probeObject = engine::SceneObject::create("Probe");
+  auto& probe = probeObject->addComponent<MovementProbeBehaviour>();
+  auto& probeCollider = probeObject->addComponent<engine::CircleCollider2D>();
+  probeCollider.setTrigger(true);
+  probeCollider.setRadius(0.1f);
+  probe.owner = engine::Ref<Combatant>(unit);
+  unit.movementProbe = engine::Ref<MovementProbeBehaviour>(probe);
+  engine::Ref<engine::SceneObject> wall = engine::SceneObject::create("Wall");
+  wall->addComponent<engine::CircleCollider2D>().setRadius(0.3f);
+  wall->transform().setPosition({5, 5, 0});
+  unit.movementModule()->setMovementDirNormalized({0, 1});
+  battleJournal().clear();
+  step();
+  EXPECT_EQ(probeObject->transform().position(), engine::Vector3(1, 1.5f, 0));
+  wall->transform().setPosition({1, 1.5f, 0});
+  step();
+  unit.movementModule()->setMovementDirNormalized({0, -1});
+  step();
+  step();
+  const std::vector<std::string> expected{"unit.probe enter Wall", "unit.probe exit Wall"};
+  std::vector<std::string> heard;
+  for (const std::string& line : battleJournal())
+    if (line.find("Wall") != std::string::npos) heard.push_back(line);
+  EXPECT_EQ(heard, expected);
 }
 
 }  // namespace
