@@ -6,6 +6,7 @@
 
 #include "app/GameOptions.h"
 #include "app/SmokeTestScene.h"
+#include "battle/Register.h"
 #include "core/Register.h"
 #include "data/PrefKeyMap.h"
 #include "data/config/ContentLoader.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
   game::logFindings(game::validateContent(*game::ContentLoader::content(), game::ContentRules::shipped()));
 
   game::registerUi();
+  game::registerBattle();
   engine::SceneManager::registerScene("Empty", [](engine::Scene&) {});
   engine::SceneManager::registerScene(app::kSmokeTestScene, app::buildSmokeTestScene);
   // The developer switch: without it no path leads to the SDK test panel.

@@ -21,6 +21,26 @@ struct EffectStat {
   /// Seconds, restarted by each successful activation.
   float cooldown = 0;
 
+  constexpr EffectStat() = default;
+  constexpr EffectStat(EffectStackType stackType, float value, float duration, float cooldown)
+      : stackType(stackType), value(value), duration(duration), cooldown(cooldown) {}
+
+  /// Each setter changes its field of this record and returns a copy of the changed record, so
+  /// calls chain on copies: base.setValue(3).setDuration(2) leaves base with value 3 only.
+  constexpr EffectStat setValue(float newValue) {
+    value = newValue;
+    return *this;
+  }
+  constexpr EffectStat setDuration(float newDuration) {
+    duration = newDuration;
+    return *this;
+  }
+  constexpr EffectStat setCooldown(float newCooldown) {
+    cooldown = newCooldown;
+    return *this;
+  }
+  constexpr EffectStat clone() const { return *this; }
+
   friend constexpr bool operator==(const EffectStat&, const EffectStat&) = default;
 };
 

@@ -7,6 +7,7 @@
 namespace game {
 
 void BotAttackEnemy::die() {
+  Combatant::die();
   BattleController* controller = BattleController::instance();
   if (!controller) return;
   std::erase_if(controller->listBotAttackEnemy, [this](const engine::Ref<BotAttackEnemy>& b) { return b.get() == this; });

@@ -7,7 +7,7 @@ namespace game {
 class BotAttackEnemy : public Combatant {
  public:
   /// Leaves the controller's list of fighting bots.
-  virtual void die();
+  void die() override;
 };
 
 }  // namespace game

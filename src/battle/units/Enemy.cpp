@@ -12,6 +12,7 @@ int Enemy::enemyId() const {
 }
 
 void Enemy::die() {
+  Combatant::die();
   if (BattleController* controller = BattleController::instance()) controller->returnEnemyToPool(*this);
   OnEnemyDieEvent::trigger(engine::Ref<Enemy>(*this));
 }

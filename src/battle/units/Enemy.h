@@ -10,7 +10,7 @@ class Enemy : public Combatant {
   /// The id of the enemy asset it was spawned with; 0 before its first spawn.
   int enemyId() const;
   /// Leaves the battle through the controller's pool and publishes OnEnemyDieEvent.
-  virtual void die();
+  void die() override;
 };
 
 }  // namespace game

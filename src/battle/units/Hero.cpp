@@ -1,6 +1,7 @@
 #include "battle/units/Hero.h"
 
 #include "battle/CurrentInstance.h"
+#include "battle/LifeBigNumber.h"
 
 namespace game {
 
@@ -11,6 +12,12 @@ CurrentInstance<Hero> current("Hero.instance");
 Hero* Hero::instance() { return current.get(); }
 
 engine::Vector3 Hero::currentPosition() const { return object().transform().position(); }
+
+void Hero::recoveryHpWhenBotDie() {
+  const float percent = botLossRecoveryPercent();
+  if (percent <= 0) return;
+  if (LifeBigNumber* heroLife = life()) heroLife->healHpPercent(percent);
+}
 
 void Hero::awake() { current.set(*this); }
 

@@ -17,7 +17,9 @@ class Hero : public Combatant {
   virtual float getLostHpPercent() const { return 0; }
 
   /// Heals for a lost bot by the hero's bot-loss recovery buff, when it is above 0.
-  virtual void recoveryHpWhenBotDie() {}
+  virtual void recoveryHpWhenBotDie();
+  /// The share of the maximum hp the hero regains for each lost bot; 0 in the base.
+  virtual float botLossRecoveryPercent() const { return 0; }
 
  protected:
   void awake() override;

@@ -1,0 +1,49 @@
+// Every template of the battle core.
+#include "battle/Register.h"
+
+#include <set>
+#include <string>
+
+#include "battle/EffectBehaviourNonMarker.h"
+#include "battle/EnemyPassiveEffectType.h"
+#include "battle/HeroPassiveEffectType.h"
+#include "battle/Texts.h"
+#include "core/ResourceLoader.h"
+#include "core/ResourcePaths.h"
+#include "data/config/HeroActiveEffectType.h"
+#include "engine/io/Resources.h"
+#include "engine/text/EnumNames.h"
+
+namespace game {
+
+namespace {
+
+/// The member names of an effect enumeration, added to names.
+template <class T>
+void addMemberNames(std::set<std::string>& names) {
+  for (T type : engine::enumValues<T>()) names.insert(engine::enumName(type));
+}
+
+/// Placeholder markers, one per member name of the marker-showing effect enumerations (the
+/// enumerations share names, and so their markers): an empty object until the art exists.
+void registerEffectMarkers() {
+  std::set<std::string> names;
+  addMemberNames<HeroActiveEffectType>(names);
+  addMemberNames<HeroPassiveEffectType>(names);
+  addMemberNames<EnemyPassiveEffectType>(names);
+  for (const std::string& name : names)
+    engine::Resources::registerTemplate(ResourceLoader::joinPath({Texts::effectMarkerFolder, name}),
+                                        [name](engine::SceneObject& root) { root.setName(name + " marker"); });
+}
+
+}  // namespace
+
+void registerBattle() {
+  // The effect holder of every combatant and fort: an empty table, filled on first use.
+  engine::Resources::registerTemplate(
+      ResourceLoader::joinPath({ResourcePaths::shared, ResourcePaths::effectBehaviourNonMarker}),
+      [](engine::SceneObject& root) { root.addComponent<EffectBehaviourNonMarker>().init(); });
+  registerEffectMarkers();
+}
+
+}  // namespace game
