@@ -9,14 +9,19 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "battle/BattleController.h"
+#include "battle/support/BattleFixture.h"
 #include "battle/support/BattleLoad.h"
+#include "battle/support/LoadBattle.h"
 #include "battle/support/LoadScene.h"
+#include "core/Register.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/StaticRegistry.h"
 #include "engine/core/Time.h"
+#include "native/DesktopSdk.h"
 
 namespace {
 
@@ -111,5 +116,29 @@ void BM_EngineFrameSameObjects(benchmark::State& state) {
   reportAllocations(state, before);
 }
 BENCHMARK(BM_EngineFrameSameObjects)->Unit(benchmark::kMillisecond);
+
+// ---- The battle ----------------------------------------------------------------------------------
+
+void BM_BattleFrame(benchmark::State& state) {
+  BenchEngine bench;
+  native::DesktopSdk::install();  // the pools' delayed returns wait on the start-up object
+  game::registerCore();
+  game::testing::buildBattleScene();
+  auto& controller = engine::SceneObject::create("BattleController")->addComponent<game::BattleController>();
+  for (int i = 0; i < 600 && controller.time <= 0; ++i) bench.engine->step(frameDelta);
+  game::testing::LoadBattle battle;
+  bench.steps(600);  // pools filled, every enemy on its way
+  const long long before = benchAllocations();
+  for (auto _ : state) bench.engine->step(frameDelta);
+  reportAllocations(state, before);
+  double inFlight = 0;
+  constexpr int samples = 120;
+  for (int i = 0; i < samples; ++i) {
+    bench.engine->step(frameDelta);
+    inFlight += game::testing::LoadBattle::projectilesInFlight();
+  }
+  state.counters["projectiles"] = inFlight / samples;
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,8 +22,8 @@ void setLayerMatrix() {
 }
 
 engine::Vector3 heroPosition() { return {0, 0, 0}; }
-engine::Vector3 petPosition(int i) { return onRing(4.f, share(i, pets) + 0.3f); }
-engine::Vector3 botPosition(int i) { return onRing(3.f, share(i, bots)); }
+engine::Vector3 petPosition(int i) { return onRing(2.8f, share(i, pets) + 0.3f); }
+engine::Vector3 botPosition(int i) { return onRing(2.f, share(i, bots)); }
 
 engine::Vector3 enemyStart(int i) {
   // Golden-ratio steps spread the distances along the way in evenly.

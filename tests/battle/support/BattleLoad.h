@@ -30,18 +30,19 @@ inline constexpr float bodyRadius = 0.3f;
 inline constexpr float treeRadius = 0.4f;
 inline constexpr float projectileRadius = 0.15f;
 inline constexpr float explosionRadius = 0.8f;
-inline constexpr float rangedReach = 9.f;
+inline constexpr float rangedReach = 12.f;
 inline constexpr float detectorReach = 1.5f;
 inline constexpr float meleeRadius = 0.4f;
 inline constexpr float meleeOffset = 0.5f;
 inline constexpr float petReach = 0.6f;
 
 // Enemies walk from their spawn ring towards the base and go back to the ring once they reach
-// the inner ring, so their number and their spread stay the same frame after frame.
-inline constexpr float spawnRing = 14.f;
-inline constexpr float innerRing = 3.5f;
+// the inner ring, so their number and their spread stay the same frame after frame; the shooters
+// stand well inside the inner ring, so every projectile flies a while.
+inline constexpr float spawnRing = 16.f;
+inline constexpr float innerRing = 7.f;
 inline constexpr float enemySpeed = 1.5f;
-inline constexpr float projectileSpeed = 8.f;
+inline constexpr float projectileSpeed = 5.f;
 
 engine::Vector3 heroPosition();
 engine::Vector3 petPosition(int i);
