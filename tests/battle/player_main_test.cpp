@@ -138,6 +138,8 @@ TEST_F(PlayerMainTest, PetsFollowTheCountAndThePetLine) {
     main->init();
     EXPECT_EQ(main->listPet.size(), r.pets) << r.why;
     EXPECT_EQ(main->listHero.size(), 1u) << r.why;
+    for (const engine::Ref<Pet>& pet : main->listPet)  // one drawn angle for all pets of one call
+      EXPECT_EQ(pet->transform().position(), main->listPet[0]->transform().position()) << r.why;
   }
 }
 
