@@ -115,6 +115,13 @@ TEST_F(PlayerMainTest, InitPutsTheHeroAtTheBonfireAfterTheRelicsThenThePets) {
   EXPECT_TRUE(main->isMain());
 }
 
+TEST_F(PlayerMainTest, TheBattleStartRunsInitOnce) {
+  startBattle();
+  EXPECT_EQ(main->listHero.size(), 1u);
+  EXPECT_TRUE(main->outterBuff.has_value());
+  EXPECT_EQ(main->goldPerEnemy, main->expectedGoldForStage * 0.004f) << "the session's stage 1";
+}
+
 TEST_F(PlayerMainTest, PetsFollowTheCountAndThePetLine) {
   struct Row {
     const char* why;
