@@ -3,6 +3,7 @@
 #include "battle/DamageableModule.h"
 #include "battle/LifeBigNumber.h"
 #include "battle/MovementModule.h"
+#include "battle/Register.h"
 #include "battle/TargetCollisionDectector2D.h"
 #include "engine/io/Resources.h"
 #include "engine/world/CircleCollider2D.h"
@@ -19,6 +20,7 @@ void addTrigger(engine::SceneObject& object, float radius) {
 
 void UnitFixture::SetUp() {
   BattleFixture::SetUp();
+  registerBattle();
   engine::Resources::registerTemplate(std::string(TestUnit::modelKey), [](engine::SceneObject& root) {
     root.addComponent<RecordingModelPlayer>();
     root.addComponent<FakeSortingPart>();
@@ -64,7 +66,10 @@ TestUnit& UnitFixture::makeUnit(const UnitSpec& spec, const std::function<void(T
   engine::Ref<engine::SceneObject> attacker = engine::SceneObject::create("Attacker", &root->transform());
   attacker->addComponent<AttackerModule>().listTargetTag = std::make_shared<TargetTagList>(spec.targetTags_);
   engine::Ref<engine::SceneObject> weapon = engine::SceneObject::create("Weapon", &attacker->transform());
-  weapon->addComponent<TestWeapon>();
+  if (spec.addWeapon_)
+    spec.addWeapon_(*weapon);
+  else
+    weapon->addComponent<TestWeapon>();
   if (spec.weaponRadius_ > 0) addTrigger(*weapon, spec.weaponRadius_);
 
   if (spec.detectorRadius_ > 0) {
