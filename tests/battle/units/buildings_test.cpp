@@ -141,6 +141,12 @@ TEST_F(BuildingsTest, TwoEntriesWithinHalfASecondQueueOnePromptAndTheUnlockIsSav
   hero.transform().setPosition(slot.object().transform().position());
   stepFrames(2);
   EXPECT_TRUE(slot.isUnlockPromptPending());
+  // Leaving once the logs no longer cover the cost does not cancel: the prompt still comes.
+  player->updateLog(-30, true);
+  hero.transform().setPosition({50, 50, 0});
+  stepFrames(2);
+  EXPECT_TRUE(slot.isUnlockPromptPending());
+  player->updateLog(30, true);
   stepSeconds(0.6f);
   PopupCheckBuyBuilding* popup = shownPurchase();
   ASSERT_NE(popup, nullptr);

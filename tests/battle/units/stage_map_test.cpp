@@ -10,6 +10,8 @@
 #include "battle/units/IngameResourceHolder.h"
 #include "battle/units/ItemMapRelic.h"
 #include "battle/units/TreeGenerator.h"
+#include "core/BattleEvents.h"
+#include "core/EventBus.h"
 #include "core/ObjectPoolerInactive.h"
 #include "core/UnitEvents.h"
 #include "data/BuffKey.h"
@@ -91,19 +93,27 @@ TEST_F(StageMapTest, FlagsStandAtTheirAnglesAndRelicsClearTheirTrees) {
     EXPECT_NEAR(at.y, expected[k].y, 1e-4f) << k;
   }
 
-  // A relic at 90 degrees, 0.75 x radius: the tree half a unit below it goes, the far one stays.
+  // When the battle reports itself ready: relic 1 at 90 degrees, 0.75 x radius, whose tree half a
+  // unit below goes from the scene and the list; relic 2 is collected and skipped; two chests,
+  // which clear no trees.
   engine::Resources::registerTemplate("test/relic", [](engine::SceneObject& root) { root.addComponent<ItemMapRelic>(); });
   generator.relicTemplate = engine::Resources::load<engine::Template>("test/relic");
+  generator.chestTemplate = emptyTemplate("test/chest");
+  generator.numChest = 2;
   generator.stageId = 1;
   StageProgressData::setHiddenRelicCollected(1, 2);
-  MapTree& near = makeTree({0, 7.2f, 0});
+  const engine::Ref<MapTree> near(makeTree({0, 7.2f, 0}));
   MapTree& far = makeTree({3, 3, 0});
-  map.listMapTree = {engine::Ref<MapTree>(near), engine::Ref<MapTree>(far)};
+  map.listMapTree = {near, engine::Ref<MapTree>(far)};
   engine::testing::forceRandom({0.25f, 0.5f});
-  generator.placeHiddenRelics();
+  EventBus::triggerEvent(OnGameInitializedEvent{});
+  EXPECT_FALSE(near) << "the cleared tree is gone from the scene at once";
   ASSERT_EQ(map.listMapTree.size(), 1u);
   EXPECT_EQ(map.listMapTree[0].get(), &far);
-  EXPECT_EQ(map.object().transform().childCount(), 5) << "relic 2 is collected: one relic placed";
+  EXPECT_EQ(map.object().transform().childCount(), 4 + 1 + 2) << "4 flags, 1 relic, 2 chests";
+  const Vector3 relic = map.object().transform().child(4).position();
+  EXPECT_NEAR(relic.x, 0, 1e-4f);
+  EXPECT_NEAR(relic.y, 7.5f, 1e-4f);
 }
 
 TEST_F(StageMapTest, TheTreeGridLeavesOnlyTheStrictInsideOfTheBaseFree) {
