@@ -1,6 +1,7 @@
 #include "battle/units/BaseBuilding.h"
 
 #include <string>
+#include <utility>
 
 #include "battle/BattleController.h"
 #include "battle/BattleSession.h"
@@ -41,8 +42,8 @@ LifeBigNumber* BaseBuilding::life() const {
 
 // ---- Set-up and life --------------------------------------------------------------------------------
 
-void BaseBuilding::setData(const BuildingAsset* buildingAsset, bool isLock) {
-  buildingAsset_ = buildingAsset;
+void BaseBuilding::setData(AssetRef<BuildingAsset> buildingAsset, bool isLock) {
+  buildingAsset_ = std::move(buildingAsset);
   isLock_ = isLock;
   if (!initialized_) {
     initialized_ = true;

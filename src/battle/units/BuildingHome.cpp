@@ -1,6 +1,7 @@
 #include "battle/units/BuildingHome.h"
 
 #include <string>
+#include <utility>
 
 #include "battle/BattleController.h"
 #include "battle/BattleSession.h"
@@ -25,31 +26,6 @@ namespace {
 
 CurrentInstance<BuildingHome> current("BuildingHome.instance");
 
-// ---- Revive seams ---------------------------------------------------------------------------------
-// The controller's home revive (its popup, and the 3-2-1 countdown after an accept) belongs to the
-// battle's ending rules. Until the controller offers it, these two steps do what it will do around
-// the popup: the fall stops the game speed and holds the battle by the Revive holder (unless the
-// battle is already ending), and the accept lifts both and brings the home back.
-
-void offerHomeRevive() {
-  BattleController* controller = BattleController::instance();
-  if (!controller) {
-    engine::log::warning(Texts::homeNoController);
-    return;
-  }
-  if (controller->gameResult != GameResult::None) return;
-  BattleSession::setTimeScale(0);
-  controller->pause(PauseHolder::Revive);
-}
-
-void runHomeReviveCountdown(BuildingHome& home) {
-  if (BattleController* controller = BattleController::instance()) {
-    BattleSession::setTimeScale(1);
-    controller->resume(PauseHolder::Revive);
-  }
-  home.reviveHome();
-}
-
 }  // namespace
 
 BuildingHome* BuildingHome::instance() { return current.get(); }
@@ -58,8 +34,8 @@ void BuildingHome::awake() { current.set(*this); }
 
 void BuildingHome::onDestroy() { current.clear(this); }
 
-void BuildingHome::setData(const BuildingAsset* buildingAsset, bool isLock) {
-  BaseBuilding::setData(buildingAsset, isLock);
+void BuildingHome::setData(AssetRef<BuildingAsset> buildingAsset, bool isLock) {
+  BaseBuilding::setData(std::move(buildingAsset), isLock);
   placeModel();
 }
 
@@ -121,13 +97,25 @@ bool BuildingHome::isHpFull() const {
   return l && l->isHpFull();
 }
 
+// The revive is offered only through the controller, which offers none once the battle is ending.
 void BuildingHome::destroy() {
   BaseBuilding::destroy();
   object().setActive(false);
-  offerHomeRevive();
+  if (BattleController* controller = BattleController::instance())
+    controller->showPopupResurrectionHome();
+  else
+    engine::log::warning(Texts::homeNoController);
 }
 
-void BuildingHome::resurrectionHome() { runHomeReviveCountdown(*this); }
+void BuildingHome::resurrectionHome() {
+  BattleController* controller = BattleController::instance();
+  if (!controller) {
+    engine::log::warning(Texts::homeNoController);
+    return;
+  }
+  controller->startRoutine(controller->resurrectionCountdownHome(
+      engine::bindWeak(engine::Ref<BuildingHome>(*this), [](BuildingHome& home) { home.reviveHome(); })));
+}
 
 void BuildingHome::reviveHome() {
   object().setActive(true);

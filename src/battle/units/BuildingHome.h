@@ -20,7 +20,7 @@ class BuildingHome : public BaseBuilding {
 
   /// The base's set-up, then the model, drawn one order above units at the same height, and the
   /// hit-point bar one unit above the modeler.
-  void setData(const BuildingAsset* buildingAsset, bool isLock) override;
+  void setData(AssetRef<BuildingAsset> buildingAsset, bool isLock) override;
   float getDynamicDefensePoint() override;
   /// While standing after the hit: the forts' attack refresh and the hurt alarm; a log line always.
   void onDamageReceived(IAttacker* attacker, const DamageData& damageData, const WeaponEffect* weaponEffect) override;
@@ -29,7 +29,7 @@ class BuildingHome : public BaseBuilding {
   void recoveryFullHp() override;
   /// The model cleared, the home switched off, and the revive offered through the controller.
   void destroy() override;
-  /// The revive's accept: the controller's countdown, then reviveHome.
+  /// The revive's accept: the controller's 3-2-1 countdown, then reviveHome.
   void resurrectionHome();
   /// Back on, at full hit points, with its model.
   void reviveHome();
