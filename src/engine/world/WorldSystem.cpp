@@ -88,7 +88,7 @@ void WorldSystem::phase(Phase p) {
   for (const Ref<Renderer>& ref : renderers_) {
     Renderer* r = ref.get();
     if (!r || !r->isLive() || r->isPending()) continue;
-    drawList_.push_back({r, r->sortingLayerIndex(), r->sortingOrder(), r->transform().position(), r->object().layer(),
+    drawList_.push_back({r, r->sortingLayerIndex(), r->sortingOrder(), r->worldPosition(), r->object().layer(),
                          r->instanceId()});
   }
 }
