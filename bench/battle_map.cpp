@@ -70,10 +70,14 @@ void runIdle(benchmark::State& state, int trees) {
     state.SkipWithError("the map does not hold its trees");
     return;
   }
+  const float startTime = battle.controller->time;
   const long long before = benchAllocations();
   for (auto _ : state) battle.engine->step(frameDelta);
   reportAllocations(state, before);
   state.counters["trees"] = static_cast<double>(map->listMapTree.size());
+  // The battle clock, and every callback on it, ran in each measured frame.
+  state.counters["battleSeconds"] = battle.controller->time - startTime;
+  if (battle.controller->time <= startTime) state.SkipWithError("the battle clock did not run");
 }
 
 void BM_BattleSceneNoTrees(benchmark::State& state) { runIdle(state, 0); }
