@@ -21,7 +21,8 @@ namespace game::testing {
 
 namespace {
 
-constexpr float endlessHp = 1e12f;
+// Far more than a long run takes off, yet small enough that a hit of 1 shows in the hp share.
+constexpr float endlessHp = 1e6f;
 
 struct WeaponSpec {
   float attack = 1, attackSpeed = 1, knockback = 0;
