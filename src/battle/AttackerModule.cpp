@@ -42,7 +42,7 @@ void AttackerModule::initWeapons() {
   std::vector<WeaponBigNumber*> found;
   object().getComponentsInChildren<WeaponBigNumber>(found);
   if (found.size() > listWeaponStatSet_.size()) {
-    engine::log::error("AttackerModule: '" + object().name() + "' has " + std::to_string(found.size()) +
+    engine::log::error("AttackerModule: '" + attacker_->context().object().name() + "' has " + std::to_string(found.size()) +
                        " weapons for " + std::to_string(listWeaponStatSet_.size()) + " configured; the rest stay idle");
     found.resize(listWeaponStatSet_.size());
   }

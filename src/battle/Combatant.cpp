@@ -1,19 +1,23 @@
 #include "battle/Combatant.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "battle/AttackerModule.h"
 #include "battle/BattleSession.h"
 #include "battle/DamageableModule.h"
+#include "battle/EffectBehaviourNonMarker.h"
 #include "battle/LifeBigNumber.h"
 #include "battle/MovementModule.h"
 #include "battle/PlayerMain.h"
 #include "battle/Texts.h"
 #include "battle/WeaponBigNumber.h"
+#include "battle/WeaponEffect.h"
 #include "battle/units/CharacterAnimationPlayer.h"
 #include "battle/units/ISortingOrderTarget.h"
 #include "battle/units/MovementProbeBehaviour.h"
+#include "core/ResourceLoader.h"
 #include "data/HeroProgressData.h"
 #include "data/config/BuffCondition.h"
 #include "data/config/CombatantAsset.h"
@@ -24,7 +28,7 @@
 
 namespace game {
 
-Combatant::Combatant() : knockbackEffectStat{EffectStackType::NoStackLonger, 0, KNOCKBACK_DURATION, 0} {}
+Combatant::Combatant() : knockbackEffectStat(EffectStackType::NoStackLonger, 0, KNOCKBACK_DURATION, 0) {}
 
 Combatant::~Combatant() = default;
 
@@ -48,7 +52,18 @@ void Combatant::initOnce() {
   if (movementModule_) movementModule_->initOnce(*this, config.movementStat);
   if (damageableModule_) damageableModule_->initOnce(*this, config.damageableStat);
   if (attackerModule_) attackerModule_->initOnce(*this, config.listWeapon);
+  createEffectHolder();
   loadModel();
+}
+
+void Combatant::createEffectHolder() {
+  effectBehaviour_ = engine::instantiate(ResourceLoader::getTemplateEffectBehaviourNonMarker(),
+                                         scaler ? scaler.get() : &object().transform());
+  EffectBehaviourNonMarker* holder = effectBehaviour_.get();
+  if (!holder) return;
+  holder->setCallback([this](NonMarkerEffectType type, EffectAction action) { onNonMarkerEffectChanged(type, action); });
+  holder->initEffectData(NonMarkerEffectType::Knockback).setGrowing(-KNOCKBACK_DECAY_SPEED);
+  holder->initEffectData(NonMarkerEffectType::Invincible);
 }
 
 void Combatant::loadModel() {
@@ -118,14 +133,50 @@ void Combatant::rebuildMovementStatSet(MovementStatType statType) {
 
 float Combatant::getExtraReceivingDamageBuff(IAttacker* /*attacker*/) { return 0; }
 
-bool Combatant::validateBeforeTakeDamage(IAttacker* /*attacker*/, const DamageData& /*damageData*/) { return true; }
+bool Combatant::validateBeforeTakeDamage(IAttacker* /*attacker*/, const DamageData& /*damageData*/) {
+  return !isEffectActive(NonMarkerEffectType::Invincible);
+}
 
+// A knockback lands only when its end is later than the running one's (NoStackLonger, 1 s); the
+// effect decays by KNOCKBACK_DECAY_SPEED a second and each of its notices rebuilds the speed.
 void Combatant::onDamageReceived(IAttacker* /*attacker*/, const DamageData& /*damageData*/,
-                                 const WeaponEffect* /*weaponEffect*/) {}
+                                 const WeaponEffect* weaponEffect) {
+  if (!weaponEffect || weaponEffect->knockback.value() == 0) return;
+  knockbackEffectStat.value = weaponEffect->knockback.value();
+  applyEffect(NonMarkerEffectType::Knockback, knockbackEffectStat);
+}
 
-float Combatant::getDynamicMovSpeedValue() { return 0; }
+float Combatant::getDynamicMovSpeedValue() {
+  if (!isEffectActive(NonMarkerEffectType::Knockback)) return 0;
+  return -std::trunc(effectValue(NonMarkerEffectType::Knockback));
+}
 
-float Combatant::getDynamicMovSpeedPercent() { return 0; }
+float Combatant::getDynamicMovSpeedPercent() {
+  if (!isEffectActive(NonMarkerEffectType::MovSpeed)) return 0;
+  return std::trunc(effectValue(NonMarkerEffectType::MovSpeed));
+}
+
+// ---- Effects ----------------------------------------------------------------------------------
+
+bool Combatant::applyEffect(NonMarkerEffectType effectSource, const EffectStat& effectStat) {
+  EffectBehaviourNonMarker* holder = effectBehaviour_.get();
+  return holder && holder->applyEffect(effectSource, effectStat);
+}
+
+void Combatant::onNonMarkerEffectChanged(NonMarkerEffectType effectType, EffectAction /*action*/) {
+  if (effectType == NonMarkerEffectType::MovSpeed || effectType == NonMarkerEffectType::Knockback)
+    rebuildMovementStatSet(MovementStatType::MovSpeed);
+}
+
+bool Combatant::isEffectActive(NonMarkerEffectType type) const {
+  const EffectBehaviourNonMarker* holder = effectBehaviour_.get();
+  return holder && holder->isActivating(type);
+}
+
+float Combatant::effectValue(NonMarkerEffectType type) const {
+  const EffectBehaviourNonMarker* holder = effectBehaviour_.get();
+  return holder ? holder->getEffectValue(type) : 0;
+}
 
 void Combatant::startAttack(int /*weaponIndex*/, std::function<void()> callback) {
   if (callback) callback();
@@ -202,6 +253,7 @@ void Combatant::tickFrame() {
     if (movementModule_) probe->updateMovProbe(movementModule_->movDirectionNormalized());
   updateSortingOrder();
   checkSecondTick();
+  if (EffectBehaviourNonMarker* holder = effectBehaviour_.get()) holder->onGameFrame();
 }
 
 void Combatant::updateSortingOrder() {

@@ -6,13 +6,17 @@
 //
 // Set-up has two steps: initOnce once per pooled object, onSpawned at every spawn; setData(asset)
 // drives both. While enabled the unit ticks with the battle clock.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "battle/CombatantInterfaces.h"
 #include "battle/EffectStat.h"
+#include "battle/NonMarkerEffectType.h"
 #include "battle/TargetLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -28,6 +32,7 @@ class AttackerModule;
 class CharacterSkeletonPlayer;
 class CombatantAsset;
 class DamageableModule;
+class EffectBehaviourNonMarker;
 class ISortingOrderTarget;
 class LifeBigNumber;
 class MovementModule;
@@ -35,6 +40,7 @@ class MovementProbeBehaviour;
 class Player;
 class WeaponBigNumber;
 enum class DamageableStatType : std::int32_t;
+enum class EffectAction : std::int32_t;
 enum class MovementStatType : std::int32_t;
 
 class Combatant : public engine::Behaviour,
@@ -69,6 +75,11 @@ class Combatant : public engine::Behaviour,
 
   /// Stores the asset; the first time only, initOnce; then, every time, onSpawned.
   virtual void setData(std::shared_ptr<const CombatantAsset> newAsset);
+
+  /// Applies a timed effect by the record's stacking rule; false when refused.
+  bool applyEffect(NonMarkerEffectType effectSource, const EffectStat& effectStat);
+  /// The unit's timed effects; none before initOnce.
+  EffectBehaviourNonMarker* effectBehaviour() const { return effectBehaviour_.get(); }
 
   CharacterSkeletonPlayer* characterPlayer() const { return characterPlayer_.get(); }
   /// Targets the detector reported, in entry order; entries may be gone or dead.
@@ -178,10 +189,15 @@ class Combatant : public engine::Behaviour,
   // ---- Unit hooks -------------------------------------------------------------------------------
   /// Turns the model's hit flash on or off.
   virtual void setHitting(bool isHitting);
+  /// The effect holder's listener: MovSpeed and Knockback rebuild the movement speed.
+  virtual void onNonMarkerEffectChanged(NonMarkerEffectType effectType, EffectAction action);
   /// The nearest living detected target becomes attackingTarget (entry order breaks ties).
   virtual void updateAttackingTarget();
   /// Runs onAttackHitEvent for the attack-hit marks; subscribed by the units that use it.
   virtual void onAnimationEvent(const engine::TrackHandle& trackEntry, const engine::SkeletonEvent& event);
+  /// What the unit's movement probe touches and leaves; nothing in the base.
+  virtual void onTriggerEnterHook(engine::Collider2D& /*collider*/) {}
+  virtual void onTriggerExitHook(engine::Collider2D& /*collider*/) {}
   /// The resource path of the unit's model; a unit without one loads no model.
   virtual std::string modelAssetKey() const { return {}; }
 
@@ -196,8 +212,6 @@ class Combatant : public engine::Behaviour,
   virtual void updateSortingOrder();
   /// Once per battle second.
   virtual void refreshHook() {}
-  virtual void onTriggerEnterHook(engine::Collider2D& /*collider*/) {}
-  virtual void onTriggerExitHook(engine::Collider2D& /*collider*/) {}
   virtual void onAttackHitEvent() {}
 
   void onEnable() override;
@@ -207,12 +221,16 @@ class Combatant : public engine::Behaviour,
 
  private:
   void checkSecondTick();
+  void createEffectHolder();
+  bool isEffectActive(NonMarkerEffectType type) const;
+  float effectValue(NonMarkerEffectType type) const;
 
   engine::Ref<engine::Transform> centerPoint_;
   MovementModule* movementModule_ = nullptr;
   DamageableModule* damageableModule_ = nullptr;
   AttackerModule* attackerModule_ = nullptr;
   DamageableRef attackingTarget_;
+  engine::Ref<EffectBehaviourNonMarker> effectBehaviour_;
   engine::Ref<CharacterSkeletonPlayer> characterPlayer_;
   std::vector<DamageableRef> listDetectedTarget_;
   std::vector<ISortingOrderTarget*> listSortingTarget_;

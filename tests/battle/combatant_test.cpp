@@ -3,14 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "battle/AttackerModule.h"
 #include "battle/BattleSession.h"
 #include "battle/DamageableModule.h"
+#include "battle/EffectBehaviourNonMarker.h"
 #include "battle/LifeBigNumber.h"
 #include "battle/MovementModule.h"
+#include "battle/WeaponEffect.h"
+#include "battle/units/BotCarpenter.h"
+#include "battle/units/Hero.h"
+#include "battle/units/MovementProbeBehaviour.h"
+#include "engine/world/CircleCollider2D.h"
 #include "battle/support/UnitFakes.h"
 #include "engine/core/Object.h"
 
@@ -189,6 +196,124 @@ TEST_F(CombatantTest, EachFrameSetsTheSortingOrderAndTheSecondHookCatchesUpOneAF
   EXPECT_EQ(unit.refreshes, 1);
   stepFrames(3);
   EXPECT_EQ(unit.refreshes, 3) << "one a frame until the mark is ahead again";
+}
+
+TEST_F(CombatantTest, AFreshUnitCarriesKnockbackAndInvincibleAndInvincibilityKeepsHitsOff) {
+  runBattle();
+  TestUnit& unit = makeUnit(UnitSpec("unit").hp(100));
+  EffectBehaviourNonMarker& effects = *unit.effectBehaviour();
+  ASSERT_NE(effects.getEffectSingle(NonMarkerEffectType::Knockback), nullptr);
+  ASSERT_NE(effects.getEffectSingle(NonMarkerEffectType::Invincible), nullptr);
+  EXPECT_FALSE(effects.isActivating(NonMarkerEffectType::Invincible));
+
+  EXPECT_TRUE(unit.applyEffect(NonMarkerEffectType::Invincible, EffectStat(EffectStackType::NoStackLonger, 1, 0.5f, 0)));
+  unit.damageableModule()->takeDamage(nullptr, DamageData::make(30.f), nullptr);
+  EXPECT_EQ(unit.life()->hp(), BigNumber(100)) << "invincible";
+  stepSeconds(0.6f);
+  unit.damageableModule()->takeDamage(nullptr, DamageData::make(30.f), nullptr);
+  EXPECT_EQ(unit.life()->hp(), BigNumber(70)) << "the effect ran out";
+}
+
+TEST_F(CombatantTest, AKnockbackPushesASlowUnitBackThenDecaysAndRestoresItsSpeed) {
+  runBattle();
+  TestUnit& unit = makeUnit(UnitSpec("unit").movSpeed(3));
+  unit.movementModule()->setMovementDirNormalized({1, 0});
+  WeaponEffect none, strong;
+  strong.knockback = StatFloat(10);
+  unit.onDamageReceived(nullptr, DamageData::make(1.f), &none);
+  unit.onDamageReceived(nullptr, DamageData::make(1.f), nullptr);
+  EXPECT_FLOAT_EQ(unit.movementModule()->stat().movSpeed.value(), 3) << "knockback 0, or none: nothing";
+
+  unit.onDamageReceived(nullptr, DamageData::make(1.f), &strong);
+  const StatFloat& speed = unit.movementModule()->stat().movSpeed;
+  EXPECT_FLOAT_EQ(speed.buffValue(), -10) << "at once";
+  float x = unit.object().transform().position().x;
+  int frames = 0, backwards = 0;
+  while (unit.effectBehaviour()->isActivating(NonMarkerEffectType::Knockback) && frames < 120) {
+    step();
+    ++frames;
+    const float nowX = unit.object().transform().position().x;
+    if (nowX < x) ++backwards;
+    x = nowX;
+    const float value = unit.effectBehaviour()->getEffectValue(NonMarkerEffectType::Knockback);
+    if (value > 0) {
+      EXPECT_FLOAT_EQ(speed.buffValue(), -std::trunc(value)) << "frame " << frames;
+    }
+  }
+  EXPECT_NEAR(frames * dt, 10.f / 12, 2 * dt) << "ends when the value reaches 0";
+  EXPECT_NEAR(backwards, 30, 1) << "backwards while the whole value exceeds the speed: 10 down to 4, 0.5 s";
+  EXPECT_FLOAT_EQ(speed.value(), 3) << "speed restored";
+  const float before = unit.object().transform().position().x;
+  step();
+  EXPECT_GT(unit.object().transform().position().x, before);
+}
+
+TEST_F(CombatantTest, AMovSpeedEffectCountsOnlyItsWholePart) {
+  runBattle();
+  TestUnit& unit = makeUnit(UnitSpec("unit").movSpeed(2));
+  struct Row {
+    float value, percent;
+    const char* why;
+  };
+  const Row rows[] = {{0.3f, 0, "0.3 gives 0"}, {1.5f, 1, "1.5 gives 1"}};
+  for (const Row& r : rows) {
+    unit.effectBehaviour()->deactivate(NonMarkerEffectType::MovSpeed);
+    unit.applyEffect(NonMarkerEffectType::MovSpeed, EffectStat(EffectStackType::NoStackLonger, r.value, 5, 0));
+    EXPECT_FLOAT_EQ(unit.movementModule()->stat().movSpeed.buffPercent(), r.percent) << r.why;
+  }
+}
+
+TEST_F(CombatantTest, ALostBotHealsTheHeroByItsRecoveryShare) {
+  struct RecoveringHero : Hero {
+    float share = 0.25f;
+    float botLossRecoveryPercent() const override { return share; }
+  };
+  engine::Ref<engine::SceneObject> heroObject = engine::SceneObject::create("hero");
+  auto& hero = heroObject->addComponent<RecoveringHero>();
+  heroObject->addComponent<DamageableModule>();
+  heroObject->addComponent<LifeBigNumber>();
+  hero.setData(assetOf(UnitSpec().hp(100)));
+  hero.life()->setHp(BigNumber(50));
+  auto& bot = engine::SceneObject::create("bot")->addComponent<BotCarpenter>();
+  bot.die();
+  EXPECT_EQ(hero.life()->hp(), BigNumber(75));
+  hero.share = 0;
+  bot.die();
+  EXPECT_EQ(hero.life()->hp(), BigNumber(75)) << "no share, no heal";
+  hero.share = 1;
+  makeUnit(UnitSpec("not a bot")).die();
+  EXPECT_EQ(hero.life()->hp(), BigNumber(75)) << "only the four bot kinds";
+  bot.die();
+  EXPECT_EQ(hero.life()->hp(), BigNumber(100)) << "capped at the maximum";
+}
+
+TEST_F(CombatantTest, TheProbeStaysAheadOfTheUnitAndPassesWhatItTouchesToTheHooks) {
+  runBattle();
+  TestUnit& unit = makeUnit(UnitSpec("unit").position({1, 1, 0}));
+  engine::Ref<engine::SceneObject> probeObject = engine::SceneObject::create("Probe");
+  auto& probe = probeObject->addComponent<MovementProbeBehaviour>();
+  auto& probeCollider = probeObject->addComponent<engine::CircleCollider2D>();
+  probeCollider.setTrigger(true);
+  probeCollider.setRadius(0.1f);
+  probe.owner = engine::Ref<Combatant>(unit);
+  unit.movementProbe = engine::Ref<MovementProbeBehaviour>(probe);
+  engine::Ref<engine::SceneObject> wall = engine::SceneObject::create("Wall");
+  wall->addComponent<engine::CircleCollider2D>().setRadius(0.3f);
+  wall->transform().setPosition({5, 5, 0});
+  unit.movementModule()->setMovementDirNormalized({0, 1});
+  battleJournal().clear();
+  step();
+  EXPECT_EQ(probeObject->transform().position(), engine::Vector3(1, 1.5f, 0));
+  wall->transform().setPosition({1, 1.5f, 0});
+  step();
+  unit.movementModule()->setMovementDirNormalized({0, -1});
+  step();
+  step();
+  const std::vector<std::string> expected{"unit.probe enter Wall", "unit.probe exit Wall"};
+  std::vector<std::string> heard;
+  for (const std::string& line : battleJournal())
+    if (line.find("Wall") != std::string::npos) heard.push_back(line);
+  EXPECT_EQ(heard, expected);
 }
 
 }  // namespace

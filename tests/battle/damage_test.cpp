@@ -157,6 +157,17 @@ TEST_F(HpBarTest, HideOnFullShowsTheBarOnlyWhileHurtAndAlive) {
   }
 }
 
+TEST_F(HpBarTest, TheLifeDrawsItsShareOnItsBar) {
+  TestUnit& unit = makeUnit(UnitSpec("unit").hp(100).spawn(false));
+  unit.getComponent<LifeBigNumber>()->hpBar = engine::Ref<HpBar>(makeBar(true, false));
+  unit.setData(assetOf(UnitSpec().hp(100)));
+  EXPECT_FLOAT_EQ(slider->value, 1);
+  EXPECT_FALSE(holder->activeSelf()) << "full, hidden";
+  unit.life()->reduceHp(BigNumber(25));
+  EXPECT_FLOAT_EQ(slider->value, 0.75f);
+  EXPECT_TRUE(holder->activeSelf());
+}
+
 TEST_F(HpBarTest, ATweenRestartsFromTheSlidersValue) {
   HpBar& bar = makeBar(false, true);
   bar.setValue(0.5f);

@@ -6,6 +6,7 @@
 #include "battle/DamageableModule.h"
 #include "battle/LifeBigNumber.h"
 #include "battle/support/UnitFakes.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/testing/ForceRandom.h"
 
@@ -85,6 +86,8 @@ TEST_F(WeaponTest, HitsWithinHalfASecondShareOneCritRoll) {
   stepSeconds(0.6f);
   weapon.dealDamageTo(&a);
   ASSERT_TRUE(attacker.dealt.back().isCrit());
+  attacker.life()->setHp(BigNumber::zero);  // dies and is spawned again at once
+  ASSERT_EQ(attacker.deaths, 1);
   attacker.setData(assetOf(UnitSpec("attacker").attack(10).critRate(0.5f).critDamage(1)));
   engine::testing::forceRandom({0.9f});
   weapon.dealDamageTo(&a);
@@ -127,6 +130,25 @@ TEST_F(WeaponTest, TaggedCollidersEnteringTheWeaponAreHitAndReportedOnExit) {
   enemy.object().setActive(false);  // pooled
   step();
   EXPECT_EQ(weapon.lost, (std::vector<IDamageable*>{&enemy}));
+}
+
+TEST_F(WeaponTest, AnImmediateRebuildTellsTheWeaponAfterTheStatChanged) {
+  TestUnit& unit = makeUnit(UnitSpec("unit").attackSpeed(2));
+  unit.dynamicAttackSpeed = 1;
+  unit.attackerModule()->rebuildStat(0, WeaponStatType::AttackSpeed, false);
+  EXPECT_TRUE(weaponOf(unit).updatedSpeeds.empty());
+  unit.dynamicAttackSpeed = 0.5f;
+  unit.attackerModule()->rebuildStat(0, WeaponStatType::AttackSpeed, true);
+  unit.attackerModule()->rebuildStat(0, static_cast<WeaponStatType>(99), true);
+  EXPECT_EQ(weaponOf(unit).updatedSpeeds, (std::vector<float>{3, 3})) << "also for a type the table lacks";
+}
+
+TEST_F(WeaponTest, WeaponsBeyondTheAssetsEntriesAreLoggedAndStayIdle) {
+  TestUnit& unit = makeUnit(UnitSpec("twoGuns"), [](TestUnit& u) {
+    engine::SceneObject::create("Spare", u.object().transform().find("Attacker"))->addComponent<TestWeapon>();
+  });
+  EXPECT_EQ(unit.attackerModule()->weaponCount(), 1);
+  EXPECT_EQ(log().expect(engine::LogLevel::Error, "'twoGuns' has 2 weapons for 1 configured"), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "battle/DamageableModule.h"
 #include "battle/LifeBigNumber.h"
 #include "battle/MovementModule.h"
+#include "battle/Register.h"
 #include "battle/TargetCollisionDectector2D.h"
 #include "engine/io/Resources.h"
 #include "engine/world/CircleCollider2D.h"
@@ -19,6 +20,7 @@ void addTrigger(engine::SceneObject& object, float radius) {
 
 void UnitFixture::SetUp() {
   BattleFixture::SetUp();
+  registerBattle();
   engine::Resources::registerTemplate(std::string(TestUnit::modelKey), [](engine::SceneObject& root) {
     root.addComponent<RecordingModelPlayer>();
     root.addComponent<FakeSortingPart>();

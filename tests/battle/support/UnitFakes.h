@@ -18,6 +18,7 @@
 #include "battle/units/ISortingOrderTarget.h"
 #include "data/config/CombatantAsset.h"
 #include "engine/core/Math.h"
+#include "engine/world/Collider2D.h"
 
 namespace game::testing {
 
@@ -98,6 +99,8 @@ struct TestUnit : Combatant {
   }
 
   using Combatant::tickFrame;
+  void onTriggerEnterHook(engine::Collider2D& collider) override { note("probe enter " + collider.object().name()); }
+  void onTriggerExitHook(engine::Collider2D& collider) override { note("probe exit " + collider.object().name()); }
 
  protected:
   void initOnce() override {
@@ -114,7 +117,10 @@ struct TestUnit : Combatant {
 struct TestWeapon : WeaponBigNumber {
   int attacks = 0;
   std::vector<IDamageable*> found, lost;
+  /// The attack speed each onStatUpdated saw.
+  std::vector<float> updatedSpeeds;
   using WeaponBigNumber::tickAttackTimer;
+  void onStatUpdated(WeaponStatType) override { updatedSpeeds.push_back(statSet().stat.attackSpeed.value()); }
 
  protected:
   void attack() override { ++attacks; }
