@@ -50,6 +50,7 @@ Projectile& Projectile::setMovementDirectionNormalized(engine::Vector3 direction
 void Projectile::shootTo(IDamageable& target) {
   engine::Transform* center = target.centerPoint();
   targetPoint = engine::Ref<engine::Transform>(center ? *center : target.context());
+  hasTarget_ = true;
   if (WeaponBigNumber* shooter = weapon.get()) transform().setPosition(shooter->anchorPoint().position());
   aimAtTarget();
   if (willLookAtTarget) updateHeadDirection();
@@ -82,10 +83,11 @@ void Projectile::moveStep() {
 
 void Projectile::aimAtTarget() {
   WeaponBigNumber* shooter = weapon.get();
-  const engine::Transform* target = targetPoint.get();
+  // A target gone from the map leaves the point where it was last.
+  if (const engine::Transform* target = targetPoint.get()) lastTargetPosition_ = target->position();
   movDirectionNormalized = engine::Vector3::zero();
-  if (shooter && target) {
-    const engine::Vector3 d = target->position() - shooter->anchorPoint().position();
+  if (shooter && hasTarget_) {
+    const engine::Vector3 d = lastTargetPosition_ - shooter->anchorPoint().position();
     const float length = d.magnitude();
     if (length > minAimLength) movDirectionNormalized = d / length;
   }

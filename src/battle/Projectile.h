@@ -99,6 +99,8 @@ class Projectile : public engine::Behaviour {
   void recycle();
 
   float templateLifeTime_ = 0;
+  bool hasTarget_ = false;
+  engine::Vector3 lastTargetPosition_{};
 };
 
 }  // namespace game
