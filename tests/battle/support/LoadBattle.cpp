@@ -65,8 +65,9 @@ WeaponRanged& addRanged(engine::SceneObject& root, const engine::Asset<engine::T
   return weapon;
 }
 
-// Shooters fire 3 projectiles 2.5 times a second and knock back what they hit.
-constexpr WeaponSpec shooterWeapon{.attack = 1, .attackSpeed = 2.5f, .knockback = 3, .projectileCount = 3,
+// Shooters fire 3 projectiles 2.3 times a second, which keeps about 300 in flight, and knock back
+// what they hit.
+constexpr WeaponSpec shooterWeapon{.attack = 1, .attackSpeed = 2.3f, .knockback = 3, .projectileCount = 3,
                                    .projectileSpeed = load::projectileSpeed, .projectileDuration = 3};
 
 }  // namespace
