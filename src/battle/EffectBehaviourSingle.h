@@ -85,6 +85,7 @@ class EffectBehaviourSingle : public engine::Behaviour {
   /// Holder-wide permission for automatic re-activation; an empty validator restores the default
   /// (true).
   virtual EffectBehaviourSingle& setGlobalValidate(TzCallback<bool> validator) {
+    hasGlobalValidator_ = static_cast<bool>(validator);
     globalValidator_ = validator ? std::move(validator) : TzCallback<bool>(answerTrue);
     return *this;
   }
@@ -175,7 +176,7 @@ class EffectBehaviourSingle : public engine::Behaviour {
     const TimedEffect* e = getEffectSingle(type);
     return e ? e->stackedLayers() : 0;
   }
-  /// Types with an effect, in the order of first use.
+  /// How many types have an effect so far.
   std::size_t effectCount() const { return usedCount_; }
 
   // ---- Per frame --------------------------------------------------------------------------------
@@ -187,7 +188,9 @@ class EffectBehaviourSingle : public engine::Behaviour {
     for (std::size_t i = 0; i < usedCount_; ++i) {
       TimedEffect& effect = *effectTable_[firstUse_[i]];
       effect.onFrame();
-      if (globalValidator_() && effect.isCooldownFinished() && effect.localValidator()()) effect.activate();
+      // The default validators answer without a call: an idle effect costs a few comparisons.
+      if ((!hasGlobalValidator_ || globalValidator_()) && effect.isCooldownFinished() && effect.validateLocally())
+        effect.activate();
     }
   }
 
@@ -214,6 +217,7 @@ class EffectBehaviourSingle : public engine::Behaviour {
   std::size_t usedCount_ = 0;
   Callback effectActivationChangedCallback_;
   TzCallback<bool> globalValidator_ = answerTrue;
+  bool hasGlobalValidator_ = false;
   std::optional<TimedEffect> outsider_;
 };
 

@@ -65,6 +65,7 @@ TimedEffect& TimedEffect::setGrowing(float growingSpeed) {
 }
 
 TimedEffect& TimedEffect::setLocalValidator(TzCallback<bool> validator) {
+  hasLocalValidator_ = static_cast<bool>(validator);
   localValidator_ = validator ? std::move(validator) : answerFalse;
   return *this;
 }

@@ -125,6 +125,8 @@ class TimedEffect {
   const std::optional<TimedEffectGate>& sequentialEffect() const { return sequentialEffect_; }
   bool isActivating() const { return value_ > 0; }
   bool isCooldownFinished() const { return cooldown_ <= 0; }
+  /// The local validator's answer; the default's (false) without a call.
+  bool validateLocally() const { return hasLocalValidator_ && localValidator_(); }
   /// The end time of something lasting duration from now on this effect's clock; a negative
   /// duration never ends (BattleSession::endlessEffectTime).
   float getEffectEndTime(float duration) const;
@@ -148,6 +150,7 @@ class TimedEffect {
   int stackedLayers_ = 0;
   int id_ = 0;
   bool isEnabled_ = false;
+  bool hasLocalValidator_ = false;
   EffectStat effectStat_;
   TzGetter<float> timeGetter_;
   TzGetter<float> deltaTimeGetter_;

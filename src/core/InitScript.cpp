@@ -13,6 +13,7 @@
 #include "data/OnlineTimeTracker.h"
 #include "data/QuestData.h"
 #include "data/RelicProgressData.h"
+#include "data/RewardPackPeriod.h"
 #include "data/SpellTextHelper.h"
 #include "data/StageProgressData.h"
 #include "data/StaminaStore.h"
@@ -50,7 +51,7 @@ StartupTable StartupTable::game() {
   //   thirdParties: cloud storage, then analytics.
   t.dataStores.push_back(&GameSettings::init);
   t.dataStores.push_back(&StaminaStore::init);
-  // (the reward-pack period comes here)
+  t.dataStores.push_back(&RewardPackPeriod::init);
   t.dataStores.push_back([] {
     DateTimeTracker::init();
     OnlineTimeTracker::instance();  // moves "today" on at midnight on every screen

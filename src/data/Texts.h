@@ -346,4 +346,35 @@ inline constexpr std::string_view rewardPackageMissing = "RewardService: no pack
 inline constexpr std::string_view traceReward = "reward";
 inline constexpr std::string_view tracePay = "pay";
 
+// ---- reward timers and calculators ----
+
+/// The first launch's date and time: the start of the reward-pack period.
+inline constexpr std::string_view rewardPackPeriodStartKey = "RewardPack.PeriodStart";
+/// Logged when a treasure's gold is asked for outside a battle.
+inline constexpr std::string_view treasureNoMainPlayer = "TreasureRewardCalculator: no main player; the treasure pays 0 gold";
+
+// ---- attendance and passes ----
+
+/// {0} the attendance event's member name: its start date and its last claim date.
+inline constexpr std::string_view attendanceStartKeyFormat = "Attendance.Start.{0}";
+inline constexpr std::string_view attendanceLastClaimKeyFormat = "Attendance.LastClaim.{0}";
+/// The reward index claimed in a season: {0} the event's member name, {1} the season number.
+inline constexpr std::string_view attendanceClaimedKeyFormat = "Attendance.Claimed.{0}.{1}";
+inline constexpr std::string_view attendanceInitializedKey = "Attendance.Initialized";
+/// Logged with the event's member name when the lobby holds no asset for it.
+inline constexpr std::string_view attendanceAssetMissing = "AttendanceEventData: no attendance asset for ";
+/// Followed by a pass key: the flag that the pass was started once.
+inline constexpr std::string_view passInitializedPrefix = "Pass.Initialized.";
+
+// ---- black market ----
+
+/// The offer list (a JSON text), the bought slots (an int array), the rerolls left (an int) and
+/// the last show-up time (a date-time text).
+inline constexpr std::string_view blackMarketOffersKey = "BlackMarket.Offers";
+inline constexpr std::string_view blackMarketBoughtKey = "BlackMarket.Bought";
+inline constexpr std::string_view blackMarketRerollsKey = "BlackMarket.Rerolls";
+inline constexpr std::string_view blackMarketShowUpKey = "BlackMarket.ShowUp";
+/// Logged with the reason when the saved offer list cannot be used; a new list replaces it.
+inline constexpr std::string_view blackMarketOffersUnreadable = "BlackMarketData: the saved offer list is unusable, a new one is rolled: ";
+
 }  // namespace game::Texts

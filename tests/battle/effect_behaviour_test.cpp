@@ -12,6 +12,7 @@
 #include "battle/EffectBehaviourNonMarker.h"
 #include "battle/Register.h"
 #include "battle/Texts.h"
+#include "battle/support/BattleFixture.h"
 #include "core/ResourceLoader.h"
 #include "engine/core/Object.h"
 #include "engine/io/Resources.h"
@@ -284,6 +285,30 @@ TEST_F(EffectHolderTest, TemplateGivesAnEmptyNonMarkerHolder) {
   // Every marker of the marker-showing kinds has a template.
   unit->addComponent<EffectBehaviourHeroPassive>().applyEffect(HeroPassiveEffectType::Freeze, 1, 1);
   EXPECT_TRUE(log().unclaimed().empty());
+}
+
+// On the real battle clock: the effect's getters read the controller through a Ref, so once the
+// battle is gone the effect reads time 0 and stands still instead of reaching a destroyed controller.
+class EffectHolderInBattleTest : public testing::BattleFixture {};
+
+TEST_F(EffectHolderInBattleTest, EffectsFollowTheBattleClockAndStandStillWithoutIt) {
+  BattleController& controller = startBattle();
+  engine::Ref<engine::SceneObject> unit = engine::SceneObject::create("unit");
+  EffectBehaviourNonMarker& holder = unit->addComponent<EffectBehaviourNonMarker>();
+  holder.init();
+  holder.initEffectData(Knockback).setGrowing(-12);
+  stepFrames(6);
+  holder.applyEffect(Knockback, 10, 1);
+  EXPECT_FLOAT_EQ(holder.getEffectSingle(Knockback)->endTime(), controller.time + 1);
+  stepFrames(6);
+  holder.onGameFrame();
+  EXPECT_NEAR(holder.getEffectValue(Knockback), 10 - 12 * controller.deltaTime, 1e-4);
+
+  engine::destroyImmediate(controller.object());
+  const float left = holder.getEffectValue(Knockback);
+  holder.onGameFrame();
+  EXPECT_FLOAT_EQ(holder.getEffectValue(Knockback), left);
+  EXPECT_TRUE(holder.isActivating(Knockback));
 }
 
 }  // namespace

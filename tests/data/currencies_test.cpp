@@ -15,6 +15,7 @@
 #include "data/Currencies.h"
 #include "data/DataFixture.h"
 #include "data/DungeonTickets.h"
+#include "data/RewardPackPeriod.h"
 #include "data/StaminaStore.h"
 #include "data/SurvivalPassData.h"
 #include "data/Texts.h"
@@ -230,12 +231,15 @@ TEST_F(Currencies, GoldSavesEveryChangeInOneCommitAndReadsBackAfterARestart) {
   EXPECT_EQ(TestGold::value().unitIndex, held.unitIndex);
 }
 
-TEST_F(Currencies, TheStartUpTableSetsUpStaminaSecondAndTheCurrenciesInModuleOrder) {
+TEST_F(Currencies, TheStartUpTableSetsUpStaminaAndTheRewardPackThenTheCurrenciesInModuleOrder) {
   const StartupTable table = StartupTable::game();
-  ASSERT_GE(table.dataStores.size(), 2u);
+  ASSERT_GE(table.dataStores.size(), 4u);
   auto* const* second = table.dataStores[1].target<void (*)()>();
+  auto* const* third = table.dataStores[2].target<void (*)()>();
   ASSERT_NE(second, nullptr);
+  ASSERT_NE(third, nullptr);
   EXPECT_EQ(*second, &StaminaStore::init);
+  EXPECT_EQ(*third, &RewardPackPeriod::init);
   // The currencies' places among the fifteen modules, in order (the others stand between them).
   const std::vector<IStartupModule*> currencies = {
       &DiamondResource::instance(), &CoinResource::instance(),     &GoldenKeyResource::instance(),

@@ -45,7 +45,7 @@ expect 2 "cannot create" -- --headless --frames 1 --data-dir a-file/below
 expect 2 "is a folder, not a file" -- --headless --frames 1 --input-script "$out"
 expect 2 "--dt needs a number >= 0.0001" -- --headless --frames 1 --dt 0.00001
 /usr/bin/python3 -c "print('frame 1 wiggle ' + 'x' * 5000)" > long.script
-got=$(timeout 30 "$game" --headless --input-script long.script 2>&1)
+got=$(timeout 30 "$game" --headless --input-script long.script --data-dir "$out/data" 2>&1)
 [[ ${#got} -lt 400 && "$got" == *"..."* ]] || { echo "FAIL: a long bad line is quoted whole: ${#got} bytes"; failures=$((failures + 1)); }
 got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 "$game" --frames 1 --data-dir "$out/data" 2>&1)
 rc=$?

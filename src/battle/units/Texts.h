@@ -1,0 +1,46 @@
+#pragma once
+// Fixed texts of the battle units and map: stage pictures, their log lines and trace kinds;
+// material property names, error prefixes and model path parts of the unit and building models.
+#include <string_view>
+
+#include "core/ResourcePaths.h"
+#include "platform/Texts.h"
+
+namespace game::Texts {
+
+// --- Stage pictures ---
+/// An image id starting with this character names a built-in picture (the rest of the id).
+inline constexpr std::string_view stageImageBuiltInMarker = "@";
+/// The folder of stage pictures: the resource folder of the built-in ones and, under the app's
+/// data folder, where stored picture files lie.
+inline constexpr std::string_view stageImageFolder = ResourcePaths::backgroundImages;
+inline constexpr std::string_view stageImageExtension = ".png";
+/// Cloud paths of stage pictures start with the cloud store's folder prefix.
+inline constexpr std::string_view stageImageRemotePrefix = cloudFolderPrefix;
+inline constexpr std::string_view stageImageStored = "[BackgroundImageLoader] showing the stored picture ";  // then the id
+inline constexpr std::string_view stageImageMissing = "[BackgroundImageLoader] picture not stored, asking the cloud store: ";  // then the id
+/// Trace kind of each picture asked of the cloud store (fields: remote path, save path).
+inline constexpr std::string_view traceStageImageDownload = "stage-image.download";
+
+// --- Battle camera ---
+inline constexpr std::string_view cameraNoBattleClock = "the battle clock is not running; the camera goes to its target at once";
+inline constexpr std::string_view cameraNoCamera = "no camera to move; the move ends at once";
+
+// --- Unit and building models ---
+/// The material colour a unit's hit flash tints: the tint every model drawn as sprites shows.
+inline constexpr std::string_view unitTintProperty = "_Color";
+/// The material colour the hero's hit flash darkens.
+inline constexpr std::string_view unitDarkColorProperty = "_Black";
+/// Error lines of a unit model's or a building model's animation that could not be started.
+inline constexpr std::string_view characterAnimationError = "Character animation: ";
+inline constexpr std::string_view buildingAnimationError = "Building animation: ";
+/// The cause in those lines, after the animation's name.
+inline constexpr std::string_view animationMissing = " is not an animation of skeleton ";
+
+/// Building model paths: [folder, type, grade] for the barracks and the wall, [map folder,
+/// folder, type, grade] for the other buildings. The folder is the one ResourceLoader keeps
+/// building models in.
+inline constexpr std::string_view buildingModelFolder = ResourcePaths::buildingModels;
+inline constexpr std::string_view buildingModelMapFolder = "Map";
+
+}  // namespace game::Texts
