@@ -60,9 +60,13 @@ void Projectile::shootTo(engine::Vector3 /*position*/) {}
 
 void Projectile::awake() { templateLifeTime_ = lifeTime; }
 
-void Projectile::onEnable() { BattleSession::registerFrameCallback<&Projectile::tickFrame>(*this); }
+// Projectiles come and go all the time: the handle removes the callback without a lookup.
+void Projectile::onEnable() { frameCallback_ = BattleSession::registerFrameCallback<&Projectile::tickFrame>(*this); }
 
-void Projectile::onDisable() { BattleSession::unregisterFrameCallback<&Projectile::tickFrame>(*this); }
+void Projectile::onDisable() {
+  BattleSession::unregisterFrameCallback(frameCallback_);
+  frameCallback_ = {};
+}
 
 void Projectile::tickFrame() {
   const float dt = BattleSession::deltaTimeGetter()();
