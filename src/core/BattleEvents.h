@@ -76,7 +76,7 @@ struct OnBonusAssetAddedEvent {
 };
 
 struct FlagBuffEvent {
-  FlagAsset* asset{nullptr};
+  const FlagAsset* asset{nullptr};
 };
 
 struct HurtAlarmEvent {};

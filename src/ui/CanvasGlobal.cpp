@@ -139,6 +139,8 @@ void CanvasGlobal::showPopupGetDungeonTicket() { showPopup<Popup>(Texts::getDung
 
 engine::Ref<Popup> CanvasGlobal::showPopupLoadingBlocker() { return showPopup<Popup>(Texts::loadingBlockerId); }
 
+engine::Ref<Popup> CanvasGlobal::showPopupLevelUpUpgradeSkill() { return showPopup<Popup>(Texts::levelUpUpgradeSkillId); }
+
 engine::Transform* CanvasGlobal::instanceTransform() {
   CanvasGlobal* global = instance();
   return global ? global->canvasTransform.get() : nullptr;

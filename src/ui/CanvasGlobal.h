@@ -74,6 +74,9 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   void showTutorialSummonHero();
   void showPopupGetDungeonTicket();
   engine::Ref<Popup> showPopupLoadingBlocker();
+  /// The level-up card popup of the battle, under its custom id; the in-battle queue completes its
+  /// step when the popup closes.
+  engine::Ref<Popup> showPopupLevelUpUpgradeSkill();
 
   /// The transform of the singleton's canvasTransform (nullptr without a canvas).
   static engine::Transform* instanceTransform();

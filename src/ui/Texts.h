@@ -24,6 +24,8 @@ inline constexpr std::string_view dialogTwoButtonId = "DialogTwoButton";
 inline constexpr std::string_view tutorialSummonHeroId = "TutorialSummonHero";
 inline constexpr std::string_view getDungeonTicketId = "PopupGetDungeonTicket";
 inline constexpr std::string_view loadingBlockerId = "PopupLoadingBlocker";
+/// The battle's level-up card popup registers its template under this id.
+inline constexpr std::string_view levelUpUpgradeSkillId = "PopupLevelUpUpgradeSkill";
 
 /// Objects of the global canvas.
 inline constexpr std::string_view canvasGlobalName = "CanvasGlobal";

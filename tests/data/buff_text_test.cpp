@@ -60,6 +60,12 @@ TEST_F(BuffTextTest, TargetKeys) {
       ASSERT_EQ(BTF::withTargetKey(entity, stat, [](std::string_view k) { return std::string(k); }),
                 BTF::buildTargetKey(entity, stat));
     }
+
+  // The in-place key of the hot lookups is the built text, for the longest member names too.
+  BTF::KeyBuffer buffer;
+  EXPECT_EQ(buffer.build(E::Building, S::WeaponSwingSpeed, B::BotUmbrella, C::EnemyAttackBuilding),
+            BTF::buildTargetKey(E::Building, S::WeaponSwingSpeed, B::BotUmbrella, C::EnemyAttackBuilding));
+  EXPECT_EQ(buffer.build(E::Hero, S::Atk, C::ReduceCurrentHp), "HeroAtkReduceCurrentHp") << "the buffer is reused";
 }
 
 TEST_F(BuffTextTest, KeyBuilders) {

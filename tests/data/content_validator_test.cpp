@@ -133,6 +133,11 @@ TEST_F(ContentValidatorTest, EachRuleOnASmallChange) {
          c.listProductPackage.clear();
        }, "config/listHero.json", "",
        "no hero with id 1"},
+      {"no pet of kind Pet: the battle's pets would spawn without data", [](ContentSet& c, ContentRules&) {
+         for (std::size_t i = 0; i < c.listPetAsset.size(); ++i)
+           if (c.listPetAsset[i]->equipmentType == WeaponSlotType::Pet)
+             edit(c.listPetAsset, i).equipmentType = WeaponSlotType::MeleeWeapon;
+       }, "config/listPetAsset.json", "", "no pet of equipment type Pet"},
       {"a grade the black market draws without a relic", [](ContentSet& c, ContentRules&) {
          for (std::size_t i = 0; i < c.listRelic.size(); ++i)
            if (c.listRelic[i]->grade == QualityGrade::Epic) edit(c.listRelic, i).grade = QualityGrade::Mythic;

@@ -6,6 +6,8 @@ namespace game {
 
 class BotAttackEnemy : public Combatant {
  public:
+  /// Rebuilds its stats from the ledger (a card or a building upgrade changed them).
+  virtual void updateAllStat() {}
   /// Leaves the controller's list of fighting bots.
   void die() override;
 };

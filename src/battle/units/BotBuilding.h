@@ -25,6 +25,14 @@ class BotBuilding : public engine::Behaviour {
     return static_cast<std::size_t>(
         std::count_if(listBot_->begin(), listBot_->end(), [](const engine::Ref<Bot>& b) { return b.get() != nullptr; }));
   }
+  /// Every living bot of the class rebuilds its stats from the ledger.
+  static void updateAllStatBots() {
+    if (!listBot_.has()) return;
+    for (const engine::Ref<Bot>& b : *listBot_)
+      if (Bot* bot = b.get()) bot->updateAllStat();
+  }
+  /// Heals the building to full.
+  virtual void recoveryFullHp() {}
   /// Whether the list holds a bot that still exists.
   static bool hasLivingBot() {
     if (!listBot_.has()) return false;

@@ -4,6 +4,10 @@
 
 namespace game {
 
-class BotCarpenter : public Combatant {};
+class BotCarpenter : public Combatant {
+ public:
+  /// Rebuilds its stats from the ledger (a card or a building upgrade changed them).
+  virtual void updateAllStat() {}
+};
 
 }  // namespace game

@@ -4,6 +4,10 @@
 
 namespace game {
 
-class BotZideradev : public Combatant {};
+class BotZideradev : public Combatant {
+ public:
+  /// Rebuilds its stats from the ledger (a card or a building upgrade changed them).
+  virtual void updateAllStat() {}
+};
 
 }  // namespace game

@@ -5,6 +5,9 @@
 
 namespace game {
 
-class BuildingArcher : public BotBuilding<BuildingArcher, BotArcher> {};
+class BuildingArcher : public BotBuilding<BuildingArcher, BotArcher> {
+ public:
+  static void updateAllStatBotArcher() { updateAllStatBots(); }
+};
 
 }  // namespace game

@@ -5,6 +5,9 @@
 
 namespace game {
 
-class BuildingCarpenter : public BotBuilding<BuildingCarpenter, BotCarpenter> {};
+class BuildingCarpenter : public BotBuilding<BuildingCarpenter, BotCarpenter> {
+ public:
+  static void updateAllStatBotCarpenter() { updateAllStatBots(); }
+};
 
 }  // namespace game

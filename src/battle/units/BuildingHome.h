@@ -10,6 +10,8 @@ class BuildingHome : public engine::Behaviour {
   static BuildingHome* instance();
   /// The missing share of the home's maximum hit points (0 at full health, 1 at none).
   virtual float getLostHpPercent() const { return 0; }
+  /// Heals the home to full.
+  virtual void recoveryFullHp() {}
 
  protected:
   void awake() override;

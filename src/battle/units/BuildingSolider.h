@@ -5,6 +5,9 @@
 
 namespace game {
 
-class BuildingSolider : public BotBuilding<BuildingSolider, BotSolider> {};
+class BuildingSolider : public BotBuilding<BuildingSolider, BotSolider> {
+ public:
+  static void updateAllStatBotSoliders() { updateAllStatBots(); }
+};
 
 }  // namespace game

@@ -5,6 +5,9 @@
 
 namespace game {
 
-class BuildingZideradev : public BotBuilding<BuildingZideradev, BotZideradev> {};
+class BuildingZideradev : public BotBuilding<BuildingZideradev, BotZideradev> {
+ public:
+  static void updateAllStatBotZideradev() { updateAllStatBots(); }
+};
 
 }  // namespace game

@@ -20,6 +20,8 @@ class Hero : public Combatant {
   virtual void recoveryHpWhenBotDie();
   /// The share of the maximum hp the hero regains for each lost bot; 0 in the base.
   virtual float botLossRecoveryPercent() const { return 0; }
+  /// Pauses the battle and runs the resurrection countdown, then restores the hero with hpRevive.
+  virtual void revive(float hpRevive) { (void)hpRevive; }
 
  protected:
   void awake() override;

@@ -177,6 +177,8 @@ class Validator {
       if (t->hasRight) see(t->talentRight, "talentRight");
     }
     if (!hasHero(1)) add(listFile("listHero"), "", "no hero with id 1, the hero every player starts with");
+    if (!findFirst(c_.listPetAsset, [](const PetAsset& p) { return p.equipmentType == WeaponSlotType::Pet; }))
+      add(listFile("listPetAsset"), "", "no pet of equipment type Pet, whose data the battle gives its pets");
     for (std::size_t i = 0; i < c_.listHeroUnlockingAsset.size(); ++i)
       if (const auto* u = c_.listHeroUnlockingAsset[i].get(); u && !hasHero(u->heroId))
         add(listFile("listHeroUnlockingAsset"), ptr("", i, "heroId"), "no hero with id " + std::to_string(u->heroId));

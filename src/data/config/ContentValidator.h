@@ -1,8 +1,9 @@
 #pragma once
 // validateContent: the findings of a loaded content set, each naming file, pointer and reason.
 // The rules: every id reference resolves and ids are unique where lookups go by id; hero 1
-// exists; the grades the chests and the black market draw each have a hero and a relic; each
-// building type the screens show has an asset with an icon per grade; the scheduler's extra rows
+// exists; the pet list has a pet of equipment type Pet; the grades the chests and the black
+// market draw each have a hero and a relic; each building type the screens show has an asset
+// with an icon per grade; the scheduler's extra rows
 // exist; prices are sound; no reward list carries RedBean and no validated list HeroSkin or a
 // random equipment stone; condition values are above 0; quizzes are answerable; daily-shop limits
 // fit; description formats have a value per placeholder. The content's placeholder values follow

@@ -12,10 +12,7 @@
 
 namespace game::testing {
 
-
-void BattleFixture::SetUp() {
-  Fixture::SetUp();
-  battleJournal().clear();
+BattleScene buildBattleScene() {
   auto set = std::make_shared<ContentSet>();
   for (int stageId : {1, 2}) {
     auto stage = std::make_shared<StageAsset>();
@@ -25,7 +22,7 @@ void BattleFixture::SetUp() {
         ResourceLoader::joinPath({ResourcePaths::stageMaps, ResourceLoader::detail::stageMapName(stageId)}),
         [](engine::SceneObject& root) { root.addComponent<FakeStageMap>(); });
   }
-  for (int id : {enemyA, enemyB}) {
+  for (int id : {BattleScene::enemyA, BattleScene::enemyB}) {
     auto enemy = std::make_shared<EnemyAsset>();
     enemy->setId(id);
     set->listEnemy.push_back(enemy);
@@ -40,13 +37,24 @@ void BattleFixture::SetUp() {
   ContentLoader::useContent(set);
   TimedRewardScheduler::lateInit();
 
-  gameplay = engine::SceneObject::create("Gameplay");
-  enemies = engine::SceneObject::create("Enemies");
+  BattleScene scene;
+  scene.gameplay = engine::SceneObject::create("Gameplay");
+  scene.enemies = engine::SceneObject::create("Enemies");
   IngameResourceHolder& holder = engine::SceneObject::create("Holder")->addComponent<IngameResourceHolder>();
-  holder.gameplayContainer = engine::Ref<engine::Transform>(gameplay->transform());
-  holder.enemyContainer = engine::Ref<engine::Transform>(enemies->transform());
-  player = &engine::SceneObject::create("Player")->addComponent<FakePlayerMain>();
+  holder.gameplayContainer = engine::Ref<engine::Transform>(scene.gameplay->transform());
+  holder.enemyContainer = engine::Ref<engine::Transform>(scene.enemies->transform());
+  scene.player = &engine::SceneObject::create("Player")->addComponent<FakePlayerMain>();
   BattleSession::setStageInfo(StageProgressData::getStageInfo(0));
+  return scene;
+}
+
+void BattleFixture::SetUp() {
+  Fixture::SetUp();
+  battleJournal().clear();
+  const BattleScene scene = buildBattleScene();
+  gameplay = scene.gameplay;
+  enemies = scene.enemies;
+  player = scene.player;
 }
 
 void BattleFixture::TearDown() {

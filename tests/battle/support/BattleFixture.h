@@ -67,6 +67,19 @@ struct Heard : IEventListener<E> {
   }
 };
 
+/// The battle scene as the battle tests and benchmarks use it: a small content set (two stages,
+/// two enemies), the scene's holder with its containers, templates for the stage maps, enemies
+/// and the weapon pickup, and the main player. Built on the current engine.
+struct BattleScene {
+  /// Enemy ids the content holds.
+  static constexpr int enemyA = 7;
+  static constexpr int enemyB = 8;
+  engine::Ref<engine::SceneObject> gameplay;
+  engine::Ref<engine::SceneObject> enemies;
+  FakePlayerMain* player = nullptr;
+};
+BattleScene buildBattleScene();
+
 class BattleFixture : public engine::testing::Fixture {
  protected:
   void SetUp() override;
@@ -79,8 +92,8 @@ class BattleFixture : public engine::testing::Fixture {
   FakeHero& makeHero(engine::Vector3 position);
   FakeHome& makeHome(engine::Vector3 position);
   /// Stage ids the content holds: 1 and 2; enemy ids: 7 and 8.
-  static constexpr int enemyA = 7;
-  static constexpr int enemyB = 8;
+  static constexpr int enemyA = BattleScene::enemyA;
+  static constexpr int enemyB = BattleScene::enemyB;
 
   engine::Ref<engine::SceneObject> gameplay;
   engine::Ref<engine::SceneObject> enemies;

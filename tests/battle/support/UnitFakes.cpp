@@ -66,7 +66,10 @@ TestUnit& UnitFixture::makeUnit(const UnitSpec& spec, const std::function<void(T
   engine::Ref<engine::SceneObject> attacker = engine::SceneObject::create("Attacker", &root->transform());
   attacker->addComponent<AttackerModule>().listTargetTag = std::make_shared<TargetTagList>(spec.targetTags_);
   engine::Ref<engine::SceneObject> weapon = engine::SceneObject::create("Weapon", &attacker->transform());
-  weapon->addComponent<TestWeapon>();
+  if (spec.addWeapon_)
+    spec.addWeapon_(*weapon);
+  else
+    weapon->addComponent<TestWeapon>();
   if (spec.weaponRadius_ > 0) addTrigger(*weapon, spec.weaponRadius_);
 
   if (spec.detectorRadius_ > 0) {

@@ -200,6 +200,11 @@ struct UnitSpec {
     spawn_ = std::move(v);
     return *this;
   }
+  /// Puts the weapon on the unit's weapon object; a TestWeapon when not set.
+  UnitSpec& weapon(std::function<void(engine::SceneObject&)> v) {
+    addWeapon_ = std::move(v);
+    return *this;
+  }
   std::string name_ = "unit";
   std::string tag_ = "Untagged";
   engine::Vector3 position_{};
@@ -217,6 +222,7 @@ struct UnitSpec {
   float weaponRadius_ = 0;
   float detectorRadius_ = 0;
   bool spawn_ = true;
+  std::function<void(engine::SceneObject&)> addWeapon_;
 };
 
 class UnitFixture : public BattleFixture {

@@ -1,0 +1,144 @@
+// The battle's worst frame (1 hero, 3 pets, 40 bots, 300 enemies, 300 projectiles in flight,
+// 1,100 trees): one Engine::step(1/120) of the headless battle, against the same objects and
+// colliders moved the same way by one plain behaviour, the engine's own floor for that scene.
+// Each reports its heap allocations per steady-state frame.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "battle/BattleController.h"
+#include "battle/support/BattleFixture.h"
+#include "battle/support/BattleLoad.h"
+#include "battle/support/LoadBattle.h"
+#include "battle/support/LoadScene.h"
+#include "core/Register.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/StaticRegistry.h"
+#include "engine/core/Time.h"
+#include "native/DesktopSdk.h"
+
+namespace {
+
+namespace load = game::testing::load;
+using game::testing::LoadShapes;
+
+constexpr float frameDelta = 1.f / 120;
+
+void reportAllocations(benchmark::State& state, long long before) {
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(benchAllocations() - before) /
+                                                      static_cast<double>(state.iterations()));
+}
+
+/// A headless engine of its own, with statics reset before and after.
+struct BenchEngine {
+  std::unique_ptr<engine::Engine> engine;
+  BenchEngine() {
+    engine::StaticRegistry::resetAll();
+    engine::log::setStderrEnabled(false);
+    engine::EngineConfig config;
+    config.testing = true;
+    config.seed = 1;
+    engine = std::make_unique<engine::Engine>(config);
+    engine->scenes().createEmpty("Bench");
+    load::setLayerMatrix();
+  }
+  ~BenchEngine() {
+    engine->shutdown();
+    engine.reset();
+    engine::StaticRegistry::resetAll();
+  }
+  void steps(int frames) {
+    for (int i = 0; i < frames; ++i) engine->step(frameDelta);
+  }
+};
+
+// ---- The engine's floor -------------------------------------------------------------------------
+
+/// Every per-frame move of the battle's scene in one behaviour: enemies walk in and go back to
+/// their ring, projectiles fly out from their shooters and start again at the end of their reach.
+class LoadMover final : public engine::Behaviour {
+ public:
+  struct Enemy {
+    engine::Transform* transform;
+    int index;
+  };
+  struct Shot {
+    engine::Transform* transform;
+    engine::Vector3 origin;
+    engine::Vector3 direction;
+  };
+  std::vector<Enemy> enemies;
+  std::vector<Shot> shots;
+
+  void update() override {
+    const float dt = engine::Time::deltaTime();
+    for (Enemy& e : enemies) {
+      const engine::Vector3 at = e.transform->position();
+      e.transform->setPosition(load::reachedBase(at) ? load::enemyRespawn(e.index)
+                                                     : at + load::towardsBase(at) * (load::enemySpeed * dt));
+    }
+    for (Shot& s : shots) {
+      engine::Vector3 at = s.transform->position() + s.direction * (load::projectileSpeed * dt);
+      const engine::Vector3 d = at - s.origin;
+      if (d.x * d.x + d.y * d.y > load::rangedReach * load::rangedReach) at = s.origin;
+      s.transform->setPosition(at);
+    }
+  }
+};
+
+void BM_EngineFrameSameObjects(benchmark::State& state) {
+  BenchEngine bench;
+  std::vector<engine::Vector3> shooters{load::heroPosition()};
+  LoadShapes::shooter(load::heroPosition());
+  for (int i = 0; i < load::bots; ++i) shooters.push_back(LoadShapes::shooter(load::botPosition(i)).transform().position());
+  for (int i = 0; i < load::pets; ++i) LoadShapes::pet(load::petPosition(i));
+  for (int i = 0; i < load::trees; ++i) LoadShapes::tree(load::treePosition(i));
+  LoadMover& mover = engine::SceneObject::create("Mover")->addComponent<LoadMover>();
+  for (int i = 0; i < load::enemies; ++i)
+    mover.enemies.push_back({&LoadShapes::enemy(load::enemyStart(i)).transform(), i});
+  for (int i = 0; i < load::projectiles; ++i) {
+    const engine::Vector3 origin = shooters[static_cast<std::size_t>(i) % shooters.size()];
+    const float angle = 2.39996323f * static_cast<float>(i);  // the golden angle: no two alike
+    engine::Transform& shot = LoadShapes::projectile().transform();
+    const engine::Vector3 direction{std::cos(angle), std::sin(angle), 0};
+    shot.setPosition(origin + direction * (load::rangedReach * static_cast<float>(i % 10) / 10.f));
+    mover.shots.push_back({&shot, origin, direction});
+  }
+  bench.steps(240);
+  const long long before = benchAllocations();
+  for (auto _ : state) bench.engine->step(frameDelta);
+  reportAllocations(state, before);
+}
+BENCHMARK(BM_EngineFrameSameObjects)->Unit(benchmark::kMillisecond);
+
+// ---- The battle ----------------------------------------------------------------------------------
+
+void BM_BattleFrame(benchmark::State& state) {
+  BenchEngine bench;
+  native::DesktopSdk::install();  // the pools' delayed returns wait on the start-up object
+  game::registerCore();
+  game::testing::buildBattleScene();
+  auto& controller = engine::SceneObject::create("BattleController")->addComponent<game::BattleController>();
+  for (int i = 0; i < 600 && controller.time <= 0; ++i) bench.engine->step(frameDelta);
+  game::testing::LoadBattle battle;
+  bench.steps(600);  // pools filled, every enemy on its way
+  const long long before = benchAllocations();
+  for (auto _ : state) bench.engine->step(frameDelta);
+  reportAllocations(state, before);
+  double inFlight = 0;
+  constexpr int samples = 120;
+  for (int i = 0; i < samples; ++i) {
+    bench.engine->step(frameDelta);
+    inFlight += game::testing::LoadBattle::projectilesInFlight();
+  }
+  state.counters["projectiles"] = inFlight / samples;
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

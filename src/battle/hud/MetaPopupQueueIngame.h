@@ -1,0 +1,49 @@
+#pragma once
+// MetaPopupQueueIngame: the battle's popup queue. Steps run one at a time in order, each when the
+// previous one completes. A popup step with pausing holds the battle by the Queue holder from the
+// moment its popup shows until that popup closes, and releases only that holder; a step without
+// pausing takes and releases nothing.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "core/AsyncRunner.h"
+#include "core/SingletonBehaviour.h"
+#include "core/TzCallback.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class Popup;
+
+class MetaPopupQueueIngame : public SingletonBehaviour<MetaPopupQueueIngame> {
+ public:
+  /// Opens the step's popup; an empty handle completes the step at once.
+  using Invoker = std::function<engine::Ref<Popup>()>;
+
+  /// Appends a step; it starts at once when the queue is idle.
+  void enqueue(std::shared_ptr<AsyncRunner> runner);
+  /// Appends a popup step. When its turn comes and showingPredicate (if any) allows it, the step
+  /// pauses the battle when withPausing, opens the popup and completes when the popup closes; a
+  /// refused predicate skips it.
+  void enqueue(Invoker invoker, bool withPausing, TzCallback<bool> showingPredicate = nullptr);
+  /// Closes the current step's popup, if any, and drops every waiting step.
+  void clean();
+
+  /// Steps waiting, the running one included.
+  int count() const { return static_cast<int>(steps_.size()) + (running_ ? 1 : 0); }
+
+ private:
+  void startNext();
+  void complete(std::uint64_t generation);
+
+  std::deque<std::shared_ptr<AsyncRunner>> steps_;
+  bool running_ = false;
+  /// Grows with every step started and with clean, so a late completion of a dropped step does
+  /// nothing.
+  std::uint64_t generation_ = 0;
+  engine::Ref<Popup> current_;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// BuildingBonFire: the bonfire of the running battle; the hero spawns at it and the pets around it.
+#include "engine/core/Object.h"
+
+namespace game {
+
+class BuildingBonFire : public engine::Behaviour {
+ public:
+  /// The bonfire of the running battle; null until one has woken.
+  static BuildingBonFire* instance();
+
+ protected:
+  void awake() override;
+  void onDestroy() override;
+};
+
+}  // namespace game
