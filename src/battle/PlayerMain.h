@@ -32,9 +32,6 @@ class PlayerMain : public Player {
   /// The hero's revive, then one more revive counted.
   void reviveHero() override;
 
-  /// The gold the stage is expected to pay; treasures and rewards scale from it.
-  BigNumber expectedGoldForStage;
-
  protected:
   void awake() override;
   void onDestroy() override;

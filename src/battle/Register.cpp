@@ -7,6 +7,7 @@
 #include "battle/EffectBehaviourNonMarker.h"
 #include "battle/EnemyPassiveEffectType.h"
 #include "battle/HeroPassiveEffectType.h"
+#include "battle/ItemIngameWave.h"
 #include "battle/Texts.h"
 #include "core/ResourceLoader.h"
 #include "core/ResourcePaths.h"
@@ -44,6 +45,7 @@ void registerBattle() {
       ResourceLoader::joinPath({ResourcePaths::shared, ResourcePaths::effectBehaviourNonMarker}),
       [](engine::SceneObject& root) { root.addComponent<EffectBehaviourNonMarker>().init(); });
   registerEffectMarkers();
+  engine::Resources::registerTemplate(std::string(Texts::waveItemTemplatePath), ItemIngameWave::buildTemplate, {.ui = true});
 }
 
 }  // namespace game
