@@ -12,7 +12,7 @@ class PlayerMain : public Player {
   /// The main ledger of the running battle; null until one has woken.
   static PlayerMain* instance();
 
-  /// The gold the stage is expected to pay; set by init.
+  /// The gold the stage is expected to pay, set by init; treasures and rewards scale from it.
   BigNumber expectedGoldForStage;
   /// Gold paid for each enemy killed; set by init, never below 1.
   BigNumber goldPerEnemy;

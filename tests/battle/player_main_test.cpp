@@ -115,6 +115,13 @@ TEST_F(PlayerMainTest, InitPutsTheHeroAtTheBonfireAfterTheRelicsThenThePets) {
   EXPECT_TRUE(main->isMain());
 }
 
+TEST_F(PlayerMainTest, TheBattleStartRunsInitOnce) {
+  startBattle();
+  EXPECT_EQ(main->listHero.size(), 1u);
+  EXPECT_TRUE(main->outterBuff.has_value());
+  EXPECT_EQ(main->goldPerEnemy, main->expectedGoldForStage * 0.004f) << "the session's stage 1";
+}
+
 TEST_F(PlayerMainTest, PetsFollowTheCountAndThePetLine) {
   struct Row {
     const char* why;
@@ -138,6 +145,8 @@ TEST_F(PlayerMainTest, PetsFollowTheCountAndThePetLine) {
     main->init();
     EXPECT_EQ(main->listPet.size(), r.pets) << r.why;
     EXPECT_EQ(main->listHero.size(), 1u) << r.why;
+    for (const engine::Ref<Pet>& pet : main->listPet)  // one drawn angle for all pets of one call
+      EXPECT_EQ(pet->transform().position(), main->listPet[0]->transform().position()) << r.why;
   }
 }
 

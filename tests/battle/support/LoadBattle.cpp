@@ -6,6 +6,7 @@
 #include "battle/DamageableModule.h"
 #include "battle/LifeBigNumber.h"
 #include "battle/MovementModule.h"
+#include "battle/Player.h"
 #include "battle/Projectile.h"
 #include "battle/TargetCollisionDectector2D.h"
 #include "battle/WeaponMelee.h"
@@ -14,6 +15,7 @@
 #include "battle/support/BattleLoad.h"
 #include "battle/support/LoadScene.h"
 #include "battle/support/WeaponFakes.h"
+#include "data/BuffKey.h"
 #include "data/config/CombatantAsset.h"
 #include "engine/core/Scene.h"
 
@@ -68,7 +70,96 @@ WeaponRanged& addRanged(engine::SceneObject& root, const engine::Asset<engine::T
 constexpr WeaponSpec shooterWeapon{.attack = 1, .attackSpeed = 2.5f, .knockback = 3, .projectileCount = 3,
                                    .projectileSpeed = load::projectileSpeed, .projectileDuration = 3};
 
+constexpr BuildingType botType = BuildingType::BotArcher;
+
+/// Tables as large as a late run's: every entry the units read, among as many the getters pass
+/// over (the relic table about 60 entries, the card table about 30).
+void fillLedger(Player& ledger) {
+  using E = BuffEntity;
+  using S = StatType;
+  BuffTable& relics = ledger.outterBuff.emplace();
+  BuffTable& cards = ledger.levelUpBuff;
+  for (int s = 1; s < 32; ++s) {
+    const auto stat = static_cast<S>(s);
+    relics.stack(BuffTextFormatter::buildTargetKey(E::Hero, stat), {1, 0.01f});
+    relics.stack(BuffTextFormatter::buildTargetKey(E::Building, stat, botType), {1, 0.01f});
+    cards.stack(BuffTextFormatter::buildTargetKey(E::Pet, stat), {0, 0.02f});
+  }
+  relics.stack(BuffTextFormatter::buildTargetKey(E::Building, S::Atk, BuildingType::Bot), {0, 0.1f});
+  relics.stack(BuffTextFormatter::buildTargetKey(E::Enemy, S::Knockback), {1, 0});
+  cards.stack(BuffTextFormatter::buildTargetKey(E::Hero, S::Atk, BuffConditionType::ReduceCurrentHp), {0, 0.05f});
+  cards.stack(BuffTextFormatter::buildTargetKey(E::Building, S::Atk, BuildingType::All), {0, 0.05f});
+}
+
 }  // namespace
+
+float LoadUnit::getDynamicAttackPoint(int) {
+  const Player* p = player();
+  if (!p) return 0;
+  switch (role) {
+    case LoadRole::Hero: return p->getHeroAttackRangeBuff().percent;
+    case LoadRole::Bot: return p->getBuildingAttackRangeBuff(botType).percent + p->getBotAttackBuff(botType).percent;
+    case LoadRole::Pet: return p->getPetAttackMeleeBuff().percent;
+    case LoadRole::Enemy: return 0;
+  }
+  return 0;
+}
+
+float LoadUnit::getDynamicAttackSpeed(int) {
+  const Player* p = player();
+  if (!p) return 0;
+  switch (role) {
+    case LoadRole::Hero: return p->getHeroAttackSpeedBuff().percent;
+    case LoadRole::Bot: return p->getBuildingAttackSpeedBuff(botType).percent;
+    case LoadRole::Pet: return p->getPetAttackSpeedBuff().percent;
+    case LoadRole::Enemy: return 0;
+  }
+  return 0;
+}
+
+float LoadUnit::getDynamicWeaponKnockback(int) {
+  const Player* p = player();
+  return p && role != LoadRole::Enemy ? p->getEnemyKnockBackForceBuff().value : 0;
+}
+
+float LoadUnit::getDynamicMaxHp() {
+  const Player* p = player();
+  if (!p) return 0;
+  if (role == LoadRole::Hero) return p->getHeroMaxHpBuff().percent;
+  return role == LoadRole::Bot ? p->getBuildingMaxHpBuff(botType).percent : 0;
+}
+
+float LoadUnit::getDynamicDefensePoint() {
+  const Player* p = player();
+  if (!p) return 0;
+  if (role == LoadRole::Hero) return p->getHeroDefenseBuff().percent;
+  return role == LoadRole::Bot ? p->getBuildingDefenseBuff(botType).percent : 0;
+}
+
+float LoadUnit::getDynamicDamageReduction() {
+  const Player* p = player();
+  return p && role == LoadRole::Hero ? p->getHeroDmgReduction().value : 0;
+}
+
+float LoadUnit::getExtraTargetingDamageBuff(IDamageable*) {
+  const Player* p = player();
+  if (!p) return 0;
+  switch (role) {
+    case LoadRole::Hero: return p->getHeroAttackRangeBuff().percent;
+    case LoadRole::Bot: return p->getBotAttackBuff(botType).percent;
+    case LoadRole::Pet: return p->getPetAttackMeleeBuff().percent;
+    case LoadRole::Enemy: return 0;
+  }
+  return 0;
+}
+
+float LoadUnit::getExtraReceivingDamageBuff(IAttacker*) {
+  // An enemy takes more from the player's side as its relics raise enemy damage taken.
+  const Player* p = player();
+  if (!p) return 0;
+  if (role == LoadRole::Enemy) return p->getOutterBuffValue(BuffEntity::Enemy, StatType::DmgTaken).percent;
+  return role == LoadRole::Bot ? p->getBotReflectDamageBuff(botType).percent : 0;
+}
 
 void LoadEnemy::tickFrame() {
   LoadUnit::tickFrame();
@@ -89,6 +180,7 @@ void LoadTree::init(float hp) {
 
 LoadBattle::LoadBattle() {
   load::setLayerMatrix();
+  if (Player* ledger = Combatant::player()) fillLedger(*ledger);
   projectile = registerProjectile("test/load/projectile", {.radius = load::projectileRadius,
                                                            .layer = load::projectileLayer,
                                                            .updateMovDirOnFrame = true,
@@ -98,6 +190,7 @@ LoadBattle::LoadBattle() {
 
   engine::SceneObject& heroShape = LoadShapes::shooter(load::heroPosition());
   LoadShooter& hero = equip<LoadShooter>(heroShape, enemyTag);
+  hero.role = LoadRole::Hero;
   WeaponRanged& heroWeapon = addRanged(heroShape, projectile);
   heroWeapon.isProjectileExplosion = true;
   heroWeapon.explosionPooling.templateAsset = explosion;
@@ -106,12 +199,14 @@ LoadBattle::LoadBattle() {
   for (int i = 0; i < load::bots; ++i) {
     engine::SceneObject& shape = LoadShapes::shooter(load::botPosition(i));
     LoadShooter& bot = equip<LoadShooter>(shape, enemyTag);
+    bot.role = LoadRole::Bot;
     addRanged(shape, projectile);
     bot.setData(assetOf(0, shooterWeapon));
   }
   for (int i = 0; i < load::pets; ++i) {
     engine::SceneObject& shape = LoadShapes::pet(load::petPosition(i));
     LoadUnit& pet = equip<LoadUnit>(shape, enemyTag);
+    pet.role = LoadRole::Pet;
     auto& weapon = childNamed(shape, {"Attacker", "Weapon"}).addComponent<WeaponPet>();
     weapon.meleeCollider = engine::Ref<engine::SceneObject>(childNamed(shape, {"Attacker", "Weapon", "MeleeCollider"}));
     pet.setData(assetOf(0, {.knockback = 2}));

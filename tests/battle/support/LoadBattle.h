@@ -4,7 +4,8 @@
 // weapons and go back to their ring once there, the hero and the bots shoot ranged weapons whose
 // projectiles fly and hit (the hero's explode), hits knock back, pets strike what they touch and
 // trees stand as static damageable colliders. Hit points are high enough that nothing dies, so the
-// counts hold steady frame after frame.
+// counts hold steady frame after frame. The main ledger holds relic and card tables of a
+// late run, which the units read their buffs from.
 #include <vector>
 
 #include "battle/support/UnitFakes.h"
@@ -13,8 +14,21 @@
 
 namespace game::testing {
 
-/// A test unit that keeps no record, so a long run allocates nothing for it.
+/// Which side's buffs a load unit reads, as the real unit of that kind will.
+enum class LoadRole { Hero, Bot, Pet, Enemy };
+
+/// A test unit that keeps no record, so a long run allocates nothing for it. Its buffs come from
+/// the ledger's combined getters, read on every stat rebuild and every hit.
 struct LoadUnit : TestUnit {
+  LoadRole role = LoadRole::Enemy;
+  float getDynamicAttackPoint(int) override;
+  float getDynamicAttackSpeed(int) override;
+  float getDynamicWeaponKnockback(int) override;
+  float getDynamicMaxHp() override;
+  float getDynamicDefensePoint() override;
+  float getDynamicDamageReduction() override;
+  float getExtraTargetingDamageBuff(IDamageable*) override;
+  float getExtraReceivingDamageBuff(IAttacker*) override;
   void die() override { Combatant::die(); }
   void onDamageReceived(IAttacker* attacker, const DamageData& hit, const WeaponEffect* effect) override {
     Combatant::onDamageReceived(attacker, hit, effect);
