@@ -42,6 +42,12 @@ class WavesTest : public game::testing::RoundFixture {
     const engine::Text* text = wave->countdown->textTime.get();
     return text->object().activeInHierarchy() ? text->text() : "-";
   }
+  /// The battle scene ends: the next row starts a battle of its own.
+  void endBattle() {
+    killAll();
+    engine::destroyImmediate(wave->object());
+    engine::destroyImmediate(controller->object());
+  }
   float barValue() const { return wave->progressBarWave->getValue(); }
   std::string bestWaveText() const { return wave->textBestWave->text(); }
   static engine::SceneObject* dialog() {
@@ -76,9 +82,7 @@ TEST_F(WavesTest, TheCountdownIsTwentySecondsOfEngineTimeHeldWhilePaused) {
     EXPECT_EQ(controller->comingWaveIndex, 0) << r.why;
     step(dt);
     EXPECT_EQ(controller->comingWaveIndex, 1) << r.why << ": the round comes at 20 s of unpaused engine time";
-    killAll();
-    engine::destroyImmediate(wave->object());
-    engine::destroyImmediate(controller->object());
+    endBattle();
   }
 }
 
@@ -133,8 +137,7 @@ TEST_F(WavesTest, ASkipEndsTheCountdownAndTheFirstOneExplainsItselfOnce) {
     step(dt);
     EXPECT_EQ(controller->comingWaveIndex, 1) << r.why;
     EXPECT_FLOAT_EQ(barValue(), 1.f / 3) << r.why << ": the skipped wave is full";
-    engine::destroyImmediate(wave->object());
-    engine::destroyImmediate(controller->object());
+    endBattle();
   }
 }
 
@@ -195,8 +198,7 @@ TEST_F(WavesTest, LongStagesSlideTheBarTwoHundredUnitsAWave) {
     EXPECT_EQ(controller->comingWaveIndex, r.rounds) << r.why;
     EXPECT_FLOAT_EQ(wave->progressBarWave->object().transform().localPosition().x, startX - 200.f * static_cast<float>(r.slides))
         << r.why;
-    engine::destroyImmediate(wave->object());
-    engine::destroyImmediate(controller->object());
+    endBattle();
   }
 }
 
