@@ -52,3 +52,22 @@ namespace game::Texts {
 inline constexpr std::string_view waveItemTemplatePath = "Battle/ItemIngameWave";
 
 }  // namespace game::Texts
+
+namespace game::Texts {
+
+/// The gameplay tutorial's panels, in step order (placeholders until the written tutorial exists).
+inline constexpr std::string_view tutorialGameplaySteps[] = {
+    "Drag anywhere on the screen to move your hero.",
+    "Zombies come in rounds. Your hero strikes the ones nearby by itself.",
+    "Walk into the trees to chop logs.",
+    "Logs build. Stand on a building slot to put up a building.",
+    "Keep the home standing until the boss falls!",
+};
+/// The skip button of every panel.
+inline constexpr std::string_view tutorialSkipButton = "Skip";
+/// The popup opened after the building step: its text and its button.
+inline constexpr std::string_view tutorialGameplayPopupText =
+    "Buildings cost logs. Each one helps: walls hold zombies back, towers shoot, barracks send soldiers.";
+inline constexpr std::string_view tutorialGameplayPopupButton = "OK";
+
+}  // namespace game::Texts

@@ -8,10 +8,17 @@
 
 namespace game {
 
+class Popup;
+
 class TutorialGameplay : public TutorialDirector {
  public:
   /// The step that waits for logs.
   static constexpr int logsStep = 2;
+
+  /// The tutorial's template: a panel per step with its text and skip button over a touch area.
+  static void buildTemplate(engine::SceneObject& root);
+  /// The popup opened when the building step is hidden: a text and a button that closes it.
+  static void buildPopup(Popup& popup);
 
  protected:
   void onStepShown(int index) override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/BattleController.h"
+#include "battle/Register.h"
 #include "battle/Texts.h"
 #include "battle/TutorialGameplay.h"
 #include "battle/hud/MetaPopupQueueIngame.h"
@@ -18,7 +19,8 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
-#include "meta/TutorialItem.h"
+#include "engine/ui/Image.h"
+#include "ui/TouchDownOneTime.h"
 #include "meta/TutorialStepTracker.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/Popup.h"
@@ -39,21 +41,8 @@ class TutorialGameplayTest : public game::testing::BattleFixture {
   void SetUp() override {
     BattleFixture::SetUp();
     InitScript::overrideStartupTable({});  // the delayed showing runs on the start-up host
-    PopupTemplate::registerPopup<Popup>(Texts::tutorialGameplayPopupId, withoutAnimation);
+    registerBattle();  // the tutorial's own template and the popup after its building step
     PopupTemplate::registerPopup<Popup>(levelUp, withoutAnimation);
-    engine::Resources::registerTemplate(
-        TutorialStepTracker::templatePath(TutorialStep::Gameplay),
-        [](engine::SceneObject& root) {
-          TutorialGameplay& director = root.addComponent<TutorialGameplay>();
-          for (int i = 0; i < stepCount; ++i) {
-            engine::RectTransform& panel = engine::ui::fill(root.transform(), "Step" + std::to_string(i));
-            TutorialItem& item = panel.object().addComponent<TutorialItem>();
-            item.canvasGroup = engine::Ref<engine::CanvasGroup>(panel.object().addComponent<engine::CanvasGroup>());
-            director.tutorialItems.emplace_back(item);
-            panel.object().setActive(false);
-          }
-        },
-        {.ui = true});
     controller = &startBattle();
     screen = &engine::ui::canvas("BattleScreen");
   }
@@ -122,9 +111,22 @@ TEST_F(TutorialGameplayTest, EachStepHoldsOrLetsTheBattleRunAndAQueuedPopupNever
     }
     tap();
   }
-  stepFrames(static_cast<int>(TutorialDirector::endSeconds / dt) + 8, dt);
+  stepFrames(static_cast<int>((TutorialDirector::endSeconds + 0.3f) / dt) + 4, dt);
   EXPECT_FALSE(director) << "gone 0.5 s after the end";
   EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(controller->isPaused());
+}
+
+TEST_F(TutorialGameplayTest, ATapDoesNotMoveTheLogsStepOn) {
+  ASSERT_TRUE(show());
+  for (int i = 0; i < TutorialGameplay::logsStep; ++i) {
+    waitForStep(i);
+    tap();
+  }
+  waitForStep(TutorialGameplay::logsStep);
+  EXPECT_FALSE(director->touchReceiver->image->raycastTarget()) << "the touch area lets taps through";
+  director->skipTutorial();
+  stepFrames(static_cast<int>(TutorialDirector::endSeconds / dt) + 2, dt);
   EXPECT_FALSE(controller->isPaused());
 }
 
