@@ -11,6 +11,14 @@ class Enemy : public Combatant {
   int enemyId() const;
   /// Leaves the battle through the controller's pool and publishes OnEnemyDieEvent.
   void die() override;
+  /// Marks the enemy enraged; the enemies' own kinds add the look and the enraged stats.
+  virtual void Enrage() { isEnraged = true; }
+  /// Enrage has been called since the enemy last spawned.
+  bool isEnraged = false;
+
+ protected:
+  /// A fresh spawn is calm again.
+  void onSpawned() override;
 };
 
 }  // namespace game
