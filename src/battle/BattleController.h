@@ -204,3 +204,4 @@ class BattleController : public engine::Behaviour, public IEventListener<SpawnBo
 }  // namespace game
 
 ENGINE_ENUM_NAMES(game::PauseHolder, Queue, Settings, Quiz, Revive, Tutorial, End);
+ENGINE_ENUM_NAMES(game::GameResult, None, Win, Lose);

@@ -8,6 +8,7 @@
 #include "battle/EnemyPassiveEffectType.h"
 #include "battle/HeroPassiveEffectType.h"
 #include "battle/Texts.h"
+#include "battle/dev/DevBattleRules.h"
 #include "core/ResourceLoader.h"
 #include "core/ResourcePaths.h"
 #include "data/config/HeroActiveEffectType.h"
@@ -44,6 +45,8 @@ void registerBattle() {
       ResourceLoader::joinPath({ResourcePaths::shared, ResourcePaths::effectBehaviourNonMarker}),
       [](engine::SceneObject& root) { root.addComponent<EffectBehaviourNonMarker>().init(); });
   registerEffectMarkers();
+  // The developer scene of a whole battle on its own stage and stand-ins.
+  dev::registerBattleRules();
 }
 
 }  // namespace game

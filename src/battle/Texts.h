@@ -32,3 +32,27 @@ inline constexpr std::string_view animationEventAttackHit = "attack_hit";
 inline constexpr std::string_view animationEventHit = "hit";
 
 }  // namespace game::Texts
+
+namespace game::Texts {
+
+// ---- the BattleRules developer scene ----
+inline constexpr std::string_view devBattleRulesScene = "BattleRules";
+/// Its content folder under the resources root.
+inline constexpr std::string_view devContentFolder = "config/Dev/BattleRules";
+/// The developer key made the hero fall.
+inline constexpr std::string_view traceDevFall = "dev.fall";
+/// Button names (a script clicks them by name) and texts of its popups.
+inline constexpr std::string_view devAcceptHero = "DevAcceptHero";
+inline constexpr std::string_view devAcceptHome = "DevAcceptHome";
+inline constexpr std::string_view devGiveUp = "DevGiveUp";
+inline constexpr std::string_view devClaimRelic = "DevClaimRelic";
+inline constexpr std::string_view devCloseResult = "DevCloseResult";
+inline constexpr std::string_view devAcceptLabel = "Revive";
+inline constexpr std::string_view devGiveUpLabel = "Give up";
+inline constexpr std::string_view devCloseLabel = "OK";
+inline constexpr std::string_view devHeroFallTitle = "The hero fell";
+inline constexpr std::string_view devHomeFallTitle = "The home fell";
+inline constexpr std::string_view devRelicTitle = "Relic crafted";
+inline constexpr std::string_view devResultTitle = "Battle over";
+
+}  // namespace game::Texts
