@@ -30,7 +30,7 @@ namespace game {
 
 class BattleMap;
 class BattlegroundDirector;
-class CharacterSkeletalPlayer;
+class CharacterSkeletonPlayer;
 class Connector;
 class EffectBehaviourNonMarker;
 class Enemy;
@@ -98,7 +98,7 @@ auto getTemplateEnemy(int id) {
   return detail::loadAs<T>(joinPath({ResourcePaths::enemies, detail::number(id)}));
 }
 /// The enemy model shown in previews.
-template <class T = CharacterSkeletalPlayer>
+template <class T = CharacterSkeletonPlayer>
 auto getEnemyPreview(int id) {
   return detail::loadAs<T>(joinPath({ResourcePaths::enemyPreviews, detail::number(id)}));
 }

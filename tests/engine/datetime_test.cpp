@@ -1,5 +1,8 @@
 // The manual wall clock and DateTime / TimeSpan.
+#include <unistd.h>
+
 #include <limits>
+#include <string>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
@@ -66,6 +69,9 @@ class WallClockStartTest : public Fixture {
   EngineConfig config() const override {
     EngineConfig c = Fixture::config();
     c.testing = false;
+    // Outside testing the data folder would default to the player's own, which another running
+    // instance may hold; this test keeps to a folder of its own process.
+    c.persistentDataPath = ::testing::TempDir() + std::to_string(::getpid()) + "_wallclock_start";
     c.wallClockStart = DateTime(2032, 6, 1, 12, 30);
     return c;
   }

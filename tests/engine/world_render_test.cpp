@@ -222,6 +222,10 @@ TEST_F(WorldRenderTest, ParticleCountTable) {
       {"restart", [](PS::Settings& s) { s.rate = 10; },
        [](PS& p, int f) { if (f == 5) p.simulate(0.2f, true, true); }, 10, 7, true},
       {"start delay", [](PS::Settings& s) { s.rate = 10; s.startDelay = 0.5f; }, [](PS&, int) {}, 10, 5, true},
+      // A system driven by hand is held between its steps; play lets the frame run it again.
+      {"pause holds", [](PS::Settings& s) { s.rate = 10; }, [](PS& p, int f) { if (f == 5) p.pause(); }, 10, 5, true},
+      {"play after pause", [](PS::Settings& s) { s.rate = 10; },
+       [](PS& p, int f) { if (f == 5) p.pause(); if (f == 7) p.play(); }, 10, 8, true},
   };
   for (const Case& k : cases) {
     SceneObject& o = *SceneObject::create("Sparks");

@@ -22,6 +22,7 @@
 #include "battle/units/IngameResourceHolder.h"
 #include "battle/units/ItemWeapon.h"
 #include "battle/units/UiHiddenRelic.h"
+#include "battle/units/ZombieHand.h"
 #include "core/ResourceLoader.h"
 #include "core/ResourcePaths.h"
 #include "data/config/ContentLoader.h"
@@ -179,9 +180,12 @@ bool installContent() {
   return true;
 }
 
-/// The popups under the battle's popup ids and the empty weapon pickup under the pickup's path:
-/// registered when the scene is built, so they stand in for the real ones only in its run.
+/// The popups under the battle's popup ids, the empty weapon pickup under the pickup's path and the
+/// buried hand under its enemy id: registered when the scene is built, so they stand in for the
+/// real ones only in its run.
 void registerSceneStandIns() {
+  engine::Resources::registerTemplate(
+      ResourceLoader::joinPath({ResourcePaths::enemies, std::to_string(ZombieHand::enemyID)}), buildEnemy<ZombieHand>);
   PopupTemplate::registerPopup<DevPopupResurrection>(
       Texts::resurrectionHeroId, [](DevPopupResurrection& p) { buildResurrection(p, false, Texts::devHeroFallTitle); });
   PopupTemplate::registerPopup<DevPopupResurrection>(
@@ -212,7 +216,7 @@ void buildBattleRulesScene(engine::Scene&) {
   engine::SceneObject::create("UiHiddenRelic")->addComponent<UiHiddenRelic>();
   CanvasGlobal::instance();
 
-  BattleController& controller = addBattleCoreObjects().controller;
+  BattleController& controller = addBattleCoreObjects(engine::ui::canvas("BattleScreen")).controller;
   controller.testMap = true;
   controller.mapForTest = stageId;
   controller.testHero = true;

@@ -20,6 +20,11 @@ void DevHero::update() {
     heroLife->setHpPercent(0);
 }
 
+void DevHero::tickFrame() {
+  Hero::tickFrame();
+  updateAttackingTarget();
+}
+
 void DevEnemy::tickFrame() {
   Enemy::tickFrame();
   updateAttackingTarget();

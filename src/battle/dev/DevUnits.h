@@ -16,6 +16,8 @@ class DevStageMap : public StageMap {};
 class DevHero : public Hero {
  protected:
   void update() override;
+  /// Aims at the nearest enemy the detector holds.
+  void tickFrame() override;
 };
 
 class DevHome : public BuildingHome {};

@@ -1,5 +1,6 @@
 #pragma once
-// ScaledSkeletalAnimation: a skeletal animation by name with its own playback speed.
+// ScaledSkeletalAnimation: a skeletal animation by name with its own playback speed, a plain
+// record set on templates. The unit models know it as ScaledSkeletonAnimation.
 #include <string>
 
 namespace game {
@@ -10,5 +11,7 @@ struct ScaledSkeletalAnimation {
   /// Its playback speed.
   float timeScale = 1;
 };
+
+using ScaledSkeletonAnimation = ScaledSkeletalAnimation;
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// Fixed texts of the battle units and map: stage pictures, their log lines and trace kinds.
+// Fixed texts of the battle units and map: stage pictures, their log lines and trace kinds;
+// material property names, error prefixes and model path parts of the unit and building models.
 #include <string_view>
 
 #include "core/ResourcePaths.h"
@@ -24,5 +25,22 @@ inline constexpr std::string_view traceStageImageDownload = "stage-image.downloa
 // --- Battle camera ---
 inline constexpr std::string_view cameraNoBattleClock = "the battle clock is not running; the camera goes to its target at once";
 inline constexpr std::string_view cameraNoCamera = "no camera to move; the move ends at once";
+
+// --- Unit and building models ---
+/// The material colour a unit's hit flash tints: the tint every model drawn as sprites shows.
+inline constexpr std::string_view unitTintProperty = "_Color";
+/// The material colour the hero's hit flash darkens.
+inline constexpr std::string_view unitDarkColorProperty = "_Black";
+/// Error lines of a unit model's or a building model's animation that could not be started.
+inline constexpr std::string_view characterAnimationError = "Character animation: ";
+inline constexpr std::string_view buildingAnimationError = "Building animation: ";
+/// The cause in those lines, after the animation's name.
+inline constexpr std::string_view animationMissing = " is not an animation of skeleton ";
+
+/// Building model paths: [folder, type, grade] for the barracks and the wall, [map folder,
+/// folder, type, grade] for the other buildings. The folder is the one ResourceLoader keeps
+/// building models in.
+inline constexpr std::string_view buildingModelFolder = ResourcePaths::buildingModels;
+inline constexpr std::string_view buildingModelMapFolder = "Map";
 
 }  // namespace game::Texts

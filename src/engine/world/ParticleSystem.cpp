@@ -53,6 +53,7 @@ void ParticleSystem::forSelfAndChildren(bool withChildren, F&& f) {
 
 void ParticleSystem::play(bool withChildren) {
   forSelfAndChildren(withChildren, [](ParticleSystem& p) {
+    p.paused_ = false;
     if (p.playing_ && p.emitting_) return;
     if (!p.playing_) {
       p.time_ = 0;
@@ -67,10 +68,15 @@ void ParticleSystem::play(bool withChildren) {
 
 void ParticleSystem::stop(bool withChildren, StopMode mode) {
   forSelfAndChildren(withChildren, [mode](ParticleSystem& p) {
+    p.paused_ = false;
     p.emitting_ = false;
     p.playing_ = false;
     if (mode == StopMode::StopEmittingAndClear) p.particles_.clear();
   });
+}
+
+void ParticleSystem::pause(bool withChildren) {
+  forSelfAndChildren(withChildren, [](ParticleSystem& p) { p.paused_ = true; });
 }
 
 void ParticleSystem::clear(bool withChildren) {
@@ -166,6 +172,7 @@ void ParticleSystem::finished() {
 }
 
 void ParticleSystem::worldTick() {
+  if (paused_) return;
   const TimeState& t = Engine::current().timeState();
   advance(settings_.unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
   bool alive = isAlive();

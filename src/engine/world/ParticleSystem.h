@@ -55,6 +55,10 @@ class ParticleSystem : public Renderer, private detail::WorldTicked {
   void play(bool withChildren = true);
   void stop(bool withChildren = true, StopMode mode = StopMode::StopEmitting);
   void clear(bool withChildren = true);
+  /// Holds the system as it stands (particles, time, emission) until play or stop; a system driven
+  /// by hand with simulate is paused after each step so the frame does not advance it too.
+  void pause(bool withChildren = true);
+  bool isPaused() const { return paused_; }
   /// Advances by t seconds at once (from the start when restart).
   void simulate(float t, bool withChildren = true, bool restart = true);
   bool isPlaying() const { return playing_; }
@@ -87,6 +91,7 @@ class ParticleSystem : public Renderer, private detail::WorldTicked {
   float emitCarry_ = 0;
   bool playing_ = false;
   bool emitting_ = false;
+  bool paused_ = false;
   bool wasAlive_ = false;
   bool zeroFired_ = false;  // the bursts at time 0 of this pass went out at the wrap
 };
