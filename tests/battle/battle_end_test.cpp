@@ -10,6 +10,7 @@
 
 #include "battle/BattleController.h"
 #include "battle/BattleSession.h"
+#include "battle/UiBossSpawnTime.h"
 #include "battle/hud/MetaPopupQueueIngame.h"
 #include "battle/support/BattleFixture.h"
 #include "battle/units/UiHiddenRelic.h"
@@ -22,6 +23,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Build.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/Popup.h"
 #include "ui/PopupTemplate.h"
@@ -157,6 +159,8 @@ TEST_F(BattleEndTest, AFallIsGivenUpOrRevived) {
     SetUp();
     auto& hero = makeHero({});
     auto& home = makeHome({5, 0, 0});
+    UiBossSpawnTime& countdown = UiBossSpawnTime::build(engine::ui::canvas("BattleScreen"));
+    controller->countdown = engine::Ref<UiBossSpawnTime>(countdown);
     BattleSession::setTimeScale(2);  // the speed boost before the fall
     const int finished = StageProgressData::getCompleteGameCount();
     const std::string_view offer = r.home ? Texts::resurrectionHomeId : Texts::resurrectionHeroId;
@@ -175,11 +179,16 @@ TEST_F(BattleEndTest, AFallIsGivenUpOrRevived) {
       else
         hero.revive(1);
       // 3, 2, 1, each for one engine second, then the battle goes on at speed 1.
-      stepFrames(179);
+      for (int shown : {3, 2, 1}) {
+        EXPECT_EQ(countdown.lastShownSecond, shown);
+        stepFrames(shown > 1 ? 60 : 59);
+      }
+      EXPECT_EQ(countdown.lastShownSecond, 1);
       EXPECT_TRUE(controller->isPausedBy(PauseHolder::Revive));
       EXPECT_EQ(BattleSession::timeScale(), 0);
       stepUntil([&] { return !controller->isPaused(); }, 3);
       EXPECT_FALSE(controller->isPaused());
+      EXPECT_EQ(countdown.lastShownSecond, -1) << "the text is hidden";
       EXPECT_EQ(BattleSession::timeScale(), 1) << "the boost is not restored";
       EXPECT_TRUE(home.object().activeSelf());
       EXPECT_EQ(controller->gameResult, GameResult::None);
