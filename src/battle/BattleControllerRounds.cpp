@@ -1,6 +1,7 @@
 // The round operations of the battle controller: a round's rings of enemies around the hero, its
 // boss, and the extra-enemies loop that enrages what is left and sends the first group again.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "battle/BattleController.h"

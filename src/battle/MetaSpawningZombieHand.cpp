@@ -97,6 +97,7 @@ void MetaSpawningZombieHand::spawnBruiedHand(int enemyId) {
   }
   hand->setData(asset);
   listHand.push_back(hand);
+  // The slot exists before the check's first step, which may already take the hand back.
   checkers_.push_back({});
   checkers_.back() = startRoutine(checkDistance(hand));
 }
