@@ -18,6 +18,8 @@
 #include "core/ResourcePaths.h"
 #include "core/SessionRecorder.h"
 #include "data/StageProgressData.h"
+#include "data/config/BuildingAsset.h"
+#include "data/config/HeroAsset.h"
 #include "data/config/RelicAsset.h"
 #include "data/config/RoundInfo.h"
 #include "engine/core/Time.h"
@@ -26,6 +28,7 @@
 #include "engine/ui/Build.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/Popup.h"
+#include "ui/PopupAssetReceiver.h"
 #include "ui/PopupTemplate.h"
 #include "ui/Texts.h"
 
@@ -39,6 +42,17 @@ constexpr float dt = 1.f / 60;
 
 struct FakeBoss : FakeEnemy {
   bool isBoss() const override { return true; }
+};
+
+/// A popup that keeps the assets its entry points hand it.
+struct ReceivingPopup : Popup,
+                        PopupAssetReceiver<HeroAsset>,
+                        PopupAssetReceiver<BuildingAsset>,
+                        PopupAssetReceiver<RelicAsset> {
+  std::shared_ptr<const void> received;
+  void setAsset(AssetRef<HeroAsset> asset) override { received = asset; }
+  void setAsset(AssetRef<BuildingAsset> asset) override { received = asset; }
+  void setAsset(AssetRef<RelicAsset> asset) override { received = asset; }
 };
 
 class BattleEndTest : public BattleFixture {
@@ -277,6 +291,33 @@ TEST_F(BattleEndTest, ACountdownEndingUnderAnOpenCardLeavesTheBattlePaused) {
   EXPECT_TRUE(controller->isPausedBy(PauseHolder::Queue));
   close(Texts::levelUpUpgradeSkillId);
   EXPECT_FALSE(controller->isPaused());
+}
+
+TEST_F(BattleEndTest, TheOffersAndTheRelicRewardShowTheirAssets) {
+  for (std::string_view id : {Texts::resurrectionHeroId, Texts::resurrectionHomeId, Texts::craftRelicRewardId})
+    PopupTemplate::registerPopup<ReceivingPopup>(id);
+  auto received = [](std::string_view id) {
+    return CanvasGlobal::instance()->GOCache().find(id)->second->getComponent<ReceivingPopup>()->received;
+  };
+  auto& hero = makeHero({});
+  auto heroAsset = std::make_shared<HeroAsset>();
+  hero.asset = heroAsset;
+  hero.die();
+  EXPECT_EQ(received(Texts::resurrectionHeroId), heroAsset);
+
+  auto& home = makeHome({});
+  home.buildingAsset = std::make_shared<BuildingAsset>();
+  controller->showPopupResurrectionHome();
+  EXPECT_EQ(received(Texts::resurrectionHomeId), home.buildingAsset);
+
+  auto relic = std::make_shared<RelicAsset>();
+  relic->setId(4);
+  UiHiddenRelic& hidden = engine::SceneObject::create("HiddenRelics")->addComponent<UiHiddenRelic>();
+  hidden.listHiddenRelic.push_back(relic);
+  hidden.pickRelic(4);
+  StageProgressData::setHiddenRelicCollected(controller->stageId, 4);
+  controller->endGame(GameResult::Lose);
+  EXPECT_EQ(received(Texts::craftRelicRewardId), relic);
 }
 
 }  // namespace
