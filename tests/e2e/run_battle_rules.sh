@@ -18,6 +18,9 @@ play() {  # play NAME SCRIPT: one run with its own data folder
 play win1 battle_rules_win.script
 play win2 battle_rules_win.script
 play fall battle_rules_fall.script
+# The second offer of one battle has no revive left, only the give-up.
+grep -q "DevGiveUp" second-offer.txt && ! grep -q "DevAcceptHero" second-offer.txt ||
+  { echo "FAIL: the second offer still offers a revive"; failures=$((failures + 1)); }
 cmp -s win1.jsonl win2.jsonl || { echo "FAIL: one seed and one script gave two traces"; failures=$((failures + 1)); }
 
 /usr/bin/python3 - win1.jsonl fall.jsonl <<'PY' || failures=$((failures + 1))
