@@ -9,6 +9,7 @@
 #include "battle/HeroPassiveEffectType.h"
 #include "battle/ItemIngameWave.h"
 #include "battle/Texts.h"
+#include "battle/dev/DevBattleRules.h"
 #include "battle/TutorialGameplay.h"
 #include "core/ResourceLoader.h"
 #include "core/ResourcePaths.h"
@@ -49,6 +50,8 @@ void registerBattle() {
       ResourceLoader::joinPath({ResourcePaths::shared, ResourcePaths::effectBehaviourNonMarker}),
       [](engine::SceneObject& root) { root.addComponent<EffectBehaviourNonMarker>().init(); });
   registerEffectMarkers();
+  // The developer scene of a whole battle on its own stage and stand-ins.
+  dev::registerBattleRules();
   engine::Resources::registerTemplate(std::string(Texts::waveItemTemplatePath), ItemIngameWave::buildTemplate, {.ui = true});
   engine::Resources::registerTemplate(TutorialStepTracker::templatePath(TutorialStep::Gameplay),
                                       TutorialGameplay::buildTemplate, {.ui = true});

@@ -7,6 +7,16 @@ namespace game::Texts {
 inline constexpr std::string_view traceBattleStart = "battle.start";
 inline constexpr std::string_view traceBattlePause = "battle.pause";
 inline constexpr std::string_view traceBattleSpeed = "battle.speed";
+inline constexpr std::string_view traceBattleFall = "battle.fall";
+inline constexpr std::string_view traceBattleRevive = "battle.revive";
+inline constexpr std::string_view traceBattleSlowMotion = "battle.slowmotion";
+inline constexpr std::string_view traceBattleEnd = "battle.end";
+inline constexpr std::string_view traceBattleResult = "battle.result";
+/// A popup step the in-battle queue dropped because the battle is ending.
+inline constexpr std::string_view traceQueueDropped = "battle.queue.dropped";
+/// Who fell or came back, in the fall and revive traces.
+inline constexpr std::string_view fallHero = "hero";
+inline constexpr std::string_view fallHome = "home";
 
 /// The folder of the effect markers; a marker's template is named after its effect type's member.
 inline constexpr std::string_view effectMarkerFolder = "EffectMarkers";
@@ -25,6 +35,25 @@ inline constexpr std::string_view animationEventHit = "hit";
 
 namespace game::Texts {
 
+// ---- the BattleRules developer scene ----
+inline constexpr std::string_view devBattleRulesScene = "BattleRules";
+/// Its content folder under the resources root.
+inline constexpr std::string_view devContentFolder = "config/Dev/BattleRules";
+/// The developer key made the hero fall.
+inline constexpr std::string_view traceDevFall = "dev.fall";
+/// Button names (a script clicks them by name) and texts of its popups.
+inline constexpr std::string_view devAcceptHero = "DevAcceptHero";
+inline constexpr std::string_view devAcceptHome = "DevAcceptHome";
+inline constexpr std::string_view devGiveUp = "DevGiveUp";
+inline constexpr std::string_view devClaimRelic = "DevClaimRelic";
+inline constexpr std::string_view devCloseResult = "DevCloseResult";
+inline constexpr std::string_view devAcceptLabel = "Revive";
+inline constexpr std::string_view devGiveUpLabel = "Give up";
+inline constexpr std::string_view devCloseLabel = "OK";
+inline constexpr std::string_view devHeroFallTitle = "The hero fell";
+inline constexpr std::string_view devHomeFallTitle = "The home fell";
+inline constexpr std::string_view devRelicTitle = "Relic crafted";
+inline constexpr std::string_view devResultTitle = "Battle over";
 inline constexpr std::string_view traceWaveCountdown = "wave.countdown";
 inline constexpr std::string_view traceRoundSpawn = "round.spawn";
 inline constexpr std::string_view traceRoundClear = "round.clear";
