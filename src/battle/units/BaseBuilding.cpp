@@ -58,7 +58,7 @@ void BaseBuilding::initOnce() {
   level_ = buildingAsset_ ? BuildingProgressData::getLevelBuilding(buildingAsset_->buildingType) : 0;
   DamageableModule* module = damageableModule_.get();
   if (!module) {
-    engine::log::error("BaseBuilding: " + object().name() + " has no damageable module");
+    engine::log::warning("BaseBuilding: " + object().name() + " has no damageable module; it takes no hits");
     return;
   }
   static const DamageableStat noStat;

@@ -12,6 +12,11 @@ int Enemy::enemyId() const {
   return enemyAsset ? enemyAsset->id() : 0;
 }
 
+void Enemy::onSpawned() {
+  Combatant::onSpawned();
+  isEnraged = false;
+}
+
 void Enemy::die() {
   Combatant::die();
   if (BattleController* controller = BattleController::instance()) controller->returnEnemyToPool(*this);

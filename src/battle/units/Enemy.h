@@ -14,6 +14,14 @@ class Enemy : public Combatant {
   void die() override;
   /// The enemy is a boss; the boss kinds say so.
   virtual bool isBoss() const { return false; }
+  /// Marks the enemy enraged; the enemies' own kinds add the look and the enraged stats.
+  virtual void Enrage() { isEnraged = true; }
+  /// Enrage has been called since the enemy last spawned.
+  bool isEnraged = false;
+
+ protected:
+  /// A fresh spawn is calm again.
+  void onSpawned() override;
 };
 
 }  // namespace game
