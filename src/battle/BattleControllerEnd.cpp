@@ -129,7 +129,7 @@ void BattleController::showPopupResurrectionHome() {
   if (!offerResurrection(Texts::fallHome)) return;
   const BuildingHome* home = BuildingHome::instance();
   CanvasGlobal* canvas = CanvasGlobal::instance();
-  if (canvas) canvas->showPopupResurrectionHome(home ? home->buildingAsset : nullptr);
+  if (canvas) canvas->showPopupResurrectionHome(home ? home->getBuildingAsset() : nullptr);
 }
 
 engine::Routine BattleController::resurrectionCountdownHero(std::function<void()> callback) {

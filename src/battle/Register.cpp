@@ -9,8 +9,9 @@
 #include "battle/HeroPassiveEffectType.h"
 #include "battle/ItemIngameWave.h"
 #include "battle/Texts.h"
-#include "battle/dev/DevBattleRules.h"
 #include "battle/TutorialGameplay.h"
+#include "battle/dev/DevBattleRules.h"
+#include "battle/hud/PopupCheckBuyBuilding.h"
 #include "core/ResourceLoader.h"
 #include "core/ResourcePaths.h"
 #include "data/config/HeroActiveEffectType.h"
@@ -56,6 +57,8 @@ void registerBattle() {
   engine::Resources::registerTemplate(TutorialStepTracker::templatePath(TutorialStep::Gameplay),
                                       TutorialGameplay::buildTemplate, {.ui = true});
   PopupTemplate::registerPopup<Popup>(Texts::tutorialGameplayPopupId, TutorialGameplay::buildPopup);
+  // The in-battle popups the map opens.
+  PopupTemplate::registerPopup<PopupCheckBuyBuilding>({});
 }
 
 }  // namespace game
