@@ -51,7 +51,13 @@ void FrameCallbackList::growRecords() {
     records_[id] = {-1, firstGeneration_, -1, freeRecord_};
     freeRecord_ = static_cast<std::int32_t>(id);
   }
-  if (records_.size() >= chains_.size()) rehash(records_.size());
+  if (indexed_ && records_.size() >= chains_.size()) rehash(records_.size());
+}
+
+// The first lookup by value links every listed record; from then on add and remove keep it.
+void FrameCallbackList::buildIndex() {
+  indexed_ = true;
+  rehash(records_.size());
 }
 
 // Relinks the listed records in registration order, so each chain still starts at its newest.
@@ -62,7 +68,8 @@ void FrameCallbackList::rehash(std::size_t chains) {
 }
 
 void FrameCallbackList::remove(FrameCallback callback) {
-  if (chains_.empty() || !callback) return;
+  if (!callback || empty()) return;
+  if (!indexed_) buildIndex();
   for (std::int32_t id = chains_[chainOf(callback)]; id > 0;) {
     const Record& r = records_[static_cast<std::size_t>(id)];
     if (slots_[static_cast<std::size_t>(r.slot)] == callback) {
@@ -120,9 +127,15 @@ void FrameCallbackList::invoke() {
   }
 }
 
-int FrameCallbackList::count(FrameCallback callback) const {
+int FrameCallbackList::count(FrameCallback callback) {
+  if (!callback || empty()) return 0;
+  if (!indexed_) buildIndex();
   int n = 0;
-  forEachListed([&](std::size_t slot) { n += slots_[slot] == callback ? 1 : 0; });
+  for (std::int32_t id = chains_[chainOf(callback)]; id > 0;) {
+    const Record& r = records_[static_cast<std::size_t>(id)];
+    n += slots_[static_cast<std::size_t>(r.slot)] == callback ? 1 : 0;
+    id = r.older;
+  }
   return n;
 }
 

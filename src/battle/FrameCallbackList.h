@@ -6,11 +6,12 @@
 //
 // Callbacks stay in the slot they were added to; a removal clears the slot's bit in a bitmap of
 // listed slots, which the walk follows, so holes cost it no branch. The add that finds every slot in
-// use compacts them, in order, once half are holes. Each listed callback has a record:
-// its slot, and its links in a chained index by callback value. `add` returns a handle (record and
-// generation) that removes exactly that occurrence without a lookup; `remove(callback)` finds the
-// last occurrence of a callback through the index. A handle whose callback has gone, or one from
-// another list, removes nothing.
+// use compacts them, in order, once half are holes. Each listed callback has a record holding its
+// slot: `add` returns a handle (record and generation) that removes exactly that occurrence without
+// a lookup. A handle whose callback has gone, or one from another list, removes nothing.
+// `remove(callback)` and `count` find a callback's occurrences through a chained index by value,
+// built from the listed slots by the first of them and kept up to date from then on, so a list used
+// only through handles never pays for it.
 //
 // The list does not own the owners: an owner removes its callback before it goes (the battle's
 // units remove theirs when they are disabled, which every teardown passes through).
@@ -64,14 +65,14 @@ class FrameCallbackList {
   /// Listed callbacks, counting one added twice twice.
   std::size_t size() const { return used_ - holes_; }
   bool empty() const { return size() == 0; }
-  /// How often callback is listed.
-  int count(FrameCallback callback) const;
+  /// How often callback is listed. Builds the index by value on first use, like remove(callback).
+  int count(FrameCallback callback);
   void clear();
 
  private:
   static constexpr std::size_t wordBits = 64;
 
-  // Per occurrence: its slot, and its neighbours in its index chain (newest first).
+  // Per occurrence: its slot, and once the index is built its neighbours in its chain (newest first).
   struct Record {
     std::int32_t slot = -1;  // -1: free
     std::uint32_t generation = 0;
@@ -98,6 +99,7 @@ class FrameCallbackList {
         f(w * wordBits + static_cast<std::size_t>(std::countr_zero(bits)));
   }
   static std::size_t wordsFor(std::size_t slots) { return (slots + wordBits - 1) / wordBits; }
+  void buildIndex();
   FrameCallbackHandle addWithRoom(FrameCallback callback);
   void makeRoom();
   void growRecords();
@@ -115,6 +117,7 @@ class FrameCallbackList {
   std::int32_t freeRecord_ = -1;
   std::uint32_t firstGeneration_;
   int chainShift_ = 64;
+  bool indexed_ = false;  // whether the records are linked in chains_
   int walking_ = 0;
 };
 
@@ -158,7 +161,7 @@ inline FrameCallbackHandle FrameCallbackList::addWithRoom(FrameCallback callback
   Record& r = records_[static_cast<std::size_t>(id)];
   freeRecord_ = r.older;
   r.slot = static_cast<std::int32_t>(slot);
-  link(id, chainOf(callback));
+  if (indexed_) link(id, chainOf(callback));
   slots_[slot] = callback;
   slotRecords_[slot] = id;
   listed_[slot / wordBits] |= std::uint64_t{1} << (slot % wordBits);
@@ -169,7 +172,7 @@ inline void FrameCallbackList::remove(FrameCallbackHandle handle) {
   if (handle.record >= records_.size()) return;
   Record& r = records_[handle.record];
   if (r.generation != handle.generation || r.slot < 0) return;
-  unlink(r);
+  if (indexed_) unlink(r);
   const auto slot = static_cast<std::size_t>(r.slot);
   listed_[slot / wordBits] &= ~(std::uint64_t{1} << (slot % wordBits));
   ++holes_;

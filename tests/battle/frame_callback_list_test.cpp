@@ -94,6 +94,67 @@ TEST(FrameCallbackList, AHandleRemovesItsOwnOccurrenceOnce) {
   EXPECT_EQ(other.size() + list.size(), 2u) << "nor one from another list or from before a clear";
 }
 
+// Lookups by value come after a long run of handle-only use (growth, removals, a compaction): they
+// find every occurrence listed meanwhile, and keep finding those added and removed after them.
+TEST(FrameCallbackList, LooksUpByValueAfterARunOfHandleOnlyUse) {
+  Named a{'a'}, b{'b'}, c{'c'};
+  const FrameCallback byName[] = {FrameCallback::of<&Named::run>(a), FrameCallback::of<&Named::run>(b),
+                                  FrameCallback::of<&Named::run>(c)};
+  const auto A = byName[0], B = byName[1];
+  FrameCallbackList list;
+  struct Listed {
+    char name;
+    FrameCallbackHandle handle;
+  };
+  std::vector<Listed> model;
+  auto add = [&](std::size_t i) { model.push_back({static_cast<char>('a' + i % 3), list.add(byName[i % 3])}); };
+  auto removeAt = [&](std::size_t at) {
+    list.remove(model[at].handle);
+    model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+  };
+  auto removeLast = [&](char name) {
+    for (auto it = model.rbegin(); it != model.rend(); ++it)
+      if (it->name == name) {
+        model.erase(std::next(it).base());
+        return;
+      }
+  };
+  auto walked = [&] {
+    std::string expected;
+    for (const Listed& l : model) expected += l.name;
+    calls.clear();
+    list.invoke();
+    return calls == expected;
+  };
+  auto countOf = [&](char name) { return static_cast<int>(std::count_if(model.begin(), model.end(), [&](const Listed& l) { return l.name == name; })); };
+
+  for (std::size_t i = 0; i < 200; ++i) add(i);
+  for (std::size_t at = model.size(); at-- > 0;)
+    if (at % 3 != 2) removeAt(at);  // leaves only c's: the slots compact at the next add that finds no room
+  for (std::size_t i = 0; i < 200; ++i) add(i * 7);
+  for (std::size_t i = 0; i < 50; ++i) removeAt((i * 37) % model.size());
+  ASSERT_TRUE(walked());
+
+  EXPECT_EQ(list.count(A), countOf('a')) << "the first lookup by value sees every listed occurrence";
+  list.remove(B);
+  removeLast('b');
+  EXPECT_TRUE(walked()) << "the last b went";
+  add(0);  // an a, listed after the index was built
+  list.remove(A);
+  removeLast('a');
+  EXPECT_TRUE(walked()) << "by value it takes the one just added";
+  removeAt(0);  // by handle: the index loses it too
+  for (std::size_t i = 0; i < 300; ++i) add(i);  // growth after the index was built
+  for (const char name : {'a', 'b', 'c'})
+    EXPECT_EQ(list.count(byName[name - 'a']), countOf(name)) << name;
+  for (int i = 0; i < 120; ++i) {
+    list.remove(byName[i % 3]);
+    removeLast(static_cast<char>('a' + i % 3));
+  }
+  EXPECT_TRUE(walked());
+  EXPECT_EQ(list.size(), model.size());
+}
+
 // A callback that edits the list it runs on: the walk keeps to the callbacks listed when it began.
 struct Editor {
   FrameCallbackList* list = nullptr;
