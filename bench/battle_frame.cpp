@@ -30,9 +30,9 @@ namespace load = game::testing::load;
 using game::testing::LoadShapes;
 
 constexpr float frameDelta = 1.f / 120;
-// Frames run before measuring: every enemy on its way in, the pools and the trigger grid at their
-// working size.
-constexpr int warmFrames = 1200;
+// Frames run before measuring: every enemy on its way in and shot at, the pools, the frame callback
+// lists and the trigger grid at their working size.
+constexpr int warmFrames = 4800;
 
 void reportAllocations(benchmark::State& state, long long before) {
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(benchAllocations() - before) /

@@ -178,7 +178,7 @@ float Combatant::effectValue(NonMarkerEffectType type) const {
   return holder ? holder->getEffectValue(type) : 0;
 }
 
-void Combatant::startAttack(int /*weaponIndex*/, std::function<void()> callback) {
+void Combatant::startAttack(int /*weaponIndex*/, const AttackCallback& callback) {
   if (callback) callback();
 }
 

@@ -134,7 +134,7 @@ class Combatant : public engine::Behaviour,
   /// True exactly when there is a target.
   bool validateBeforeAttacking(int /*weaponIndex*/) override { return attackingTarget() != nullptr; }
   /// Runs callback at once.
-  void startAttack(int weaponIndex, std::function<void()> callback) override;
+  void startAttack(int weaponIndex, const AttackCallback& callback) override;
   float getExtraTargetingDamageBuff(IDamageable* /*target*/) override { return 0; }
   void onDamageDealt(int /*weaponIndex*/, IDamageable* /*target*/, const DamageData& /*damageData*/) override {}
 

@@ -4,13 +4,13 @@
 // wall segments implement IDamageable. A weapon index is the weapon's position in the unit's
 // AttackerModule. Fixed buffs are read once, when a module builds a stat, into its base; dynamic
 // buffs whenever a stat is rebuilt.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/BuffValue.h"
 #include "battle/BuffValueBigNumber.h"
+#include "battle/WeaponCallback.h"
 
 namespace engine {
 class Transform;
@@ -24,6 +24,10 @@ class DamageData;
 class MovementModule;
 struct WeaponEffect;
 class IDamageable;
+class WeaponBigNumber;
+
+/// What an attack runs at its hit moment: the weapon's own attack, while the weapon lives.
+using AttackCallback = WeaponCallback<WeaponBigNumber>;
 
 /// The tag texts of colliders a unit may hit, shared as one list by its module, weapons and
 /// projectiles.
@@ -48,7 +52,7 @@ class IAttacker : public virtual IContextHolder {
   virtual void rebuildWeaponStatSet(int weaponIndex) = 0;
   virtual bool validateBeforeAttacking(int weaponIndex) = 0;
   /// Plays the attack and runs callback (when given) at its hit moment.
-  virtual void startAttack(int weaponIndex, std::function<void()> callback) = 0;
+  virtual void startAttack(int weaponIndex, const AttackCallback& callback) = 0;
   virtual float getExtraTargetingDamageBuff(IDamageable* target) = 0;
   virtual void onDamageDealt(int weaponIndex, IDamageable* target, const DamageData& damageData) = 0;
 

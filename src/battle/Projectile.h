@@ -6,6 +6,7 @@
 // weapon sets them again.
 #include "battle/CombatantInterfaces.h"
 #include "battle/FrameCallbackList.h"
+#include "battle/WeaponCallback.h"
 #include "core/HeadDirection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -20,23 +21,10 @@ namespace game {
 class WeaponBigNumber;
 class WeaponRanged;
 
-/// An operation of the shooting weapon that a projectile calls back. The weapon is held weakly,
-/// so a projectile that outlives its weapon calls nothing.
-template <class Arg>
-struct WeaponCallback {
-  engine::Ref<WeaponRanged> weapon;
-  void (WeaponRanged::*method)(Arg) = nullptr;
-
-  explicit operator bool() const { return method && weapon; }
-  void operator()(Arg arg) const {
-    if (WeaponRanged* w = weapon.get(); w && method) (w->*method)(arg);
-  }
-};
-
 class Projectile : public engine::Behaviour {
  public:
-  using HitCallback = WeaponCallback<IDamageable*>;
-  using RecycleCallback = WeaponCallback<engine::SceneObject&>;
+  using HitCallback = WeaponCallback<WeaponRanged, IDamageable*>;
+  using RecycleCallback = WeaponCallback<WeaponRanged, engine::SceneObject&>;
 
   // Set on the template.
   /// Aim again at every battle frame.

@@ -38,10 +38,7 @@ void WeaponBigNumber::tickAttackTimer() {
   if (!(BattleSession::timeGetter()() > nextAttackTime_)) return;
   nextAttackTime_ += attackInterval();
   if (attacker_->validateBeforeAttacking(weaponIndex_) && canAttack()) {
-    engine::Ref<WeaponBigNumber> self(*this);
-    attacker_->startAttack(weaponIndex_, [self] {
-      if (WeaponBigNumber* weapon = self.get()) weapon->attack();
-    });
+    attacker_->startAttack(weaponIndex_, {engine::Ref<WeaponBigNumber>(*this), &WeaponBigNumber::attack});
   }
 }
 

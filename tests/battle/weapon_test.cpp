@@ -61,6 +61,18 @@ TEST_F(WeaponTest, ARefusedAttemptWaitsForTheNextInterval) {
   EXPECT_EQ(weapon.attacks, 1);
 }
 
+TEST_F(WeaponTest, AnAttackCallbackWhoseWeaponIsGoneCallsNothing) {
+  runBattle();
+  TestUnit& unit = makeUnit(UnitSpec("attacker"));
+  TestWeapon& weapon = weaponOf(unit);
+  const AttackCallback callback = weapon.attackCallback();
+  unit.startAttack(0, callback);
+  EXPECT_EQ(weapon.attacks, 1);
+  engine::destroyImmediate(weapon);
+  EXPECT_FALSE(callback);
+  unit.startAttack(0, callback);  // the sanitizers catch a call into the freed weapon
+}
+
 TEST_F(WeaponTest, HitsWithinHalfASecondShareOneCritRoll) {
   runBattle();
   TestUnit& a = makeUnit(UnitSpec("a").hp(1000));

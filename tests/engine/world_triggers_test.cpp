@@ -434,6 +434,37 @@ TEST_F(TriggersTest, KeptStateFollowsSlotsReceiversAndParentsChangingUnderIt) {
     take();
   }
   {
+    SCOPED_TRACE("switched off and on many times, each time on what another transform's collider left");
+    SceneObject& a = circle("A", {0, 0}, 1, true);
+    SceneObject& b = circle("B", {5, 0}, 0.5f, false);
+    SceneObject& c = circle("C", {-5, 0}, 0.5f, false);
+    step();
+    take();
+    SceneObject *first = &b, *second = &c;  // switched off first and on first: the order swaps each round
+    for (int round = 0; round < 3; ++round) {
+      first->getComponent<Collider2D>()->setEnabled(false);
+      second->getComponent<Collider2D>()->setEnabled(false);
+      step();
+      first->getComponent<Collider2D>()->setEnabled(true);
+      second->getComponent<Collider2D>()->setEnabled(true);
+      step();
+      EXPECT_EQ(take(), Lines{});
+      b.transform().setPosition({0.5f, 0, 0});
+      step();
+      EXPECT_EQ(take(), Lines({"enter A<B", "enter B<A"})) << "round " << round;
+      b.transform().setPosition({5, 0, 0});
+      c.transform().setPosition({-0.5f, 0, 0});
+      step();
+      EXPECT_EQ(take(), Lines({"exit A<B", "exit B<A", "enter A<C", "enter C<A"})) << "round " << round;
+      c.transform().setPosition({-5, 0, 0});
+      step();
+      EXPECT_EQ(take(), Lines({"exit A<C", "exit C<A"})) << "round " << round;
+      std::swap(first, second);
+    }
+    destroyImmediate(a), destroyImmediate(b), destroyImmediate(c);
+    take();
+  }
+  {
     SCOPED_TRACE("a stay receiver added to a collider that has not moved");
     SceneObject& a = circle("A", {0, 0}, 1, true);
     SceneObject& b = circle("B", {0.5f, 0}, 0.5f, false);

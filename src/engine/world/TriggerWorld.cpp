@@ -139,9 +139,20 @@ void TriggerWorld::add(Collider2D& c) {
       if (k.a == &c) k.slotA = c.slot_;
       if (k.b == &c) k.slotB = c.slot_;
     }
-  Collider2D*& head = byTransform_[c.tf_];
-  c.nextOnTransform_ = head;
-  head = &c;
+  auto head = byTransform_.find(c.tf_);
+  if (head == byTransform_.end()) {
+    if (spareTransformNodes_.empty()) {
+      head = byTransform_.emplace(c.tf_, nullptr).first;
+    } else {  // a node kept from an earlier removal: switching colliders on again allocates nothing
+      auto node = std::move(spareTransformNodes_.back());
+      spareTransformNodes_.pop_back();
+      node.key() = c.tf_;
+      node.mapped() = nullptr;
+      head = byTransform_.insert(std::move(node)).position;
+    }
+  }
+  c.nextOnTransform_ = head->second;
+  head->second = &c;
   c.tf_->addWatcher();
   candidate(c);
 }
@@ -163,7 +174,7 @@ void TriggerWorld::unregister(Collider2D& c, bool unwatch) {
     Collider2D** link = &f->second;
     while (*link && *link != &c) link = &(*link)->nextOnTransform_;
     if (*link) *link = c.nextOnTransform_;
-    if (!f->second) byTransform_.erase(f);
+    if (!f->second) spareTransformNodes_.push_back(byTransform_.extract(f));
   }
   c.nextOnTransform_ = nullptr;
   if (unwatch) c.tf_->removeWatcher();

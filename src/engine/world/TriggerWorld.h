@@ -131,7 +131,9 @@ class TriggerWorld final : public Module {
   std::vector<Collider2D*> candidates_;
   std::vector<Collider2D*> dirtyList_;
   std::vector<Transform*> moved_;
-  std::unordered_map<const Transform*, Collider2D*> byTransform_;  // first collider; the rest chain on
+  using ByTransform = std::unordered_map<const Transform*, Collider2D*>;
+  ByTransform byTransform_;  // first collider; the rest chain on
+  std::vector<ByTransform::node_type> spareTransformNodes_;  // erased nodes, reused by add
   bool refreshAll_ = false;
   std::uint32_t matrix_[32];
   std::uint64_t matrixVersion_ = 1;

@@ -120,6 +120,10 @@ struct TestWeapon : WeaponBigNumber {
   /// The attack speed each onStatUpdated saw.
   std::vector<float> updatedSpeeds;
   using WeaponBigNumber::tickAttackTimer;
+  /// What the attack timer hands the owner.
+  AttackCallback attackCallback() {
+    return {engine::Ref<WeaponBigNumber>(*this), static_cast<void (WeaponBigNumber::*)()>(&TestWeapon::attack)};
+  }
   void onStatUpdated(WeaponStatType) override { updatedSpeeds.push_back(statSet().stat.attackSpeed.value()); }
 
  protected:
