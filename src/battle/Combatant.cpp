@@ -244,9 +244,9 @@ void Combatant::updateAttackingTarget() {
 
 // ---- Frame ------------------------------------------------------------------------------------
 
-void Combatant::onEnable() { BattleSession::registerFrameCallback<&Combatant::tickFrame>(*this); }
+void Combatant::onEnable() { frameCallback_ = BattleSession::registerFrameCallback<&Combatant::tickFrame>(*this); }
 
-void Combatant::onDisable() { BattleSession::unregisterFrameCallback<&Combatant::tickFrame>(*this); }
+void Combatant::onDisable() { BattleSession::unregisterFrameCallback(std::exchange(frameCallback_, {})); }
 
 void Combatant::tickFrame() {
   if (MovementProbeBehaviour* probe = movementProbe.get())

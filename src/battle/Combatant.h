@@ -16,6 +16,7 @@
 
 #include "battle/CombatantInterfaces.h"
 #include "battle/EffectStat.h"
+#include "battle/FrameCallbackList.h"
 #include "battle/NonMarkerEffectType.h"
 #include "battle/TargetLookup.h"
 #include "engine/core/Object.h"
@@ -236,6 +237,7 @@ class Combatant : public engine::Behaviour,
   std::vector<ISortingOrderTarget*> listSortingTarget_;
   // updateAttackingTarget's working list, kept so a call allocates nothing.
   std::vector<std::pair<float, IDamageable*>> sortingBuffer_;
+  FrameCallbackHandle frameCallback_;  // this unit's place in the battle's frame callbacks
 };
 
 }  // namespace game

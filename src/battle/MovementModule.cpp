@@ -1,6 +1,7 @@
 #include "battle/MovementModule.h"
 
 #include <cmath>
+#include <utility>
 
 #include "battle/BattleSession.h"
 #include "battle/CombatantInterfaces.h"
@@ -41,9 +42,9 @@ void MovementModule::setMovementDirNormalized(engine::Vector2 value) {
   if (movable_) movable_->onFaceDirectionUpdated();
 }
 
-void MovementModule::onEnable() { BattleSession::registerFrameCallback<&MovementModule::tickFrame>(*this); }
+void MovementModule::onEnable() { frameCallback_ = BattleSession::registerFrameCallback<&MovementModule::tickFrame>(*this); }
 
-void MovementModule::onDisable() { BattleSession::unregisterFrameCallback<&MovementModule::tickFrame>(*this); }
+void MovementModule::onDisable() { BattleSession::unregisterFrameCallback(std::exchange(frameCallback_, {})); }
 
 void MovementModule::moveStep() {
   if (!movable_) return;

@@ -2,6 +2,7 @@
 // MovementModule: moves its object (a unit's root) on the battle clock along the direction the
 // unit's behaviour sets, at a speed built from the configuration and buffs, and tells the owner
 // when it starts or stops moving and when it turns. PetMovementModule is the pets' kind.
+#include "battle/FrameCallbackList.h"
 #include "battle/MovementStat.h"
 #include "core/FaceDirection.h"
 #include "engine/core/Math.h"
@@ -43,6 +44,7 @@ class MovementModule : public engine::Behaviour {
   engine::Vector2 movDirectionNormalized_{};
   FaceDirection faceDirection_ = FaceDirection::Neutral;
   IMovable* movable_ = nullptr;
+  FrameCallbackHandle frameCallback_;  // this unit's place in the battle's frame callbacks
 };
 
 class PetMovementModule : public MovementModule {};

@@ -1,6 +1,7 @@
 #include "battle/WeaponBigNumber.h"
 
 #include <limits>
+#include <utility>
 
 #include "battle/BattleSession.h"
 #include "battle/DamageableModule.h"
@@ -27,10 +28,10 @@ float WeaponBigNumber::attackInterval() const {
   return speed > 0 ? 1 / speed : std::numeric_limits<float>::max();
 }
 
-void WeaponBigNumber::onEnable() { BattleSession::registerFrameCallback<&WeaponBigNumber::tickAttackTimer>(*this); }
+void WeaponBigNumber::onEnable() { frameCallback_ = BattleSession::registerFrameCallback<&WeaponBigNumber::tickAttackTimer>(*this); }
 
 void WeaponBigNumber::onDisable() {
-  BattleSession::unregisterFrameCallback<&WeaponBigNumber::tickAttackTimer>(*this);
+  BattleSession::unregisterFrameCallback(std::exchange(frameCallback_, {}));
 }
 
 void WeaponBigNumber::tickAttackTimer() {

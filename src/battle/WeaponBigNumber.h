@@ -7,6 +7,7 @@
 
 #include "battle/CombatantInterfaces.h"
 #include "battle/DamageData.h"
+#include "battle/FrameCallbackList.h"
 #include "battle/WeaponStatSet.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -74,6 +75,7 @@ class WeaponBigNumber : public engine::Behaviour {
   std::optional<DamageData> cachedBaseDamageData_;
   engine::RoutineHandle clearBaseDamage_;
   float nextAttackTime_ = 0;
+  FrameCallbackHandle frameCallback_;  // this unit's place in the battle's frame callbacks
 };
 
 }  // namespace game

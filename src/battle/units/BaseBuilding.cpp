@@ -70,9 +70,9 @@ void BaseBuilding::onSpawned() {
   if (DamageableModule* module = damageableModule_.get()) module->onSpawned();
 }
 
-void BaseBuilding::onEnable() { BattleSession::registerFrameCallback<&BaseBuilding::tickFrame>(*this); }
+void BaseBuilding::onEnable() { frameCallback_ = BattleSession::registerFrameCallback<&BaseBuilding::tickFrame>(*this); }
 
-void BaseBuilding::onDisable() { BattleSession::unregisterFrameCallback<&BaseBuilding::tickFrame>(*this); }
+void BaseBuilding::onDisable() { BattleSession::unregisterFrameCallback(std::exchange(frameCallback_, {})); }
 
 void BaseBuilding::tickFrame() {
   if (getGameTime() <= nextSecondTime_) return;

@@ -8,6 +8,7 @@
 // enabled the building ticks with the battle clock; a tick runs at most once per frame, so after a
 // long frame the per-second mark catches up one second per frame.
 #include "battle/CombatantInterfaces.h"
+#include "battle/FrameCallbackList.h"
 #include "battle/units/BuildingState.h"
 #include "core/BigNumber.h"
 #include "data/config/AssetRef.h"
@@ -124,6 +125,7 @@ class BaseBuilding : public engine::Behaviour, public IDamageable {
   int grade_ = 0;
   bool isLock_ = false;
   bool initialized_ = false;
+  FrameCallbackHandle frameCallback_;  // this unit's place in the battle's frame callbacks
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "battle/units/EnemyProjectile.h"
 
+#include <utility>
+
 #include "battle/BattleSession.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/ParticleEffectSimulator.h"
@@ -7,9 +9,9 @@
 
 namespace game {
 
-void EnemyProjectile::onEnable() { BattleSession::registerFrameCallback<&EnemyProjectile::tickFrame>(*this); }
+void EnemyProjectile::onEnable() { frameCallback_ = BattleSession::registerFrameCallback<&EnemyProjectile::tickFrame>(*this); }
 
-void EnemyProjectile::onDisable() { BattleSession::unregisterFrameCallback<&EnemyProjectile::tickFrame>(*this); }
+void EnemyProjectile::onDisable() { BattleSession::unregisterFrameCallback(std::exchange(frameCallback_, {})); }
 
 void EnemyProjectile::setOwner(Enemy& owner) {
   owner_ = engine::Ref<Enemy>(owner);

@@ -4,6 +4,7 @@
 // effect is shown at the time it has played, so it freezes while the battle is paused and runs
 // faster at a higher game speed. Only construction gives it its 3 s: a copy shown again after it
 // hid itself hides at its first step. Contacts are ignored.
+#include "battle/FrameCallbackList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -45,6 +46,7 @@ class EnemyProjectile : public engine::Behaviour {
 
   float effectTime_ = 0;
   engine::Ref<Enemy> owner_;
+  FrameCallbackHandle frameCallback_;  // this unit's place in the battle's frame callbacks
 };
 
 }  // namespace game
