@@ -3,10 +3,12 @@
 // It starts the stage in a fixed order, runs the battle clock (a routine: it stands still while
 // the battle is paused and runs at the session's game-speed factor) with the per-frame callbacks of
 // everything that lives on it, offers waits on that clock, keeps the pause by named holders, spawns
-// enemies from one pool per enemy id and places the weapon pickups near the hero.
+// enemies from one pool per enemy id, places the weapon pickups near the hero, ends the battle
+// once and runs the second chance after a fall.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -115,6 +117,37 @@ class BattleController : public engine::Behaviour, public IEventListener<SpawnBo
   void pushEnemyToPool(Enemy& enemy);
   void onEvent(SpawnBotAttack e) override;
 
+  // ---- End and resurrection ---------------------------------------------------------------------
+  /// The slow motion's time scale, reached in SLOW_MOTION_DURATION engine seconds.
+  static constexpr float SLOW_MOTION_SCALE = 0.2f;
+  static constexpr float SLOW_MOTION_DURATION = 0.3f;
+  /// Engine seconds (slowed by the slow motion) from the slow motion's start to endGame.
+  static constexpr float SLOW_MOTION_END_DELAY = 0.5f;
+  /// Engine seconds from the result step to the result popup.
+  static constexpr float RESULT_POPUP_DELAY = 0.2f;
+  /// The resurrection countdown shows 3, 2, 1, each for one engine second.
+  static constexpr int RESURRECTION_COUNTDOWN = 3;
+  /// The battle is ending: from the win slow motion's call, from endGame, and while End is held.
+  /// Then the in-battle queue takes no new popups and a fall offers no resurrection.
+  bool isEnding() const { return endingRequested_ || gameResult != GameResult::None || isPausedBy(PauseHolder::End); }
+  /// The win's slow motion: the engine time scale 1 -> 0.2 in 0.3 s (linear, tied to the
+  /// controller), and 0.5 s of that slowed time later the scale back to 1 and endGame(result).
+  void endGameSlowMotion(GameResult result);
+  /// Ends the battle once (a later call changes nothing): the result, the reward popups of the
+  /// relics picked up and collected in this battle, then the result step, all on the in-battle
+  /// queue; the battle paused by End for good.
+  void endGame(GameResult result);
+  /// The result step: the result recorded, one finished battle counted, the game speed 1 at once;
+  /// 0.2 engine seconds later the queue cleaned and the result popup opened.
+  void showPopupResult(GameResult result);
+  /// A fall: game speed 0, paused by Revive, the resurrection popup open. Nothing while ending.
+  void showPopupResurrectionHero();
+  void showPopupResurrectionHome();
+  /// 3, 2, 1 on the countdown, one engine second each; then the game speed 1, the Revive holder
+  /// released and callback run.
+  engine::Routine resurrectionCountdownHero(std::function<void()> callback);
+  engine::Routine resurrectionCountdownHome(std::function<void()> callback);
+
   // ---- Weapon pickups ---------------------------------------------------------------------------
   bool allowInitWeapon = false;
   void setAllowInitWeapon(bool flag) { allowInitWeapon = flag; }
@@ -152,8 +185,16 @@ class BattleController : public engine::Behaviour, public IEventListener<SpawnBo
   /// Advances the clock once per frame, at the first ask of the frame, unless paused.
   void stepClock();
   void tracePause(PauseHolder holder, std::string_view call);
+  engine::Routine slowMotionThenEnd(GameResult result);
+  engine::Routine openResultPopupAfterDelay();
+  engine::Routine resurrectionCountdown(std::string_view who, std::function<void()> callback);
+  /// The countdown text: the whole seconds left, hidden at 0.
+  void showCountdown(float remaining);
+  /// The offer of a fall, unless the battle is ending; true when offered.
+  bool offerResurrection(std::string_view who);
 
   std::uint8_t pauseHolders_ = 0;
+  bool endingRequested_ = false;
   bool clockRunning_ = false;
   std::int64_t steppedFrame_ = -1;
 

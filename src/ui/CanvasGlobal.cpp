@@ -1,5 +1,7 @@
 #include "ui/CanvasGlobal.h"
 
+#include <utility>
+
 #include "engine/core/Trace.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -9,6 +11,7 @@
 #include "ui/CanvasLocal.h"
 #include "ui/Dialog.h"
 #include "ui/DialogListener.h"
+#include "ui/PopupAssetReceiver.h"
 #include "ui/Texts.h"
 #include "ui/Toast.h"
 
@@ -140,6 +143,27 @@ void CanvasGlobal::showPopupGetDungeonTicket() { showPopup<Popup>(Texts::getDung
 engine::Ref<Popup> CanvasGlobal::showPopupLoadingBlocker() { return showPopup<Popup>(Texts::loadingBlockerId); }
 
 engine::Ref<Popup> CanvasGlobal::showPopupLevelUpUpgradeSkill() { return showPopup<Popup>(Texts::levelUpUpgradeSkillId); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupResult() { return showPopup<Popup>(Texts::resultId); }
+
+template <class A>
+engine::Ref<Popup> CanvasGlobal::showPopupWithAsset(std::string_view customId, std::shared_ptr<const A> asset) {
+  engine::Ref<Popup> popup = showPopup<Popup>(customId);
+  if (auto* receiver = dynamic_cast<PopupAssetReceiver<A>*>(popup.get())) receiver->setAsset(std::move(asset));
+  return popup;
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupResurrectionHero(std::shared_ptr<const HeroAsset> heroAsset) {
+  return showPopupWithAsset(Texts::resurrectionHeroId, std::move(heroAsset));
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupResurrectionHome(std::shared_ptr<const BuildingAsset> buildingAsset) {
+  return showPopupWithAsset(Texts::resurrectionHomeId, std::move(buildingAsset));
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupCraftRelicReward(std::shared_ptr<const RelicAsset> relicAsset) {
+  return showPopupWithAsset(Texts::craftRelicRewardId, std::move(relicAsset));
+}
 
 engine::Transform* CanvasGlobal::instanceTransform() {
   CanvasGlobal* global = instance();

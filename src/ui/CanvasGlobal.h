@@ -24,7 +24,10 @@ class CanvasGroup;
 
 namespace game {
 
+class BuildingAsset;
 class DialogListener;
+class HeroAsset;
+class RelicAsset;
 class Toast;
 
 class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
@@ -77,6 +80,13 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   /// The level-up card popup of the battle, under its custom id; the in-battle queue completes its
   /// step when the popup closes.
   engine::Ref<Popup> showPopupLevelUpUpgradeSkill();
+  /// The battle's result popup, under its custom id.
+  engine::Ref<Popup> showPopupResult();
+  /// The resurrection popups and the crafted-relic reward popup, under their custom ids; the asset
+  /// goes to the popup when it is a PopupAssetReceiver of that asset's class.
+  engine::Ref<Popup> showPopupResurrectionHero(std::shared_ptr<const HeroAsset> heroAsset);
+  engine::Ref<Popup> showPopupResurrectionHome(std::shared_ptr<const BuildingAsset> buildingAsset);
+  engine::Ref<Popup> showPopupCraftRelicReward(std::shared_ptr<const RelicAsset> relicAsset);
 
   /// The transform of the singleton's canvasTransform (nullptr without a canvas).
   static engine::Transform* instanceTransform();
@@ -97,6 +107,8 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   /// Places, activates and opens a popup taken from the cache or just made.
   void present(Popup& popup, std::string_view customId, engine::Transform& root);
   void buildLayout();
+  template <class A>
+  engine::Ref<Popup> showPopupWithAsset(std::string_view customId, std::shared_ptr<const A> asset);
 
   std::map<std::string, engine::Ref<engine::SceneObject>, std::less<>> GOCache_;
 };

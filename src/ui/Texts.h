@@ -26,6 +26,12 @@ inline constexpr std::string_view getDungeonTicketId = "PopupGetDungeonTicket";
 inline constexpr std::string_view loadingBlockerId = "PopupLoadingBlocker";
 /// The battle's level-up card popup registers its template under this id.
 inline constexpr std::string_view levelUpUpgradeSkillId = "PopupLevelUpUpgradeSkill";
+/// The battle's result and resurrection popups and the crafted-relic reward popup register their
+/// templates under these ids.
+inline constexpr std::string_view resultId = "PopupResult";
+inline constexpr std::string_view resurrectionHeroId = "PopupResurrectionHero";
+inline constexpr std::string_view resurrectionHomeId = "PopupResurrectionHome";
+inline constexpr std::string_view craftRelicRewardId = "PopupCraftRelicReward";
 
 /// Objects of the global canvas.
 inline constexpr std::string_view canvasGlobalName = "CanvasGlobal";

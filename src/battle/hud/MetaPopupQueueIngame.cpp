@@ -4,7 +4,9 @@
 
 #include "battle/BattleController.h"
 #include "engine/core/Log.h"
+#include "battle/Texts.h"
 #include "engine/core/ObjectWorld.h"
+#include "engine/core/Trace.h"
 #include "ui/Popup.h"
 
 namespace game {
@@ -16,6 +18,15 @@ void MetaPopupQueueIngame::enqueue(std::shared_ptr<AsyncRunner> runner) {
 }
 
 void MetaPopupQueueIngame::enqueue(Invoker invoker, bool withPausing, TzCallback<bool> showingPredicate) {
+  if (const BattleController* controller = BattleController::instance(); controller && controller->isEnding()) {
+    engine::trace::emit(Texts::traceQueueDropped, {{"withPausing", withPausing}});
+    return;
+  }
+  enqueue(popupStep(std::move(invoker), withPausing, std::move(showingPredicate)));
+}
+
+std::shared_ptr<AsyncRunner> MetaPopupQueueIngame::popupStep(Invoker invoker, bool withPausing,
+                                                             TzCallback<bool> showingPredicate) {
   engine::Ref<MetaPopupQueueIngame> self(*this);
   AsyncRunner::DLG_Run run = [self, invoker = std::move(invoker), withPausing](std::function<void()> onComplete) {
     BattleController* controller = BattleController::instance();
@@ -35,7 +46,7 @@ void MetaPopupQueueIngame::enqueue(Invoker invoker, bool withPausing, TzCallback
     if (MetaPopupQueueIngame* queue = self.get()) queue->current_ = popup;
     popup->setClosedListener(std::move(release));
   };
-  enqueue(std::make_shared<AsyncRunner>(std::move(run), std::move(showingPredicate)));
+  return std::make_shared<AsyncRunner>(std::move(run), std::move(showingPredicate));
 }
 
 void MetaPopupQueueIngame::clean() {

@@ -2,7 +2,8 @@
 // MetaPopupQueueIngame: the battle's popup queue. Steps run one at a time in order, each when the
 // previous one completes. A popup step with pausing holds the battle by the Queue holder from the
 // moment its popup shows until that popup closes, and releases only that holder; a step without
-// pausing takes and releases nothing.
+// pausing takes and releases nothing. While the battle is ending, new popup steps are dropped; raw
+// steps (the end's own relic and result steps) are still taken.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -24,10 +25,12 @@ class MetaPopupQueueIngame : public SingletonBehaviour<MetaPopupQueueIngame> {
 
   /// Appends a step; it starts at once when the queue is idle.
   void enqueue(std::shared_ptr<AsyncRunner> runner);
-  /// Appends a popup step. When its turn comes and showingPredicate (if any) allows it, the step
-  /// pauses the battle when withPausing, opens the popup and completes when the popup closes; a
-  /// refused predicate skips it.
+  /// Appends popupStep(...), unless the battle is ending (then it is dropped, with a trace line).
   void enqueue(Invoker invoker, bool withPausing, TzCallback<bool> showingPredicate = nullptr);
+  /// A popup step: when its turn comes and showingPredicate (if any) allows it, it pauses the
+  /// battle when withPausing, opens the popup and completes when the popup closes; a refused
+  /// predicate skips it.
+  std::shared_ptr<AsyncRunner> popupStep(Invoker invoker, bool withPausing, TzCallback<bool> showingPredicate = nullptr);
   /// Closes the current step's popup, if any, and drops every waiting step.
   void clean();
 

@@ -3,6 +3,7 @@
 #include "battle/BattleController.h"
 #include "core/UnitEvents.h"
 #include "data/config/EnemyAsset.h"
+#include "data/config/RoundInfo.h"
 
 namespace game {
 
@@ -15,6 +16,10 @@ void Enemy::die() {
   Combatant::die();
   if (BattleController* controller = BattleController::instance()) controller->returnEnemyToPool(*this);
   OnEnemyDieEvent::trigger(engine::Ref<Enemy>(*this));
+  BattleController* controller = BattleController::instance();
+  if (!controller) return;
+  const bool lastOfBossRound = !controller->hasEnemy() && controller->roundInfo && controller->roundInfo->roundBoss;
+  if (isBoss() || lastOfBossRound) controller->endGameSlowMotion(GameResult::Win);
 }
 
 }  // namespace game

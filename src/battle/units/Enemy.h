@@ -9,8 +9,11 @@ class Enemy : public Combatant {
  public:
   /// The id of the enemy asset it was spawned with; 0 before its first spawn.
   int enemyId() const;
-  /// Leaves the battle through the controller's pool and publishes OnEnemyDieEvent.
+  /// Leaves the battle through the controller's pool and publishes OnEnemyDieEvent; then a boss,
+  /// or the last enemy of a boss round, asks the controller for the win.
   void die() override;
+  /// The enemy is a boss; the boss kinds say so.
+  virtual bool isBoss() const { return false; }
 };
 
 }  // namespace game
