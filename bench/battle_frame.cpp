@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchEngine.h"
 #include "battle/BattleController.h"
 #include "battle/support/BattleFixture.h"
 #include "battle/support/BattleLoad.h"
@@ -35,27 +36,10 @@ void reportAllocations(benchmark::State& state, long long before) {
                                                       static_cast<double>(state.iterations()));
 }
 
-/// A headless engine of its own, with statics reset before and after.
-struct BenchEngine {
-  std::unique_ptr<engine::Engine> engine;
-  BenchEngine() {
-    engine::StaticRegistry::resetAll();
-    engine::log::setStderrEnabled(false);
-    engine::EngineConfig config;
-    config.testing = true;
-    config.seed = 1;
-    engine = std::make_unique<engine::Engine>(config);
-    engine->scenes().createEmpty("Bench");
-    load::setLayerMatrix();
-  }
-  ~BenchEngine() {
-    engine->shutdown();
-    engine.reset();
-    engine::StaticRegistry::resetAll();
-  }
-  void steps(int frames) {
-    for (int i = 0; i < frames; ++i) engine->step(frameDelta);
-  }
+/// The benchmark's engine with the layer matrix the load's templates are made for.
+struct LoadEngine : BenchEngine {
+  LoadEngine() { load::setLayerMatrix(); }
+  void steps(int frames) { BenchEngine::steps(frames, frameDelta); }
 };
 
 // ---- The engine's floor -------------------------------------------------------------------------
@@ -93,7 +77,7 @@ class LoadMover final : public engine::Behaviour {
 };
 
 void BM_EngineFrameSameObjects(benchmark::State& state) {
-  BenchEngine bench;
+  LoadEngine bench;
   std::vector<engine::Vector3> shooters{load::heroPosition()};
   LoadShapes::shooter(load::heroPosition());
   for (int i = 0; i < load::bots; ++i) shooters.push_back(LoadShapes::shooter(load::botPosition(i)).transform().position());
@@ -120,7 +104,7 @@ BENCHMARK(BM_EngineFrameSameObjects)->Unit(benchmark::kMillisecond);
 // ---- The battle ----------------------------------------------------------------------------------
 
 void BM_BattleFrame(benchmark::State& state) {
-  BenchEngine bench;
+  LoadEngine bench;
   native::DesktopSdk::install();  // the pools' delayed returns wait on the start-up object
   game::registerCore();
   game::testing::buildBattleScene();

@@ -13,6 +13,7 @@
 #include "battle/units/Hero.h"
 #include "battle/units/IngameResourceHolder.h"
 #include "battle/units/ItemWeapon.h"
+#include "battle/units/Layers.h"
 #include "battle/units/StageMap.h"
 #include "core/BattleEvents.h"
 #include "core/EventBus.h"
@@ -66,7 +67,10 @@ void BattleController::awake() {
       });
 }
 
-void BattleController::start() { startRoutine(startSequence()); }
+void BattleController::start() {
+  UnitLayers::setLayerCollisions();
+  startRoutine(startSequence());
+}
 
 void BattleController::onEnable() { startEventListener<SpawnBotAttack>(*this); }
 

@@ -126,7 +126,9 @@ void BattleController::showPopupResurrectionHome() {
   if (!offerResurrection(Texts::fallHome)) return;
   const BuildingHome* home = BuildingHome::instance();
   CanvasGlobal* canvas = CanvasGlobal::instance();
-  if (canvas) canvas->showPopupResurrectionHome(home ? home->buildingAsset : nullptr);
+  // The popup only reads the asset; the map keeps it alive.
+  const BuildingAsset* asset = home ? home->getBuildingAsset() : nullptr;
+  if (canvas) canvas->showPopupResurrectionHome(std::shared_ptr<const BuildingAsset>(std::shared_ptr<const BuildingAsset>(), asset));
 }
 
 engine::Routine BattleController::resurrectionCountdownHero(std::function<void()> callback) {

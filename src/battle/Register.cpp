@@ -8,11 +8,13 @@
 #include "battle/EnemyPassiveEffectType.h"
 #include "battle/HeroPassiveEffectType.h"
 #include "battle/Texts.h"
+#include "battle/hud/PopupCheckBuyBuilding.h"
 #include "core/ResourceLoader.h"
 #include "core/ResourcePaths.h"
 #include "data/config/HeroActiveEffectType.h"
 #include "engine/io/Resources.h"
 #include "engine/text/EnumNames.h"
+#include "ui/PopupTemplate.h"
 
 namespace game {
 
@@ -44,6 +46,8 @@ void registerBattle() {
       ResourceLoader::joinPath({ResourcePaths::shared, ResourcePaths::effectBehaviourNonMarker}),
       [](engine::SceneObject& root) { root.addComponent<EffectBehaviourNonMarker>().init(); });
   registerEffectMarkers();
+  // The in-battle popups the map opens.
+  PopupTemplate::registerPopup<PopupCheckBuyBuilding>({});
 }
 
 }  // namespace game

@@ -6,14 +6,14 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "battle/units/MapBuilding.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticRegistry.h"
 
 namespace game {
 
 template <class Self, class Bot>
-class BotBuilding : public engine::Behaviour {
+class BotBuilding : public MapBuilding {
  public:
   /// The building of the running battle; null until one has woken.
   static Self* instance() { return instance_.has() ? instance_->get() : nullptr; }
@@ -31,8 +31,6 @@ class BotBuilding : public engine::Behaviour {
     for (const engine::Ref<Bot>& b : *listBot_)
       if (Bot* bot = b.get()) bot->updateAllStat();
   }
-  /// Heals the building to full.
-  virtual void recoveryFullHp() {}
   /// Whether the list holds a bot that still exists.
   static bool hasLivingBot() {
     if (!listBot_.has()) return false;

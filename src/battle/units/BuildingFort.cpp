@@ -1,6 +1,5 @@
 #include "battle/units/BuildingFort.h"
 
-#include "battle/BattleSession.h"
 #include "battle/EffectBehaviourNonMarker.h"
 #include "battle/PlayerMain.h"
 #include "core/ResourceLoader.h"
@@ -12,11 +11,8 @@ void BuildingFort::awake() {
   effectBehaviour_ = engine::instantiate(ResourceLoader::getTemplateEffectBehaviourNonMarker(), &object().transform());
 }
 
-void BuildingFort::onEnable() { BattleSession::registerFrameCallback<&BuildingFort::tickFrame>(*this); }
-
-void BuildingFort::onDisable() { BattleSession::unregisterFrameCallback<&BuildingFort::tickFrame>(*this); }
-
 void BuildingFort::tickFrame() {
+  MapBuilding::tickFrame();
   if (EffectBehaviourNonMarker* holder = effectBehaviour_.get()) holder->onGameFrame();
 }
 

@@ -4,14 +4,14 @@
 // stepped once per battle frame), through which flags raise its attack speed.
 #include "battle/EffectStat.h"
 #include "battle/NonMarkerEffectType.h"
-#include "engine/core/Object.h"
+#include "battle/units/MapBuilding.h"
 #include "engine/core/Ref.h"
 
 namespace game {
 
 class EffectBehaviourNonMarker;
 
-class BuildingFort : public engine::Behaviour {
+class BuildingFort : public MapBuilding {
  public:
   /// Passes the timed effect to the fort's holder; false without one or when the effect refuses.
   bool applyEffect(NonMarkerEffectType effectSource, const EffectStat& effectStat);
@@ -19,17 +19,13 @@ class BuildingFort : public engine::Behaviour {
   /// The fort's attack percentage, computed afresh, without side effects: here the ledger's
   /// ranged-attack percent for forts.
   virtual float getAttackBuff() const;
-  /// Heals the fort to full.
-  virtual void recoveryFullHp() {}
+  /// The building's tick, then the fort's effects.
+  void tickFrame() override;
 
  protected:
   void awake() override;
-  void onEnable() override;
-  void onDisable() override;
 
  private:
-  void tickFrame();
-
   engine::Ref<EffectBehaviourNonMarker> effectBehaviour_;
 };
 

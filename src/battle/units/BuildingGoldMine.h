@@ -1,13 +1,9 @@
 #pragma once
 // BuildingGoldMine: a gold mine on the map; the ledger lists the standing ones.
-#include "engine/core/Object.h"
+#include "battle/units/MapBuilding.h"
 
 namespace game {
 
-class BuildingGoldMine : public engine::Behaviour {
- public:
-  /// Heals the mine to full.
-  virtual void recoveryFullHp() {}
-};
+class BuildingGoldMine : public MapBuilding {};
 
 }  // namespace game

@@ -1,15 +1,13 @@
 #pragma once
 // BuildingWall: the ring of walls around the home, one per battle.
-#include "engine/core/Object.h"
+#include "battle/units/MapBuilding.h"
 
 namespace game {
 
-class BuildingWall : public engine::Behaviour {
+class BuildingWall : public MapBuilding {
  public:
   /// The wall ring of the running battle; null until one has woken.
   static BuildingWall* instance();
-  /// Heals every wall segment to full.
-  virtual void recoveryFullHp() {}
 
  protected:
   void awake() override;

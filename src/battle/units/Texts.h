@@ -1,8 +1,9 @@
 #pragma once
-// Fixed texts of the battle units and map: stage pictures, their log lines and trace kinds;
+// Fixed texts of the battle units and map: collider tags, stage pictures, log lines and trace kinds;
 // material property names, error prefixes and model path parts of the unit and building models.
 #include <string_view>
 
+#include "battle/Texts.h"
 #include "core/ResourcePaths.h"
 #include "platform/Texts.h"
 
@@ -42,5 +43,31 @@ inline constexpr std::string_view animationMissing = " is not an animation of sk
 /// building models in.
 inline constexpr std::string_view buildingModelFolder = ResourcePaths::buildingModels;
 inline constexpr std::string_view buildingModelMapFolder = "Map";
+
+// --- Collider tags: one text for each kind of collider the units tell apart ---
+inline constexpr std::string_view heroTag = "Hero";
+inline constexpr std::string_view enemyTag = "Enemy";
+inline constexpr std::string_view botTag = "Bot";
+inline constexpr std::string_view treeTag = "Tree";
+inline constexpr std::string_view wallTag = "Wall";
+inline constexpr std::string_view buildingSlotTag = "BuildingSlot";
+/// The base area's tag, held by the battle core.
+inline constexpr std::string_view baseTag = baseAreaTag;
+inline constexpr std::string_view walkAreaTag = "WalkArea";
+
+// --- Stage map and trees ---
+inline constexpr std::string_view treeGeneratorDone = "[TreeGenerator] trees and flags laid out: ";  // then the tree count
+inline constexpr std::string_view traceTreeFall = "tree.fall";
+
+// --- Buildings ---
+/// A slot's construction text: the logs poured (whole) and the cost.
+inline constexpr std::string_view buildingLogProgressFormat = "{0}/{1}";
+inline constexpr std::string_view buildingFell = "[BaseBuilding] fell: ";  // then the building type
+inline constexpr std::string_view buildingDiscount = "[MapBuilding] home-damage discount: ";  // then slot, discount, cost
+inline constexpr std::string_view homeHit = "[BuildingHome] hit; alive: ";  // then the alive flag and the damage
+inline constexpr std::string_view homeNoController = "[BuildingHome] fell with no battle running; no revive offered";
+inline constexpr std::string_view traceSlotState = "slot.state";
+inline constexpr std::string_view traceSlotUnlock = "slot.unlock";
+inline constexpr std::string_view traceBuildingFall = "building.fall";
 
 }  // namespace game::Texts

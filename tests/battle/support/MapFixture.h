@@ -1,0 +1,48 @@
+#pragma once
+// The map tests' fixture: a running battle with the real stage map, building assets for the slot
+// types, and small pieces built in code the way the map templates build them: trees, slots, the
+// home and the hero's body, each tagged and layered as in play. Also the benchmark's map scene.
+#include <memory>
+
+#include "battle/support/BattleFixture.h"
+#include "battle/units/BuildingHome.h"
+#include "battle/units/MapBuilding.h"
+#include "battle/units/MapTree.h"
+#include "battle/units/StageMap.h"
+#include "data/config/BuildingType.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class WorldText;
+}
+
+namespace game::testing {
+
+/// The construction cost of every slot asset, and the home's hit points.
+inline constexpr float slotCost = 10;
+inline constexpr float homeHp = 100;
+
+/// Building assets for Fort, GoldMine, Bonfire and Home, put into the running content.
+void addBuildingAssets();
+/// A tree as the map template makes it: tagged trigger on the tree layer, a "Life" child, a rotor
+/// with the sprite.
+MapTree& makeTree(engine::Vector3 position, engine::Transform* parent = nullptr);
+/// A slot: the building with a trigger body, a "Slot" collider child with the tap listener, a
+/// "Life" child, the texts and the construction site.
+MapBuilding& makeSlot(BuildingType type, engine::Vector3 position);
+/// The real home with its collider and life.
+BuildingHome& makeRealHome(engine::Vector3 position);
+/// A building's object with its "Life" child.
+engine::SceneObject& makeBuildingObject(const char* name);
+/// The hero's body: a tagged trigger on the hero layer.
+engine::SceneObject& makeHeroBody(engine::Vector3 position);
+
+class MapFixture : public BattleFixture {
+ protected:
+  void SetUp() override;
+  /// The battle with its clock running, its map armed for stage 1 (the real loadStage over the
+  /// fake map).
+  StageMap& startMap();
+};
+
+}  // namespace game::testing
