@@ -17,6 +17,7 @@
 #include "battle/units/BotCarpenter.h"
 #include "battle/units/Hero.h"
 #include "battle/units/MovementProbeBehaviour.h"
+#include "engine/world/TriggerBody2D.h"
 #include "engine/world/CircleCollider2D.h"
 #include "battle/support/UnitFakes.h"
 #include "engine/core/Object.h"
@@ -291,11 +292,16 @@ TEST_F(CombatantTest, TheProbeStaysAheadOfTheUnitAndPassesWhatItTouchesToTheHook
   runBattle();
   TestUnit& unit = makeUnit(UnitSpec("unit").position({1, 1, 0}));
   engine::Ref<engine::SceneObject> probeObject = engine::SceneObject::create("Probe");
+  probeObject->addComponent<engine::TriggerBody2D>();
   auto& probe = probeObject->addComponent<MovementProbeBehaviour>();
-  auto& probeCollider = probeObject->addComponent<engine::CircleCollider2D>();
+  engine::Ref<engine::SceneObject> colliderObject = engine::SceneObject::create("ProbeCollider", &probeObject->transform());
+  auto& probeCollider = colliderObject->addComponent<engine::CircleCollider2D>();
   probeCollider.setTrigger(true);
   probeCollider.setRadius(0.1f);
-  probe.owner = engine::Ref<Combatant>(unit);
+  probe.colliderMovProbe = engine::Ref<engine::Transform>(colliderObject->transform());
+  probe.character = engine::Ref<Combatant>(unit);
+  probe.setCallback([&unit](engine::Collider2D& c) { unit.onContactEnterHook(c); },
+                    [&unit](engine::Collider2D& c) { unit.onContactExitHook(c); });
   unit.movementProbe = engine::Ref<MovementProbeBehaviour>(probe);
   engine::Ref<engine::SceneObject> wall = engine::SceneObject::create("Wall");
   wall->addComponent<engine::CircleCollider2D>().setRadius(0.3f);
@@ -303,7 +309,8 @@ TEST_F(CombatantTest, TheProbeStaysAheadOfTheUnitAndPassesWhatItTouchesToTheHook
   unit.movementModule()->setMovementDirNormalized({0, 1});
   battleJournal().clear();
   step();
-  EXPECT_EQ(probeObject->transform().position(), engine::Vector3(1, 1.5f, 0));
+  EXPECT_EQ(probeObject->transform().position(), engine::Vector3(1, 1, 0)) << "the probe stands on the unit";
+  EXPECT_EQ(colliderObject->transform().position(), engine::Vector3(1, 1.5f, 0)) << "its collider half a unit ahead";
   wall->transform().setPosition({1, 1.5f, 0});
   step();
   unit.movementModule()->setMovementDirNormalized({0, -1});

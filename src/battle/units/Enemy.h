@@ -14,6 +14,8 @@ class Enemy : public Combatant {
   void die() override;
   /// The enemy is a boss; the boss kinds say so.
   virtual bool isBoss() const { return false; }
+  /// Where the kill's drops start: the enemy's position.
+  virtual engine::Vector3 dropPosition() const;
 };
 
 }  // namespace game
