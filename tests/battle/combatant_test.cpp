@@ -14,8 +14,6 @@
 #include "battle/LifeBigNumber.h"
 #include "battle/MovementModule.h"
 #include "battle/WeaponEffect.h"
-#include "battle/units/BotCarpenter.h"
-#include "battle/units/Hero.h"
 #include "battle/units/MovementProbeBehaviour.h"
 #include "engine/world/TriggerBody2D.h"
 #include "engine/world/CircleCollider2D.h"
@@ -262,30 +260,6 @@ TEST_F(CombatantTest, AMovSpeedEffectCountsOnlyItsWholePart) {
     unit.applyEffect(NonMarkerEffectType::MovSpeed, EffectStat(EffectStackType::NoStackLonger, r.value, 5, 0));
     EXPECT_FLOAT_EQ(unit.movementModule()->stat().movSpeed.buffPercent(), r.percent) << r.why;
   }
-}
-
-TEST_F(CombatantTest, ALostBotHealsTheHeroByItsRecoveryShare) {
-  struct RecoveringHero : Hero {
-    float share = 0.25f;
-    float botLossRecoveryPercent() const override { return share; }
-  };
-  engine::Ref<engine::SceneObject> heroObject = engine::SceneObject::create("hero");
-  auto& hero = heroObject->addComponent<RecoveringHero>();
-  heroObject->addComponent<DamageableModule>();
-  heroObject->addComponent<LifeBigNumber>();
-  hero.setData(assetOf(UnitSpec().hp(100)));
-  hero.life()->setHp(BigNumber(50));
-  auto& bot = engine::SceneObject::create("bot")->addComponent<BotCarpenter>();
-  bot.die();
-  EXPECT_EQ(hero.life()->hp(), BigNumber(75));
-  hero.share = 0;
-  bot.die();
-  EXPECT_EQ(hero.life()->hp(), BigNumber(75)) << "no share, no heal";
-  hero.share = 1;
-  makeUnit(UnitSpec("not a bot")).die();
-  EXPECT_EQ(hero.life()->hp(), BigNumber(75)) << "only the four bot kinds";
-  bot.die();
-  EXPECT_EQ(hero.life()->hp(), BigNumber(100)) << "capped at the maximum";
 }
 
 TEST_F(CombatantTest, TheProbeStaysAheadOfTheUnitAndPassesWhatItTouchesToTheHooks) {

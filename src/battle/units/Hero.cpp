@@ -14,6 +14,7 @@
 #include "battle/units/CharacterAnimationPlayer.h"
 #include "battle/units/IngameResourceHolder.h"
 #include "battle/units/JoystickMainPlayer.h"
+#include "battle/units/Layers.h"
 #include "battle/units/MovementProbeBehaviour.h"
 #include "battle/units/Texts.h"
 #include "core/BattleEvents.h"
@@ -93,7 +94,7 @@ void Hero::createMovementProbe() {
         if (Hero* hero = self.get()) hero->onContactExitHook(other);
       });
   made->character = engine::Ref<Combatant>(*this);
-  made->setLayer(object().layer());
+  made->setLayer(UnitLayers::HeroProbe);
   movementProbe = probe;
 }
 

@@ -4,13 +4,19 @@
 #include "battle/DamageableModule.h"
 #include "battle/LifeBigNumber.h"
 #include "battle/MovementModule.h"
+#include "battle/support/MapFixture.h"
 #include "battle/units/JoystickMainPlayer.h"
+#include "battle/units/Layers.h"
 #include "battle/units/Register.h"
 #include "data/BuffKey.h"
 #include "data/config/PersistenceAsset.h"
 #include "data/config/RelicAsset.h"
 #include "data/config/StringBuffIncrement.h"
+#include "engine/ui/Animator.h"
 #include "engine/world/Camera.h"
+#include "ui/Popup.h"
+#include "ui/PopupTemplate.h"
+#include "ui/Texts.h"
 #include "engine/world/TriggerBody2D.h"
 
 namespace game::testing {
@@ -26,6 +32,7 @@ void HeroFixture::SetUp() {
   registerBattleUnits();
   engine::Resources::registerTemplate(std::string(Texts::heroBladeRingPath), [](engine::SceneObject&) {});
   engine::Resources::registerTemplate(ResourceLoader::joinPath({Texts::heroBladePath, "1"}), [](engine::SceneObject& root) {
+    root.setLayer(UnitLayers::Blade);
     auto& circle = root.addComponent<engine::CircleCollider2D>();
     circle.setTrigger(true);
     circle.setRadius(bladeRadius);
@@ -40,6 +47,12 @@ void HeroFixture::SetUp() {
   JoystickMainPlayer::instance()->joystick = engine::Ref<engine::Joystick>(*stick);
   walkArea = &place(Texts::walkAreaTag, {}, {40, 40});
   player->outterBuff.emplace();
+  // The real stage load over the fake map: the trees' hit points; slots get their assets.
+  addBuildingAssets();
+  controller->stageMap->StageMap::loadStage(*controller->stageAsset);
+  // The popups the hero's fall and level-ups open, without an animator: each closes a frame after Close.
+  for (std::string_view id : {Texts::resurrectionHeroId, Texts::levelUpUpgradeSkillId})
+    PopupTemplate::registerPopup<Popup>(id, [](Popup& p) { p.getComponent<engine::Animator>()->setController(nullptr); });
 }
 
 void HeroFixture::registerHeroTemplate(int id, Hero& (*addHero)(engine::SceneObject&)) {
@@ -52,6 +65,7 @@ void HeroFixture::registerHeroTemplate(int id, Hero& (*addHero)(engine::SceneObj
   engine::Resources::registerTemplate(ResourceLoader::joinPath({ResourcePaths::heroes, std::to_string(id)}),
                                       [addHero](engine::SceneObject& root) {
     root.setTag(std::string(Texts::heroTag));
+    root.setLayer(UnitLayers::HeroBody);
     Hero& hero = addHero(root);
     root.addComponent<MovementModule>();
     root.addComponent<DamageableModule>();

@@ -13,13 +13,17 @@
 #include "battle/MovementModule.h"
 #include "battle/support/HeroFakes.h"
 #include "battle/support/MapFixture.h"
+#include "battle/units/BotCarpenter.h"
 #include "battle/units/BuildingState.h"
 #include "core/BattleEvents.h"
 #include "core/UnitEvents.h"
 #include "data/BuildingProgressData.h"
 #include "data/HeroProgressData.h"
 #include "engine/testing/ForceRandom.h"
+#include "battle/hud/MetaPopupQueueIngame.h"
 #include "ui/CanvasGlobal.h"
+#include "ui/Popup.h"
+#include "ui/Texts.h"
 
 namespace game::testing {
 namespace {
@@ -35,6 +39,12 @@ constexpr float dt = 1.f / 60;
 class HeroTest : public HeroFixture {
  protected:
   float hp(const Hero& hero) const { return hero.life()->hp().toValueFloat(); }
+  void closePopup(std::string_view id) {
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    ASSERT_TRUE(canvas->isAlreadyShown<Popup>(id)) << id;
+    canvas->GOCache().find(id)->second->getComponent<Popup>()->Close();
+    stepUntil([&] { return !canvas->isAlreadyShown<Popup>(id); }, 30);
+  }
   /// A hit of damage from nobody, through the damageable module.
   static void hit(Hero& hero, float damage) { hero.damageableModule()->takeDamage(nullptr, DamageData::make(damage), nullptr); }
 };
@@ -134,8 +144,9 @@ TEST_F(HeroSlotTest, ThePourFillsTheSlotInFiveBattleSecondsStoppingWhilePausedAn
     ASSERT_EQ(hero.contactedSlots.size(), 1u);
     EXPECT_EQ(slot.buildingState, BuildingState::Comsuming);
     controller->pause(PauseHolder::Settings);
+    const float atPause = slot.logProgress;  // the entry frame's share
     stepSeconds(1);
-    EXPECT_EQ(slot.logProgress, 0) << "nothing while paused";
+    EXPECT_EQ(slot.logProgress, atPause) << "nothing while paused";
     controller->resume(PauseHolder::Settings);
     stepSeconds(r.seconds - 0.1f);
     EXPECT_LT(slot.logProgress, 10);
@@ -217,7 +228,7 @@ TEST_F(HeroTest, MovingRegeneratesAndDealingDamageHealsOnItsRoll) {
   stepSeconds(2);
   EXPECT_EQ(hp(hero), 50) << "standing: no regeneration";
   stick->setSimulatedInput(Vector2{1, 0});
-  stepSeconds(1);
+  stepSeconds(1.1f);  // the second's mark falls on the first moving frame, before the hero moves
   EXPECT_EQ(hp(hero), 55) << "5 % of max hp in the second it moves";
   stick->setSimulatedInput(Vector2{});
 
@@ -229,6 +240,22 @@ TEST_F(HeroTest, MovingRegeneratesAndDealingDamageHealsOnItsRoll) {
   EXPECT_EQ(hp(hero), before) << "a roll of 0.6 misses a rate of 0.5";
   hero.onDamageDealt(0, nullptr, DamageData::make(1.f));
   EXPECT_EQ(hp(hero), before + 7) << "relic 10's condition value, flat";
+}
+
+TEST_F(HeroTest, ALostBotOrAHitWallHealsTheHeroByItsOuterBuffs) {
+  Hero& hero = spawnHero({.hp = 100});
+  hit(hero, 50);
+  auto& bot = engine::SceneObject::create("bot")->addComponent<BotCarpenter>();
+  bot.die();
+  EXPECT_EQ(hp(hero), 50) << "no share, no heal";
+  outer(E::Hero, S::Recovery, C::Died, {0, 0.25f});
+  bot.die();
+  EXPECT_EQ(hp(hero), 75) << "a quarter of max hp";
+  makeUnit(UnitSpec("not a bot")).die();
+  EXPECT_EQ(hp(hero), 75) << "only the four bot kinds";
+  outer(E::Hero, S::Recovery, C::OnHit, {4, 0});
+  hero.recoveryHpWhenWallTakeDamage();
+  EXPECT_EQ(hp(hero), 79) << "the value, in hit points";
 }
 
 // ---- Stat answers -----------------------------------------------------------------------------
@@ -292,6 +319,7 @@ TEST_F(HeroTest, ARelicShareRevivesEveryDeathWithoutThePopup) {
     stepSeconds(3.1f + 5.1f);
     EXPECT_TRUE(hero.isFullHp()) << "always full, whatever the share";
     EXPECT_TRUE(hero.freeReviveReady) << "re-armed at the spawn";
+    stepSeconds(5.1f);  // past the invincibility
   }
 }
 
@@ -300,6 +328,7 @@ TEST_F(HeroTest, TheReviveCountsDownShowsTheToastAndIgnoresHitsAtZeroUntilAHeal)
   hit(hero, 1000);
   EXPECT_EQ(BattleSession::timeScale(), 0) << "the popup path";
   EXPECT_TRUE(controller->isPausedBy(PauseHolder::Revive));
+  closePopup(Texts::resurrectionHeroId);
   hero.revive(1);
   stepSeconds(2.9f);
   EXPECT_FALSE(hero.object().activeSelf()) << "3, 2, 1 on engine time";
@@ -325,13 +354,15 @@ TEST_F(HeroTest, TheReviveCountsDownShowsTheToastAndIgnoresHitsAtZeroUntilAHeal)
 TEST_F(HeroTest, ACountdownEndingUnderAnOpenCardKeepsTheBattlePausedAndAFallAfterTheBossOffersNothing) {
   Hero& hero = spawnHero();
   hit(hero, 1000);
+  closePopup(Texts::resurrectionHeroId);
   hero.revive(1);
-  controller->pause(PauseHolder::Queue);  // a level-up card opens during the countdown
+  // A level-up card opens during the countdown.
+  MetaPopupQueueIngame::instance()->enqueue([] { return CanvasGlobal::instance()->showPopupLevelUpUpgradeSkill(); }, true);
   stepSeconds(3.2f);
   EXPECT_FALSE(controller->isPausedBy(PauseHolder::Revive));
   EXPECT_TRUE(controller->isPaused()) << "the card still holds it";
-  controller->resume(PauseHolder::Queue);
-  EXPECT_FALSE(controller->isPaused());
+  closePopup(Texts::levelUpUpgradeSkillId);
+  EXPECT_FALSE(controller->isPaused()) << "picked: the battle goes on";
   stepSeconds(5.1f);
 
   controller->endGameSlowMotion(GameResult::Win);

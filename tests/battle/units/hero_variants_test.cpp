@@ -25,8 +25,9 @@ class HeroVariantsTest : public HeroFixture {
 
 TEST_F(HeroVariantsTest, AHybridWithoutRangedEquipmentCutsButNeverFires) {
   ASSERT_FALSE(HeroProgressData::heroUpgradeLevels().isOwned(HeroProgressData::upgradeRanged));
-  HeroCursedChef& hero = spawnHero<HeroCursedChef>({.swingSpeed = 0, .rangedAttackSpeed = 10});
   MapTree& tree = makeTree({3, 0, 0});
+  stepSeconds(0.2f);  // the tree arms
+  HeroCursedChef& hero = spawnHero<HeroCursedChef>({.swingSpeed = 0, .rangedAttackSpeed = 10});
   stepSeconds(1);
   EXPECT_LT(tree.damageableModule()->life()->hpPercent(), 1) << "the blade ring still hits on contact";
   EXPECT_FALSE(hero.validateBeforeAttacking(Hero::WEAPON_INDEX_RANGED));
