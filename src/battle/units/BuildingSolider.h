@@ -10,9 +10,8 @@ class BuildingSolider : public BotBuilding<BuildingSolider, BotSolider> {
   static void updateAllStatBotSoliders() { updateAllStatBots(); }
   /// Whether a living soldier is fighting: it has an enemy to attack.
   static bool checkBotSoliderIsAttacking() {
-    if (!listBot().empty())
-      for (const engine::Ref<BotSolider>& b : listBot())
-        if (const BotSolider* bot = b.get(); bot && bot->attackingTarget()) return true;
+    for (const engine::Ref<BotSolider>& b : listBot())
+      if (const BotSolider* bot = b.get(); bot && bot->attackingTarget()) return true;
     return false;
   }
 };

@@ -1,6 +1,7 @@
 #include "battle/support/HeroFakes.h"
 
 #include "battle/AttackerModule.h"
+#include "battle/DamageData.h"
 #include "battle/DamageableModule.h"
 #include "battle/LifeBigNumber.h"
 #include "battle/MovementModule.h"
@@ -121,6 +122,10 @@ Hero& HeroFixture::placeHero(int id, const HeroSpec& spec) {
   player->listHero.push_back(hero);
   hero->setData(heroAssetOf(id, spec));
   return *hero;
+}
+
+void HeroFixture::hit(Hero& hero, float damage) {
+  hero.damageableModule()->takeDamage(nullptr, DamageData::make(damage), nullptr);
 }
 
 HwMelee& HeroFixture::melee(const Hero& hero) {

@@ -53,6 +53,8 @@ class HeroFixture : public WeaponFixture {
   }
   static std::shared_ptr<HeroAsset> heroAssetOf(int id, const HeroSpec& spec);
   static HwMelee& melee(const Hero& hero);
+  /// A hit of damage from nobody, through the damageable module.
+  static void hit(Hero& hero, float damage);
   static HwRanged& ranged(const Hero& hero);
   /// A collider with tag at position: a box of size (trigger) or, for size 0, a circle of radius.
   engine::Collider2D& place(std::string_view tag, engine::Vector3 position, engine::Vector2 boxSize, float radius = 0);

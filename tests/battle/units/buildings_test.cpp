@@ -16,6 +16,10 @@
 #include "engine/io/Prefs.h"
 #include "engine/world/WorldText.h"
 #include "ui/CanvasGlobal.h"
+#include "ui/Texts.h"
+#include "ui/PopupTemplate.h"
+#include "ui/Popup.h"
+#include "engine/ui/Animator.h"
 
 namespace game::testing {
 namespace {
@@ -247,6 +251,8 @@ TEST_F(BuildingsTest, TheHomeHealsWhileTheHeroStandsAtIt) {
 }
 
 TEST_F(BuildingsTest, TheFallenHomeHoldsTheBattleAndTheReviveBringsItBackFull) {
+  PopupTemplate::registerPopup<Popup>(Texts::resurrectionHomeId,
+                                      [](Popup& p) { p.getComponent<engine::Animator>()->setController(nullptr); });
   startMap();
   BuildingHome& home = makeRealHome({0, -10, 0});
   home.setData(BuildingProgressData::getBuildingAsset(BuildingType::Home), false);
@@ -256,6 +262,7 @@ TEST_F(BuildingsTest, TheFallenHomeHoldsTheBattleAndTheReviveBringsItBackFull) {
   EXPECT_TRUE(BattleController::instance()->isPausedBy(PauseHolder::Revive));
   EXPECT_EQ(BattleSession::timeScale(), 0);
   home.resurrectionHome();
+  stepSeconds(3.1f);  // the controller's 3, 2, 1 on engine time
   EXPECT_TRUE(home.object().activeSelf());
   EXPECT_TRUE(home.isHpFull());
   EXPECT_EQ(home.getLostHpPercent(), 0);

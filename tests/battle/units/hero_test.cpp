@@ -45,8 +45,6 @@ class HeroTest : public HeroFixture {
     canvas->GOCache().find(id)->second->getComponent<Popup>()->Close();
     stepUntil([&] { return !canvas->isAlreadyShown<Popup>(id); }, 30);
   }
-  /// A hit of damage from nobody, through the damageable module.
-  static void hit(Hero& hero, float damage) { hero.damageableModule()->takeDamage(nullptr, DamageData::make(damage), nullptr); }
 };
 
 // ---- Steering ---------------------------------------------------------------------------------
@@ -160,9 +158,10 @@ TEST_F(HeroSlotTest, ExactlyTheCostHeldCompletesTheSlotAndFewLogsEndJustBelowZer
   const struct {
     float held, cost;
     float progress;  // what the slot ends with
+    bool built;
   } rows[] = {
-      {10, 10, 10},  // the rounded count reads 0 below 0.1 log; the fraction still pours
-      {3, 100, 3},   // a few logs: taken, and up to one frame's share more
+      {10, 10, 10, true},  // the rounded count reads 0 below 0.1 log; the fraction still pours
+      {3, 100, 3, false},  // a few logs: taken, and up to one frame's share more
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.cost);
@@ -176,8 +175,8 @@ TEST_F(HeroSlotTest, ExactlyTheCostHeldCompletesTheSlotAndFewLogsEndJustBelowZer
     EXPECT_LE(player->currencyLog, 0);
     EXPECT_GT(player->currencyLog, -0.2f * r.cost * dt - 1e-3f);
     EXPECT_EQ(player->currencyLogRounded, 0);
+    EXPECT_EQ(slot.buildingState == BuildingState::Built, r.built);
   }
-  // The first row built its slot.
 }
 
 TEST_F(HeroSlotTest, TwoSlotsPayTheFirstEnteredThenTheNextAndALockedSlotIsTakenButNotFed) {

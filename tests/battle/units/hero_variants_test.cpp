@@ -18,10 +18,7 @@
 namespace game::testing {
 namespace {
 
-class HeroVariantsTest : public HeroFixture {
- protected:
-  static void hit(Hero& hero, float damage) { hero.damageableModule()->takeDamage(nullptr, DamageData::make(damage), nullptr); }
-};
+using HeroVariantsTest = HeroFixture;
 
 TEST_F(HeroVariantsTest, AHybridWithoutRangedEquipmentCutsButNeverFires) {
   ASSERT_FALSE(HeroProgressData::heroUpgradeLevels().isOwned(HeroProgressData::upgradeRanged));
