@@ -30,6 +30,9 @@ namespace load = game::testing::load;
 using game::testing::LoadShapes;
 
 constexpr float frameDelta = 1.f / 120;
+// Frames run before measuring: every enemy on its way in, the pools and the trigger grid at their
+// working size.
+constexpr int warmFrames = 1200;
 
 void reportAllocations(benchmark::State& state, long long before) {
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(benchAllocations() - before) /
@@ -94,7 +97,7 @@ void BM_EngineFrameSameObjects(benchmark::State& state) {
     shot.setPosition(origin + direction * (load::rangedReach * static_cast<float>(i % 10) / 10.f));
     mover.shots.push_back({&shot, origin, direction});
   }
-  bench.steps(240);
+  bench.steps(warmFrames);
   const long long before = benchAllocations();
   for (auto _ : state) bench.engine->step(frameDelta);
   reportAllocations(state, before);
@@ -111,7 +114,7 @@ void BM_BattleFrame(benchmark::State& state) {
   auto& controller = engine::SceneObject::create("BattleController")->addComponent<game::BattleController>();
   for (int i = 0; i < 600 && controller.time <= 0; ++i) bench.engine->step(frameDelta);
   game::testing::LoadBattle battle;
-  bench.steps(600);  // pools filled, every enemy on its way
+  bench.steps(warmFrames);
   const long long before = benchAllocations();
   for (auto _ : state) bench.engine->step(frameDelta);
   reportAllocations(state, before);

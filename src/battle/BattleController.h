@@ -30,6 +30,7 @@ class ObjectPooler;
 class PlayerMain;
 class StageAsset;
 class StageMap;
+class UiBossSpawnTime;
 struct RoundInfo;
 
 /// Who holds the battle paused. The battle is paused while any holder is set; each holder is a
@@ -147,6 +148,25 @@ class BattleController : public engine::Behaviour, public IEventListener<SpawnBo
   /// released and callback run.
   engine::Routine resurrectionCountdownHero(std::function<void()> callback);
   engine::Routine resurrectionCountdownHome(std::function<void()> callback);
+  // ---- Rounds -----------------------------------------------------------------------------------
+  /// Radius of the ring around the hero on which a round's enemies appear.
+  static constexpr float ROUND_RING_RADIUS = 20;
+  /// Engine seconds between two checks of the extra-enemies loop.
+  static constexpr float EXTRA_ENEMIES_DELAY = 30;
+  /// The countdown text the resurrection countdown shows (the wave bar's, set by the battle screen).
+  engine::Ref<UiBossSpawnTime> countdown;
+  /// The ring points of the round being spawned.
+  std::vector<engine::Vector3> spawnPositions;
+  /// The running extra-enemies loop; stopped by the next round's spawn.
+  engine::RoutineHandle extraEnemiesRoutine;
+  /// Spawns round comingWaveIndex, restarts the extra-enemies loop, publishes OnNewRoundStart and
+  /// counts the round; the wave bar never asks past the last round.
+  void spawnNextEnemyRound();
+  /// Each group on its own ring around the hero from angle 0, counter-clockwise; a boss round's
+  /// boss on one of the ring points, or at the origin when the round has no groups.
+  void spawnEnemyRound(const RoundInfo& round);
+  /// The round's first group again on its ring around the hero; spawnPositions stays.
+  void respawnFirstGroup(const RoundInfo& round);
 
   // ---- Weapon pickups ---------------------------------------------------------------------------
   bool allowInitWeapon = false;
@@ -181,6 +201,12 @@ class BattleController : public engine::Behaviour, public IEventListener<SpawnBo
   void buildStage();
   engine::Routine runBattleClock();
   engine::Routine runWeaponDrops();
+  /// Every delay engine seconds (running through pauses, then waiting for the resume): ends when
+  /// no enemy lives; otherwise enrages them all and, unless a gold or wood enemy lives, brings
+  /// the round's first group again.
+  engine::Routine spawnExtraEnemiesAfterDelay(float delay, const RoundInfo* round);
+  /// Spawns group's enemies on a ring around the hero; each point also goes to points if given.
+  int spawnRing(int enemyId, int count, std::vector<engine::Vector3>* points);
   engine::Routine waitThenRun(float seconds, std::function<void()> action);
   /// Advances the clock once per frame, at the first ask of the frame, unless paused.
   void stepClock();
@@ -204,3 +230,4 @@ class BattleController : public engine::Behaviour, public IEventListener<SpawnBo
 }  // namespace game
 
 ENGINE_ENUM_NAMES(game::PauseHolder, Queue, Settings, Quiz, Revive, Tutorial, End);
+ENGINE_ENUM_NAMES(game::GameResult, None, Win, Lose);

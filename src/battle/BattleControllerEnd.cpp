@@ -9,6 +9,7 @@
 #include "battle/BattleController.h"
 #include "battle/BattleSession.h"
 #include "battle/Texts.h"
+#include "battle/UiBossSpawnTime.h"
 #include "battle/hud/MetaPopupQueueIngame.h"
 #include "battle/units/BuildingHome.h"
 #include "battle/units/Hero.h"
@@ -104,7 +105,9 @@ engine::Routine BattleController::openResultPopupAfterDelay() {
 
 // ---- Resurrection -----------------------------------------------------------------------------------
 
-void BattleController::showCountdown(float remaining) { (void)remaining; }
+void BattleController::showCountdown(float remaining) {
+  if (UiBossSpawnTime* text = countdown.get()) text->updateCountdown(remaining);
+}
 
 bool BattleController::offerResurrection(std::string_view who) {
   const bool offered = !isEnding();

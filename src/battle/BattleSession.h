@@ -61,18 +61,22 @@ class BattleSession {
   static void setTimeScale(float value);
 
   // ---- Per-frame callbacks ----------------------------------------------------------------------
-  /// Appends (owner.*Method)() to the running battle's frame callbacks; dropped without a battle.
+  /// Appends (owner.*Method)() to the running battle's frame callbacks; dropped without a battle
+  /// (the empty handle). The handle removes that occurrence without a lookup.
   template <auto Method, class T>
-  static void registerFrameCallback(T& owner) {
-    registerFrameCallback(FrameCallback::of<Method>(owner));
+  static FrameCallbackHandle registerFrameCallback(T& owner) {
+    return registerFrameCallback(FrameCallback::of<Method>(owner));
   }
   /// Removes the last occurrence of (owner.*Method)(); nothing without a battle.
   template <auto Method, class T>
   static void unregisterFrameCallback(T& owner) {
     unregisterFrameCallback(FrameCallback::of<Method>(owner));
   }
-  static void registerFrameCallback(FrameCallback callback);
+  static FrameCallbackHandle registerFrameCallback(FrameCallback callback);
   static void unregisterFrameCallback(FrameCallback callback);
+  /// Removes the occurrence the handle names from the running battle's frame callbacks; nothing
+  /// when it has gone, or without a battle.
+  static void unregisterFrameCallback(FrameCallbackHandle handle);
 
   // ---- Screen -----------------------------------------------------------------------------------
   /// World units per screen pixel of the main camera: 2 x orthographic size / screen height.

@@ -126,12 +126,17 @@ void BattleSession::setTimeScale(float value) {
 
 // ---- Per-frame callbacks --------------------------------------------------------------------------
 
-void BattleSession::registerFrameCallback(FrameCallback callback) {
-  if (BattleController* controller = BattleController::instance()) controller->onGameFrame.add(callback);
+FrameCallbackHandle BattleSession::registerFrameCallback(FrameCallback callback) {
+  BattleController* controller = BattleController::instance();
+  return controller ? controller->onGameFrame.add(callback) : FrameCallbackHandle{};
 }
 
 void BattleSession::unregisterFrameCallback(FrameCallback callback) {
   if (BattleController* controller = BattleController::instance()) controller->onGameFrame.remove(callback);
+}
+
+void BattleSession::unregisterFrameCallback(FrameCallbackHandle handle) {
+  if (BattleController* controller = BattleController::instance()) controller->onGameFrame.remove(handle);
 }
 
 // ---- Screen ---------------------------------------------------------------------------------------

@@ -50,6 +50,7 @@ Projectile& Projectile::setMovementDirectionNormalized(engine::Vector3 direction
 void Projectile::shootTo(IDamageable& target) {
   engine::Transform* center = target.centerPoint();
   targetPoint = engine::Ref<engine::Transform>(center ? *center : target.context());
+  hasTarget_ = true;
   if (WeaponBigNumber* shooter = weapon.get()) transform().setPosition(shooter->anchorPoint().position());
   aimAtTarget();
   if (willLookAtTarget) updateHeadDirection();
@@ -59,9 +60,13 @@ void Projectile::shootTo(engine::Vector3 /*position*/) {}
 
 void Projectile::awake() { templateLifeTime_ = lifeTime; }
 
-void Projectile::onEnable() { BattleSession::registerFrameCallback<&Projectile::tickFrame>(*this); }
+// Projectiles come and go all the time: the handle removes the callback without a lookup.
+void Projectile::onEnable() { frameCallback_ = BattleSession::registerFrameCallback<&Projectile::tickFrame>(*this); }
 
-void Projectile::onDisable() { BattleSession::unregisterFrameCallback<&Projectile::tickFrame>(*this); }
+void Projectile::onDisable() {
+  BattleSession::unregisterFrameCallback(frameCallback_);
+  frameCallback_ = {};
+}
 
 void Projectile::tickFrame() {
   const float dt = BattleSession::deltaTimeGetter()();
@@ -82,10 +87,11 @@ void Projectile::moveStep() {
 
 void Projectile::aimAtTarget() {
   WeaponBigNumber* shooter = weapon.get();
-  const engine::Transform* target = targetPoint.get();
+  // A target gone from the map leaves the point where it was last.
+  if (const engine::Transform* target = targetPoint.get()) lastTargetPosition_ = target->position();
   movDirectionNormalized = engine::Vector3::zero();
-  if (shooter && target) {
-    const engine::Vector3 d = target->position() - shooter->anchorPoint().position();
+  if (shooter && hasTarget_) {
+    const engine::Vector3 d = lastTargetPosition_ - shooter->anchorPoint().position();
     const float length = d.magnitude();
     if (length > minAimLength) movDirectionNormalized = d / length;
   }

@@ -5,6 +5,7 @@
 // Projectile that does not fly. A reused projectile keeps its last flight's values until the
 // weapon sets them again.
 #include "battle/CombatantInterfaces.h"
+#include "battle/FrameCallbackList.h"
 #include "core/HeadDirection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -99,6 +100,9 @@ class Projectile : public engine::Behaviour {
   void recycle();
 
   float templateLifeTime_ = 0;
+  bool hasTarget_ = false;
+  FrameCallbackHandle frameCallback_;
+  engine::Vector3 lastTargetPosition_{};
 };
 
 }  // namespace game

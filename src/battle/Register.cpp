@@ -7,13 +7,18 @@
 #include "battle/EffectBehaviourNonMarker.h"
 #include "battle/EnemyPassiveEffectType.h"
 #include "battle/HeroPassiveEffectType.h"
+#include "battle/ItemIngameWave.h"
 #include "battle/Texts.h"
+#include "battle/TutorialGameplay.h"
+#include "battle/dev/DevBattleRules.h"
 #include "battle/hud/PopupCheckBuyBuilding.h"
 #include "core/ResourceLoader.h"
 #include "core/ResourcePaths.h"
 #include "data/config/HeroActiveEffectType.h"
 #include "engine/io/Resources.h"
 #include "engine/text/EnumNames.h"
+#include "meta/TutorialStepTracker.h"
+#include "ui/Popup.h"
 #include "ui/PopupTemplate.h"
 
 namespace game {
@@ -46,6 +51,12 @@ void registerBattle() {
       ResourceLoader::joinPath({ResourcePaths::shared, ResourcePaths::effectBehaviourNonMarker}),
       [](engine::SceneObject& root) { root.addComponent<EffectBehaviourNonMarker>().init(); });
   registerEffectMarkers();
+  // The developer scene of a whole battle on its own stage and stand-ins.
+  dev::registerBattleRules();
+  engine::Resources::registerTemplate(std::string(Texts::waveItemTemplatePath), ItemIngameWave::buildTemplate, {.ui = true});
+  engine::Resources::registerTemplate(TutorialStepTracker::templatePath(TutorialStep::Gameplay),
+                                      TutorialGameplay::buildTemplate, {.ui = true});
+  PopupTemplate::registerPopup<Popup>(Texts::tutorialGameplayPopupId, TutorialGameplay::buildPopup);
   // The in-battle popups the map opens.
   PopupTemplate::registerPopup<PopupCheckBuyBuilding>({});
 }

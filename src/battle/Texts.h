@@ -32,3 +32,71 @@ inline constexpr std::string_view animationEventAttackHit = "attack_hit";
 inline constexpr std::string_view animationEventHit = "hit";
 
 }  // namespace game::Texts
+
+namespace game::Texts {
+
+// ---- the BattleRules developer scene ----
+inline constexpr std::string_view devBattleRulesScene = "BattleRules";
+/// Its content folder under the resources root.
+inline constexpr std::string_view devContentFolder = "config/Dev/BattleRules";
+/// The developer key made the hero fall.
+inline constexpr std::string_view traceDevFall = "dev.fall";
+/// Button names (a script clicks them by name) and texts of its popups.
+inline constexpr std::string_view devAcceptHero = "DevAcceptHero";
+inline constexpr std::string_view devAcceptHome = "DevAcceptHome";
+inline constexpr std::string_view devGiveUp = "DevGiveUp";
+inline constexpr std::string_view devClaimRelic = "DevClaimRelic";
+inline constexpr std::string_view devCloseResult = "DevCloseResult";
+inline constexpr std::string_view devAcceptLabel = "Revive";
+inline constexpr std::string_view devGiveUpLabel = "Give up";
+inline constexpr std::string_view devCloseLabel = "OK";
+inline constexpr std::string_view devHeroFallTitle = "The hero fell";
+inline constexpr std::string_view devHomeFallTitle = "The home fell";
+inline constexpr std::string_view devRelicTitle = "Relic crafted";
+inline constexpr std::string_view devResultTitle = "Battle over";
+inline constexpr std::string_view traceWaveCountdown = "wave.countdown";
+inline constexpr std::string_view traceRoundSpawn = "round.spawn";
+inline constexpr std::string_view traceRoundClear = "round.clear";
+inline constexpr std::string_view traceWaveEnrage = "wave.enrage";
+inline constexpr std::string_view traceTutorialStep = "tutorial.step";
+
+/// The wave bar's best-wave line: {0} the best wave reached, {1} the stage's rounds.
+inline constexpr std::string_view bestWaveFormat = "Best wave: {0}/{1}";
+/// The next-round button's label.
+inline constexpr std::string_view nextRoundButton = "Next round";
+/// The dialog shown at the first skip of a countdown: title, message ({0} rounds spawned so far,
+/// {1} the round about to come) and button label.
+inline constexpr std::string_view nextRoundDialogTitle = "Next round";
+inline constexpr std::string_view nextRoundDialogMessage =
+    "You have faced {0} rounds. Skipping the countdown brings round {1} at once.";
+inline constexpr std::string_view nextRoundDialogButton = "Got it";
+/// The popup opened when the gameplay tutorial's fourth step is hidden.
+inline constexpr std::string_view tutorialGameplayPopupId = "PopupTutorialBuilding";
+
+}  // namespace game::Texts
+
+namespace game::Texts {
+
+/// The wave bar's marker template (ItemIngameWave).
+inline constexpr std::string_view waveItemTemplatePath = "Battle/ItemIngameWave";
+
+}  // namespace game::Texts
+
+namespace game::Texts {
+
+/// The gameplay tutorial's panels, in step order (placeholders until the written tutorial exists).
+inline constexpr std::string_view tutorialGameplaySteps[] = {
+    "Drag anywhere on the screen to move your hero.",
+    "Zombies come in rounds. Your hero strikes the ones nearby by itself.",
+    "Walk into the trees to chop logs.",
+    "Logs build. Stand on a building slot to put up a building.",
+    "Keep the home standing until the boss falls!",
+};
+/// The skip button of every panel.
+inline constexpr std::string_view tutorialSkipButton = "Skip";
+/// The popup opened after the building step: its text and its button.
+inline constexpr std::string_view tutorialGameplayPopupText =
+    "Buildings cost logs. Each one helps: walls hold zombies back, towers shoot, barracks send soldiers.";
+inline constexpr std::string_view tutorialGameplayPopupButton = "OK";
+
+}  // namespace game::Texts

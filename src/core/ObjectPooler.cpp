@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/InitScript.h"
-#include "core/SceneObjectExtensions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 
 namespace game {
 
@@ -84,6 +84,21 @@ engine::Ref<engine::SceneObject> ObjectPooler::pullObject(engine::Vector3 positi
   return copy;
 }
 
+namespace {
+// A delayed return. It holds weak handles only, so a pool or a copy gone meanwhile drops it, and
+// it is a routine of its own rather than a delayed action, so a return allocates nothing.
+engine::Routine returnAfter(float delay, engine::Ref<ObjectPooler> pool, engine::Ref<engine::SceneObject> copy) {
+  co_await engine::seconds(delay);
+  ObjectPooler* p = pool.get();
+  engine::SceneObject* c = copy.get();
+  if (!p || !c) co_return;
+  PoolMember* m = PoolMember::of(*c);
+  if (!m || m->state != PoolMember::State::Waiting) co_return;
+  m->state = PoolMember::State::Idle;
+  p->pooledObjects.push_back(copy);
+}
+}  // namespace
+
 void ObjectPooler::pushObject(engine::SceneObject& obj, float delay) {
   PoolMember* found = PoolMember::of(obj);
   PoolMember& member = found ? *found : obj.addComponent<PoolMember>();
@@ -107,18 +122,7 @@ void ObjectPooler::pushObject(engine::SceneObject& obj, float delay) {
     return;
   }
   member.state = PoolMember::State::Waiting;
-  // The wait holds weak handles only: a pool or a copy gone meanwhile drops the return.
-  SceneObjectExtensions::invokeDelayed(
-      *host, delay,
-      [pool = engine::Ref<ObjectPooler>(*this), copy = engine::Ref<engine::SceneObject>(obj)] {
-        ObjectPooler* p = pool.get();
-        engine::SceneObject* c = copy.get();
-        if (!p || !c) return;
-        PoolMember* m = PoolMember::of(*c);
-        if (!m || m->state != PoolMember::State::Waiting) return;
-        m->state = PoolMember::State::Idle;
-        p->pooledObjects.push_back(copy);
-      });
+  host->startRoutine(returnAfter(delay, engine::Ref<ObjectPooler>(*this), engine::Ref<engine::SceneObject>(obj)));
 }
 
 void ObjectPooler::setTemplate(engine::Asset<engine::Template> newTemplate) {

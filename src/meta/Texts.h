@@ -6,5 +6,7 @@ namespace game::Texts {
 
 /// Followed by a tutorial step's member name: the key of its saved done flag.
 inline constexpr std::string_view tutorialDoneKeyPrefix = "Tutorial.Done.";
+/// The folder of the tutorials' templates, each named after its step's member name.
+inline constexpr std::string_view tutorialFolder = "Tutorials";
 
 }  // namespace game::Texts

@@ -248,10 +248,11 @@ TEST_F(BattleControllerTest, CallbacksChangedDuringTheWalkTakeEffectAfterIt) {
   step();
   EXPECT_EQ(added.ticks, 1);
   BattleSession::unregisterFrameCallback<&Ticker::tick>(added);
+  BattleSession::unregisterFrameCallback(BattleSession::registerFrameCallback<&Ticker::tick>(later));
   EXPECT_TRUE(c.onGameFrame.size() == 1);
   engine::destroyImmediate(c.object());
   Ticker orphan;
-  BattleSession::registerFrameCallback<&Ticker::tick>(orphan);  // no controller: dropped
+  EXPECT_FALSE(BattleSession::registerFrameCallback<&Ticker::tick>(orphan)) << "no controller: dropped";
   BattleController& next = makeController();
   EXPECT_TRUE(next.onGameFrame.empty()) << "not on the next battle's list";
 }

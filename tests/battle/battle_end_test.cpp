@@ -10,6 +10,7 @@
 
 #include "battle/BattleController.h"
 #include "battle/BattleSession.h"
+#include "battle/UiBossSpawnTime.h"
 #include "battle/hud/MetaPopupQueueIngame.h"
 #include "battle/support/BattleFixture.h"
 #include "battle/units/UiHiddenRelic.h"
@@ -17,13 +18,17 @@
 #include "core/ResourcePaths.h"
 #include "core/SessionRecorder.h"
 #include "data/StageProgressData.h"
+#include "data/config/BuildingAsset.h"
+#include "data/config/HeroAsset.h"
 #include "data/config/RelicAsset.h"
 #include "data/config/RoundInfo.h"
 #include "engine/core/Time.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Build.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/Popup.h"
+#include "ui/PopupAssetReceiver.h"
 #include "ui/PopupTemplate.h"
 #include "ui/Texts.h"
 
@@ -37,6 +42,17 @@ constexpr float dt = 1.f / 60;
 
 struct FakeBoss : FakeEnemy {
   bool isBoss() const override { return true; }
+};
+
+/// A popup that keeps the assets its entry points hand it.
+struct ReceivingPopup : Popup,
+                        PopupAssetReceiver<HeroAsset>,
+                        PopupAssetReceiver<BuildingAsset>,
+                        PopupAssetReceiver<RelicAsset> {
+  std::shared_ptr<const void> received;
+  void setAsset(AssetRef<HeroAsset> asset) override { received = asset; }
+  void setAsset(AssetRef<BuildingAsset> asset) override { received = asset; }
+  void setAsset(AssetRef<RelicAsset> asset) override { received = asset; }
 };
 
 class BattleEndTest : public BattleFixture {
@@ -157,6 +173,8 @@ TEST_F(BattleEndTest, AFallIsGivenUpOrRevived) {
     SetUp();
     auto& hero = makeHero({});
     auto& home = makeHome({5, 0, 0});
+    UiBossSpawnTime& countdown = UiBossSpawnTime::build(engine::ui::canvas("BattleScreen"));
+    controller->countdown = engine::Ref<UiBossSpawnTime>(countdown);
     BattleSession::setTimeScale(2);  // the speed boost before the fall
     const int finished = StageProgressData::getCompleteGameCount();
     const std::string_view offer = r.home ? Texts::resurrectionHomeId : Texts::resurrectionHeroId;
@@ -175,11 +193,16 @@ TEST_F(BattleEndTest, AFallIsGivenUpOrRevived) {
       else
         hero.revive(1);
       // 3, 2, 1, each for one engine second, then the battle goes on at speed 1.
-      stepFrames(179);
+      for (int shown : {3, 2, 1}) {
+        EXPECT_EQ(countdown.lastShownSecond, shown);
+        stepFrames(shown > 1 ? 60 : 59);
+      }
+      EXPECT_EQ(countdown.lastShownSecond, 1);
       EXPECT_TRUE(controller->isPausedBy(PauseHolder::Revive));
       EXPECT_EQ(BattleSession::timeScale(), 0);
       stepUntil([&] { return !controller->isPaused(); }, 3);
       EXPECT_FALSE(controller->isPaused());
+      EXPECT_EQ(countdown.lastShownSecond, -1) << "the text is hidden";
       EXPECT_EQ(BattleSession::timeScale(), 1) << "the boost is not restored";
       EXPECT_TRUE(home.object().activeSelf());
       EXPECT_EQ(controller->gameResult, GameResult::None);
@@ -268,6 +291,33 @@ TEST_F(BattleEndTest, ACountdownEndingUnderAnOpenCardLeavesTheBattlePaused) {
   EXPECT_TRUE(controller->isPausedBy(PauseHolder::Queue));
   close(Texts::levelUpUpgradeSkillId);
   EXPECT_FALSE(controller->isPaused());
+}
+
+TEST_F(BattleEndTest, TheOffersAndTheRelicRewardShowTheirAssets) {
+  for (std::string_view id : {Texts::resurrectionHeroId, Texts::resurrectionHomeId, Texts::craftRelicRewardId})
+    PopupTemplate::registerPopup<ReceivingPopup>(id);
+  auto received = [](std::string_view id) {
+    return CanvasGlobal::instance()->GOCache().find(id)->second->getComponent<ReceivingPopup>()->received;
+  };
+  auto& hero = makeHero({});
+  auto heroAsset = std::make_shared<HeroAsset>();
+  hero.asset = heroAsset;
+  hero.die();
+  EXPECT_EQ(received(Texts::resurrectionHeroId), heroAsset);
+
+  auto& home = makeHome({});
+  home.buildingAsset = std::make_shared<BuildingAsset>();
+  controller->showPopupResurrectionHome();
+  EXPECT_EQ(received(Texts::resurrectionHomeId), home.buildingAsset);
+
+  auto relic = std::make_shared<RelicAsset>();
+  relic->setId(4);
+  UiHiddenRelic& hidden = engine::SceneObject::create("HiddenRelics")->addComponent<UiHiddenRelic>();
+  hidden.listHiddenRelic.push_back(relic);
+  hidden.pickRelic(4);
+  StageProgressData::setHiddenRelicCollected(controller->stageId, 4);
+  controller->endGame(GameResult::Lose);
+  EXPECT_EQ(received(Texts::craftRelicRewardId), relic);
 }
 
 }  // namespace

@@ -124,6 +124,10 @@ TEST_F(RangedWeapons, ProjectilesAimFromTheWeaponsAnchorAlsoInFlight) {
   const Vector3 d = shot.movDirectionNormalized;
   EXPECT_NEAR(d.x, 0, 1e-5f) << "from the anchor at the origin, not from the projectile at x = 1";
   EXPECT_NEAR(d.y, 1, 1e-5f);
+  engine::destroyImmediate(target.object());
+  step();
+  EXPECT_TRUE(shot.isMoving) << "a target gone from the map: on towards where it was last";
+  EXPECT_NEAR(shot.movDirectionNormalized.y, 1, 1e-5f);
 }
 
 TEST_F(RangedWeapons, HeadDirectionTurnsTheNamedAxisAlongTheFlight) {

@@ -84,6 +84,9 @@ TEST_F(ContentValidatorTest, EachRuleOnASmallChange) {
       {"a boss id on a round without a boss is never read", [](ContentSet& c, ContentRules&) {
          stage1(c).listRound[0].bossId = 998;
        }, nullptr, nullptr, nullptr},
+      {"a stage ending on a normal round never ends: its win needs a boss round", [](ContentSet& c, ContentRules&) {
+         stage1(c).listRound.back().roundBoss = false;
+       }, "config/Stages/1.json", "/listRound/2/roundBoss", "the last round must be a boss round"},
       {"a stage relic that no asset has", [](ContentSet& c, ContentRules&) { stage1(c).listRelicId[0] = 77; },
        "config/Stages/1.json", "/listRelicId/0", "no relic with id 77"},
       {"an unlock of a hero that does not exist", [](ContentSet& c, ContentRules&) {

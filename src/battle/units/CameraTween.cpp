@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/BattleController.h"
+#include "battle/BattlePauseWait.h"
 #include "battle/units/Texts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -13,17 +14,6 @@
 namespace game::CameraTween {
 
 namespace {
-
-// The next frame in which the battle is not paused. It holds the controller weakly, so a battle
-// that ends under a waiting move lets the move go on.
-class UnpausedFrame final : public engine::CustomWait {
- public:
-  explicit UnpausedFrame(engine::Ref<BattleController> clock) : clock_(std::move(clock)) {}
-  bool keepWaiting() override { return clock_ && clock_->isPaused(); }
-
- private:
-  engine::Ref<BattleController> clock_;
-};
 
 // t runs from 0 while elapsed < duration; apply(t) writes the in-between value, finish() the
 // target itself and the completion.
@@ -38,7 +28,7 @@ engine::Routine run(float duration, Pausing pausing, std::function<void(float)> 
     apply(engine::Mathf::clamp01(elapsed / duration));
     elapsed += clock->deltaTime;
     if (pausing == Pausing::Waits) {
-      UnpausedFrame unpaused{engine::Ref<BattleController>(*clock)};
+      BattlePauseWait unpaused{engine::Ref<BattleController>(*clock)};
       co_await engine::wait(unpaused);
     } else {
       co_await engine::nextFrame();

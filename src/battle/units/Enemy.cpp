@@ -14,6 +14,11 @@ int Enemy::enemyId() const {
 
 engine::Vector3 Enemy::dropPosition() const { return object().transform().position(); }
 
+void Enemy::onSpawned() {
+  Combatant::onSpawned();
+  isEnraged = false;
+}
+
 void Enemy::die() {
   Combatant::die();
   if (BattleController* controller = BattleController::instance()) controller->returnEnemyToPool(*this);

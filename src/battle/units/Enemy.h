@@ -16,6 +16,14 @@ class Enemy : public Combatant {
   virtual bool isBoss() const { return false; }
   /// Where the kill's drops start: the enemy's position.
   virtual engine::Vector3 dropPosition() const;
+  /// Marks the enemy enraged; the enemies' own kinds add the look and the enraged stats.
+  virtual void Enrage() { isEnraged = true; }
+  /// Enrage has been called since the enemy last spawned.
+  bool isEnraged = false;
+
+ protected:
+  /// A fresh spawn is calm again.
+  void onSpawned() override;
 };
 
 }  // namespace game

@@ -222,6 +222,9 @@ class Validator {
           if (const int enemy = round.listEnemyInRound[g].enemyId; !hasEnemy(enemy))
             add(file, ptr("", "listRound", r, "listEnemyInRound", g, "enemyId"), "no enemy with id " + std::to_string(enemy));
       }
+      // The win comes from a boss round's deaths: a stage that ends otherwise never ends.
+      if (!stage->listRound.empty() && !stage->listRound.back().roundBoss)
+        add(file, ptr("", "listRound", stage->listRound.size() - 1, "roundBoss"), "the last round must be a boss round");
       for (std::size_t i = 0; i < stage->listRelicId.size(); ++i)
         if (!hasRelic(stage->listRelicId[i]))
           add(file, ptr("", "listRelicId", i), "no relic with id " + std::to_string(stage->listRelicId[i]));

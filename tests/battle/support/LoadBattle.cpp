@@ -23,7 +23,8 @@ namespace game::testing {
 
 namespace {
 
-constexpr float endlessHp = 1e12f;
+// Far more than a long run takes off, yet small enough that a hit of 1 shows in the hp share.
+constexpr float endlessHp = 1e6f;
 
 struct WeaponSpec {
   float attack = 1, attackSpeed = 1, knockback = 0;
@@ -66,8 +67,9 @@ WeaponRanged& addRanged(engine::SceneObject& root, const engine::Asset<engine::T
   return weapon;
 }
 
-// Shooters fire 3 projectiles 2.5 times a second and knock back what they hit.
-constexpr WeaponSpec shooterWeapon{.attack = 1, .attackSpeed = 2.5f, .knockback = 3, .projectileCount = 3,
+// Shooters fire 3 projectiles 2.3 times a second, which keeps about 300 in flight, and knock back
+// what they hit.
+constexpr WeaponSpec shooterWeapon{.attack = 1, .attackSpeed = 2.3f, .knockback = 3, .projectileCount = 3,
                                    .projectileSpeed = load::projectileSpeed, .projectileDuration = 3};
 
 constexpr BuildingType botType = BuildingType::BotArcher;

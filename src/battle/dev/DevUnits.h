@@ -1,0 +1,36 @@
+#pragma once
+// The BattleRules scene's stand-ins for the units and map of the real battle: a stage map with a
+// bonfire and a home, a hero that shoots (and falls on the developer key), enemies that walk to the
+// hero and strike, and a boss. They carry only what the battle core asks of the real units.
+#include "battle/units/BuildingHome.h"
+#include "battle/units/Enemy.h"
+#include "battle/units/Hero.h"
+#include "battle/units/StageMap.h"
+
+namespace game::dev {
+
+class DevStageMap : public StageMap {};
+
+/// The hero: stands at the bonfire and shoots the enemies in range; the developer key makes it
+/// fall, as a lost fight would.
+class DevHero : public Hero {
+ protected:
+  void update() override;
+  /// Aims at the nearest enemy the detector holds.
+  void tickFrame() override;
+};
+
+class DevHome : public BuildingHome {};
+
+/// Walks to the hero and strikes it once in reach.
+class DevEnemy : public Enemy {
+ protected:
+  void tickFrame() override;
+};
+
+class DevBoss : public DevEnemy {
+ public:
+  bool isBoss() const override { return true; }
+};
+
+}  // namespace game::dev
