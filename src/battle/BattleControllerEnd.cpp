@@ -129,9 +129,11 @@ void BattleController::showPopupResurrectionHome() {
   if (!offerResurrection(Texts::fallHome)) return;
   const BuildingHome* home = BuildingHome::instance();
   CanvasGlobal* canvas = CanvasGlobal::instance();
-  // The popup only reads the asset; the map keeps it alive.
-  const BuildingAsset* asset = home ? home->getBuildingAsset() : nullptr;
-  if (canvas) canvas->showPopupResurrectionHome(std::shared_ptr<const BuildingAsset>(std::shared_ptr<const BuildingAsset>(), asset));
+  // Without a held asset the popup gets the one the home was set up with, which the content keeps
+  // alive: it only reads it.
+  AssetRef<BuildingAsset> asset = home ? home->buildingAsset : nullptr;
+  if (!asset && home) asset = AssetRef<BuildingAsset>(AssetRef<BuildingAsset>(), home->getBuildingAsset());
+  if (canvas) canvas->showPopupResurrectionHome(asset);
 }
 
 engine::Routine BattleController::resurrectionCountdownHero(std::function<void()> callback) {

@@ -4,6 +4,7 @@
 // back at full hit points. While the hero stands at it, it heals once per battle second by the
 // level-up card that grants that. Slots, forts and buff conditions read how much life it lost.
 #include "battle/units/BaseBuilding.h"
+#include "data/config/AssetRef.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -17,6 +18,8 @@ class BuildingHome : public BaseBuilding {
   static BuildingHome* instance();
 
   engine::Ref<engine::BoxCollider2D> boxCollider2D;
+  /// The asset the revive offer shows, when one is held; else the one setData was given.
+  AssetRef<BuildingAsset> buildingAsset;
 
   /// The base's set-up, then the model, drawn one order above units at the same height, and the
   /// hit-point bar one unit above the modeler.

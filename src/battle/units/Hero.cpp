@@ -64,10 +64,9 @@ bool Hero::isFullHp() const {
 
 // ---- Set-up -----------------------------------------------------------------------------------
 
-void Hero::setData(std::shared_ptr<const CombatantAsset> newAsset) {
-  heroAsset_ = std::dynamic_pointer_cast<const HeroAsset>(newAsset);
-  Combatant::setData(std::move(newAsset));
-}
+std::shared_ptr<const HeroAsset> Hero::heroAsset() const { return std::dynamic_pointer_cast<const HeroAsset>(asset); }
+
+const HeroAsset* Hero::heroConfig() const { return dynamic_cast<const HeroAsset*>(asset.get()); }
 
 void Hero::initOnce() {
   Combatant::initOnce();
@@ -251,7 +250,8 @@ void Hero::onNonMarkerEffectChanged(NonMarkerEffectType effectType, EffectAction
 }
 
 std::string Hero::modelAssetKey() const {
-  const int id = heroAsset_ ? heroAsset_->id() : 0;
+  const HeroAsset* config = heroConfig();
+  const int id = config ? config->id() : 0;
   return ResourceLoader::joinPath({Texts::heroModelFolder, Texts::heroModelKind, std::to_string(id)});
 }
 

@@ -51,15 +51,13 @@ class Hero : public Combatant, public IEventListener<OnEnemyDieEvent> {
 
   bool isNearBonfire() const { return isNearBonfire_; }
   bool isNearWall() const { return isNearWall_; }
-  /// The hero's configuration; none before setData.
-  const std::shared_ptr<const HeroAsset>& heroAsset() const { return heroAsset_; }
+  /// The hero's configuration; none before its set-up.
+  std::shared_ptr<const HeroAsset> heroAsset() const;
   /// The world position of the hero's centre point.
   virtual engine::Vector3 currentPosition() const;
   /// 1 - the life's hp share, in [0, 1].
   virtual float getLostHpPercent() const;
   bool isFullHp() const;
-
-  void setData(std::shared_ptr<const CombatantAsset> newAsset) override;
 
   // ---- Heals, hits and revive -------------------------------------------------------------------
   /// Heals for a lost bot by the outer (Hero, Recovery, Died) percent of the max hp.
@@ -116,6 +114,8 @@ class Hero : public Combatant, public IEventListener<OnEnemyDieEvent> {
   void onEvent(OnEnemyDieEvent e) override;
 
  protected:
+  /// The configuration as a hero's, without a reference count.
+  const HeroAsset* heroConfig() const;
   void awake() override;
   void onDestroy() override;
   void onEnable() override;
@@ -143,7 +143,6 @@ class Hero : public Combatant, public IEventListener<OnEnemyDieEvent> {
   engine::Routine eternalTime(float duration);
   void showAfterCountdown();
 
-  std::shared_ptr<const HeroAsset> heroAsset_;
   bool isNearBonfire_ = false;
   bool isNearWall_ = false;
 };

@@ -8,7 +8,7 @@ namespace game {
 BuffValueBigNumber HeroPastor::getFixedAttackPoint(int /*weaponIndex*/) {
   BigNumber power;
   for (int line : {1, 4, 2, 4, 3}) power = power + BattleSession::getEquipmentPower(line);
-  const HeroAsset* hero = heroAsset().get();
+  const HeroAsset* hero = heroConfig();
   return {power, hero ? hero->atkBuffPercent : 0};
 }
 

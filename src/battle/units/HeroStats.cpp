@@ -51,7 +51,10 @@ bool bonfireStands() {
 
 }  // namespace
 
-float Hero::ownBonus() const { return heroAsset_ ? heroAsset_->buffValueFormation.firstValue().percent : 0; }
+float Hero::ownBonus() const {
+  const HeroAsset* config = heroConfig();
+  return config ? config->buffValueFormation.firstValue().percent : 0;
+}
 
 bool Hero::isWeaponEnabled(int weaponIndex) {
   if (weaponIndex == WEAPON_INDEX_RANGED) return HeroProgressData::heroUpgradeLevels().isOwned(HeroProgressData::upgradeRanged);
@@ -63,7 +66,8 @@ bool Hero::isWeaponEnabled(int weaponIndex) {
 BuffValueBigNumber Hero::getFixedAttackPoint(int weaponIndex) {
   const int weaponLine = weaponIndex == WEAPON_INDEX_RANGED ? HeroProgressData::upgradeRanged : HeroProgressData::upgradeMelee;
   const BigNumber power = BattleSession::getEquipmentPower(weaponLine) + BattleSession::getEquipmentPower(4);
-  return {power, heroAsset_ ? heroAsset_->atkBuffPercent : 0};
+  const HeroAsset* config = heroConfig();
+  return {power, config ? config->atkBuffPercent : 0};
 }
 
 float Hero::getAttackBuff() const {
@@ -136,7 +140,10 @@ float Hero::getDynamicWeaponKnockback(int) { return combined<&Player::getEnemyKn
 
 // ---- Life -------------------------------------------------------------------------------------
 
-BuffValueBigNumber Hero::getFixedMaxHp() { return {BigNumber::zero, heroAsset_ ? heroAsset_->hpBuffPercent : 0}; }
+BuffValueBigNumber Hero::getFixedMaxHp() {
+  const HeroAsset* config = heroConfig();
+  return {BigNumber::zero, config ? config->hpBuffPercent : 0};
+}
 
 float Hero::getFixedDamageReduction() { return combined<&Player::getHeroDmgReduction>().percent; }
 
