@@ -27,6 +27,10 @@ namespace load = game::testing::load;
 constexpr float frameDelta = 1.f / 120;
 constexpr int armFrames = 13;  // the trees' 0.1 s start-up at 1/120 s a frame, and one more
 
+std::string stageMapPath() {
+  return game::ResourceLoader::joinPath({game::ResourcePaths::stageMaps, game::ResourceLoader::detail::stageMapName(1)});
+}
+
 /// A headless engine running a battle on stage 1, whose map template holds trees trees.
 struct MapBattle : BenchEngine {
   game::BattleController* controller = nullptr;
@@ -42,9 +46,10 @@ struct MapBattle : BenchEngine {
     game::testing::makeHeroBody(load::heroPosition());
     for (int i = 0; i < 120; ++i) engine->step(frameDelta);
   }
-  static void registerMap(int trees) {
+  /// The map template of trees trees, at path (stage 1's map by default).
+  static void registerMap(int trees, const std::string& path = stageMapPath()) {
     ::engine::Resources::registerTemplate(
-        game::ResourceLoader::joinPath({game::ResourcePaths::stageMaps, game::ResourceLoader::detail::stageMapName(1)}),
+        path,
         [trees](::engine::SceneObject& root) {
           auto& map = root.addComponent<game::StageMap>();
           for (int i = 0; i < trees; ++i)
@@ -65,10 +70,14 @@ void runIdle(benchmark::State& state, int trees) {
     state.SkipWithError("the map does not hold its trees");
     return;
   }
+  const float startTime = battle.controller->time;
   const long long before = benchAllocations();
   for (auto _ : state) battle.engine->step(frameDelta);
   reportAllocations(state, before);
   state.counters["trees"] = static_cast<double>(map->listMapTree.size());
+  // The battle clock, and every callback on it, ran in each measured frame.
+  state.counters["battleSeconds"] = battle.controller->time - startTime;
+  if (battle.controller->time <= startTime) state.SkipWithError("the battle clock did not run");
 }
 
 void BM_BattleSceneNoTrees(benchmark::State& state) { runIdle(state, 0); }
@@ -81,8 +90,8 @@ BENCHMARK(BM_TreeFieldIdle)->Unit(benchmark::kMicrosecond);
 /// one in which every tree has armed its hit points.
 void BM_StageMapLoad(benchmark::State& state) {
   MapBattle battle(0);
-  MapBattle::registerMap(load::trees);
-  const auto tpl = game::ResourceLoader::getTemplateStageMap(1);
+  MapBattle::registerMap(load::trees, "bench/StageMapFull");
+  const auto tpl = engine::Resources::loadTemplate<game::StageMap>("bench/StageMapFull");
   int armed = 0;
   for (auto _ : state) {
     engine::Ref<game::StageMap> map = engine::instantiate(tpl, nullptr);

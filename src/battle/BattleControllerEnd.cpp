@@ -129,11 +129,7 @@ void BattleController::showPopupResurrectionHome() {
   if (!offerResurrection(Texts::fallHome)) return;
   const BuildingHome* home = BuildingHome::instance();
   CanvasGlobal* canvas = CanvasGlobal::instance();
-  // Without a held asset the popup gets the one the home was set up with, which the content keeps
-  // alive: it only reads it.
-  AssetRef<BuildingAsset> asset = home ? home->buildingAsset : nullptr;
-  if (!asset && home) asset = AssetRef<BuildingAsset>(AssetRef<BuildingAsset>(), home->getBuildingAsset());
-  if (canvas) canvas->showPopupResurrectionHome(asset);
+  if (canvas) canvas->showPopupResurrectionHome(home ? home->getBuildingAsset() : nullptr);
 }
 
 engine::Routine BattleController::resurrectionCountdownHero(std::function<void()> callback) {

@@ -306,9 +306,9 @@ TEST_F(BattleEndTest, TheOffersAndTheRelicRewardShowTheirAssets) {
   EXPECT_EQ(received(Texts::resurrectionHeroId), heroAsset);
 
   auto& home = makeHome({});
-  home.buildingAsset = std::make_shared<BuildingAsset>();
+  home.setData(std::make_shared<BuildingAsset>(), false);
   controller->showPopupResurrectionHome();
-  EXPECT_EQ(received(Texts::resurrectionHomeId), home.buildingAsset);
+  EXPECT_EQ(received(Texts::resurrectionHomeId), home.getBuildingAsset());
 
   auto relic = std::make_shared<RelicAsset>();
   relic->setId(4);

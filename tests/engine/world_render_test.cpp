@@ -81,6 +81,27 @@ TEST_F(WorldRenderTest, SortingLayersAndDrawListOfTheFrame) {
   (void)ra;
 }
 
+// The draw position is cached by transform stamps: each kind of change above or on the renderer
+// must still reach it.
+TEST_F(WorldRenderTest, TheRendererWorldPositionFollowsEveryChangeAboveIt) {
+  auto root = SceneObject::create("Root");
+  auto mid = SceneObject::create("Mid", &root->transform());
+  auto leaf = SceneObject::create("Leaf", &mid->transform());
+  auto& r = leaf->addComponent<SpriteRenderer>();
+  leaf->transform().setLocalPosition({1, 0, 0});
+  EXPECT_EQ(r.worldPosition(), (Vector3{1, 0, 0}));
+  root->transform().setPosition({0, 5, 0});  // an ancestor moves
+  EXPECT_EQ(r.worldPosition(), (Vector3{1, 5, 0}));
+  mid->transform().setLocalScale({2, 2, 2});  // a parent scales
+  EXPECT_EQ(r.worldPosition(), (Vector3{2, 5, 0}));
+  auto other = SceneObject::create("Other");
+  other->transform().setPosition({10, 0, 0});
+  mid->transform().setParent(&other->transform(), false);  // re-parented, local values kept
+  EXPECT_EQ(r.worldPosition(), (Vector3{12, 0, 0}));
+  step();
+  EXPECT_EQ(r.worldPosition(), r.transform().position());
+}
+
 TEST_F(WorldRenderTest, MaterialCopyOnAccessAndJson) {
   auto shared = Material::fromJson(
       R"({"shader": "Greyscale", "colors": {"_Color": [1, 0, 0, 0.5]}, "floats": {"_Amount": 0.25},

@@ -1,6 +1,7 @@
 #include "battle/units/BaseBuilding.h"
 
 #include <string>
+#include <utility>
 
 #include "battle/BattleController.h"
 #include "battle/BattleSession.h"
@@ -41,8 +42,8 @@ LifeBigNumber* BaseBuilding::life() const {
 
 // ---- Set-up and life --------------------------------------------------------------------------------
 
-void BaseBuilding::setData(const BuildingAsset* buildingAsset, bool isLock) {
-  buildingAsset_ = buildingAsset;
+void BaseBuilding::setData(AssetRef<BuildingAsset> buildingAsset, bool isLock) {
+  buildingAsset_ = std::move(buildingAsset);
   isLock_ = isLock;
   if (!initialized_) {
     initialized_ = true;
@@ -57,7 +58,7 @@ void BaseBuilding::initOnce() {
   level_ = buildingAsset_ ? BuildingProgressData::getLevelBuilding(buildingAsset_->buildingType) : 0;
   DamageableModule* module = damageableModule_.get();
   if (!module) {
-    engine::log::error("BaseBuilding: " + object().name() + " has no damageable module");
+    engine::log::warning("BaseBuilding: " + object().name() + " has no damageable module; it takes no hits");
     return;
   }
   static const DamageableStat noStat;

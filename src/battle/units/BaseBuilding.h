@@ -10,6 +10,7 @@
 #include "battle/CombatantInterfaces.h"
 #include "battle/units/BuildingState.h"
 #include "core/BigNumber.h"
+#include "data/config/AssetRef.h"
 #include "data/config/BuildingType.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -59,7 +60,7 @@ class BaseBuilding : public engine::Behaviour, public IDamageable {
 
   // ---- Set-up and life ------------------------------------------------------------------------------
   /// Keeps the asset and the lock flag; the first time only initOnce; then onSpawned.
-  virtual void setData(const BuildingAsset* buildingAsset, bool isLock);
+  virtual void setData(AssetRef<BuildingAsset> buildingAsset, bool isLock);
   /// Finds the damageable module, reads grade and level, and sets the module up with the asset's
   /// stats (its death calls die).
   virtual void initOnce();
@@ -93,7 +94,7 @@ class BaseBuilding : public engine::Behaviour, public IDamageable {
   LifeBigNumber* life() const;
   bool isLock() const { return isLock_; }
   void setIsLock(bool isLock) { isLock_ = isLock; }
-  const BuildingAsset* getBuildingAsset() const { return buildingAsset_; }
+  const AssetRef<BuildingAsset>& getBuildingAsset() const { return buildingAsset_; }
   bool isInitialized() const { return initialized_; }
   int level() const { return level_; }
   int grade() const { return grade_; }
@@ -113,7 +114,7 @@ class BaseBuilding : public engine::Behaviour, public IDamageable {
   engine::Ref<engine::SceneObject> keepModel(engine::Ref<engine::SceneObject> model);
   BuildingModeler* findModeler();
 
-  const BuildingAsset* buildingAsset_ = nullptr;
+  AssetRef<BuildingAsset> buildingAsset_;
   engine::Ref<engine::Transform> centerPoint_;
   engine::Ref<DamageableModule> damageableModule_;
   engine::Ref<BuildingModeler> modeler_;

@@ -1,6 +1,7 @@
 #include "battle/units/BuildingHome.h"
 
 #include <string>
+#include <utility>
 
 #include "battle/BattleController.h"
 #include "battle/BattleSession.h"
@@ -33,8 +34,8 @@ void BuildingHome::awake() { current.set(*this); }
 
 void BuildingHome::onDestroy() { current.clear(this); }
 
-void BuildingHome::setData(const BuildingAsset* buildingAsset, bool isLock) {
-  BaseBuilding::setData(buildingAsset, isLock);
+void BuildingHome::setData(AssetRef<BuildingAsset> buildingAsset, bool isLock) {
+  BaseBuilding::setData(std::move(buildingAsset), isLock);
   placeModel();
 }
 
@@ -96,6 +97,7 @@ bool BuildingHome::isHpFull() const {
   return l && l->isHpFull();
 }
 
+// The revive is offered only through the controller, which offers none once the battle is ending.
 void BuildingHome::destroy() {
   BaseBuilding::destroy();
   object().setActive(false);
@@ -109,13 +111,10 @@ void BuildingHome::resurrectionHome() {
   BattleController* controller = BattleController::instance();
   if (!controller) {
     engine::log::warning(Texts::homeNoController);
-    reviveHome();
     return;
   }
-  engine::Ref<BuildingHome> self(*this);
-  controller->startRoutine(controller->resurrectionCountdownHome([self] {
-    if (BuildingHome* home = self.get()) home->reviveHome();
-  }));
+  controller->startRoutine(controller->resurrectionCountdownHome(
+      engine::bindWeak(engine::Ref<BuildingHome>(*this), [](BuildingHome& home) { home.reviveHome(); })));
 }
 
 void BuildingHome::reviveHome() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "battle/BattleController.h"
 #include "battle/BuffEntity.h"
@@ -37,10 +38,10 @@ float constructionCost(const BuildingAsset* asset) { return asset ? asset->requi
 
 }  // namespace
 
-void MapBuilding::setData(const BuildingAsset* buildingAsset, bool isLock) {
-  BaseBuilding::setData(buildingAsset, isLock);
+void MapBuilding::setData(AssetRef<BuildingAsset> buildingAsset, bool isLock) {
+  BaseBuilding::setData(std::move(buildingAsset), isLock);
   requireLogCount = isLock ? BuildingProgressData::getLogCountToUnlock(buildingType, slotIndex())
-                           : constructionCost(buildingAsset);
+                           : constructionCost(getBuildingAsset().get());
   if (engine::SceneObject* marker = markerTapToUnlock.get()) marker->setActive(false);
   wireTap();
   updateUI(isLock);
@@ -74,7 +75,7 @@ void MapBuilding::updateUI(bool isLock) {
     if (logText) logText->setText(engine::format("{0}", requireLogCount));
   } else {
     if (engine::WorldText* name = textBuildingName.get()) {
-      const BuildingAsset* asset = getBuildingAsset();
+      const BuildingAsset* asset = getBuildingAsset().get();
       name->setText(asset ? asset->displayName : std::string());
     }
     if (logText)
@@ -122,7 +123,7 @@ void MapBuilding::unlockedBuilding() {
   const float cost = requireLogCount;
   setIsLock(false);
   if (PlayerMain* player = getPlayer()) player->updateLog(-cost, true);
-  requireLogCount = constructionCost(getBuildingAsset());
+  requireLogCount = constructionCost(getBuildingAsset().get());
   updateUI(false);
   const int slot = slotIndex();
   StageProgressData::setIsLockedBuildingItem(buildingType, slot, false);
@@ -220,7 +221,7 @@ void MapBuilding::applyHomeDamageDiscount() {
                             .value;
   const float discount = lost / rate * perStep;
   // Never below 1: a cost of 0 would make the slot's ratio 0/0 and pay back every poured log.
-  requireLogCount = std::max(1.f, std::floor(constructionCost(getBuildingAsset()) - discount));
+  requireLogCount = std::max(1.f, std::floor(constructionCost(getBuildingAsset().get()) - discount));
   engine::log::info(engine::format("{0}{1} {2} {3}", Texts::buildingDiscount, slotIndex(), discount, requireLogCount));
   updateUI(this->isLock());
 }

@@ -47,7 +47,7 @@ class MapBuilding : public BaseBuilding {
 
   /// The base's set-up, then the cost from the saved unlock price or the asset; tap marker hidden,
   /// texts redrawn.
-  void setData(const BuildingAsset* buildingAsset, bool isLock) override;
+  void setData(AssetRef<BuildingAsset> buildingAsset, bool isLock) override;
   /// Locked: the cost as a plain number. Unlocked: the name, "poured/cost", the bar, then the
   /// completion step.
   void updateUI(bool isLock) override;

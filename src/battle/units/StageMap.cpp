@@ -8,12 +8,24 @@
 #include "battle/units/MapTree.h"
 #include "data/BuildingProgressData.h"
 #include "data/StageProgressData.h"
+#include "data/config/BuildingAsset.h"
+#include "data/config/PersistenceAsset.h"
 
 namespace game {
 
 namespace {
+
 CurrentInstance<StageMap> current("StageMap.instance");
+
+/// The registry's own reference to a building asset it holds.
+AssetRef<BuildingAsset> sharedAsset(const BuildingAsset* asset) {
+  if (!asset) return nullptr;
+  for (const AssetRef<BuildingAsset>& a : PersistenceAsset::instance()->listBuildingAsset)
+    if (a.get() == asset) return a;
+  return nullptr;
 }
+
+}  // namespace
 
 StageMap* StageMap::instance() { return current.get(); }
 
@@ -40,7 +52,7 @@ void StageMap::initBuilding() {
     const bool locked = StageProgressData::isLockedBuildingItem(type, static_cast<int>(i));
     const bool visible = type == BuildingType::GoldMine || std::find(owned.begin(), owned.end(), type) != owned.end();
     building->object().setActive(visible);
-    building->setData(BuildingProgressData::getBuildingAsset(type), locked);
+    building->setData(sharedAsset(BuildingProgressData::getBuildingAsset(type)), locked);
   }
 }
 

@@ -13,6 +13,16 @@ Renderer::~Renderer() {
       if (auto* w = e->findModule<detail::WorldSystem>()) w->removeRenderer(*this);
 }
 
+Vector3 Renderer::worldPosition() const {
+  const std::uint64_t stamp = transform().worldStamp();
+  if (!worldPositionKnown_ || stamp != worldPositionStamp_) {
+    worldPosition_ = transform().position();
+    worldPositionStamp_ = stamp;
+    worldPositionKnown_ = true;
+  }
+  return worldPosition_;
+}
+
 void Renderer::setSortingLayerName(std::string_view name) {
   if (SortingLayers::exists(name)) {
     sortingLayerName_ = std::string(name);

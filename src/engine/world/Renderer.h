@@ -1,5 +1,6 @@
 #pragma once
 // Base of world renderers: enabled flag (the behaviour's), sorting, material, bounds.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,9 @@ class Renderer : public Behaviour {
 
   /// World bounds; a point at the object's position by default.
   virtual Bounds bounds() const;
+  /// The object's world position, recomputed only when it or an ancestor changed since the last
+  /// call (their transform stamps), so a renderer at rest costs no matrix work a frame.
+  Vector3 worldPosition() const;
 
  protected:
   Renderer() = default;
@@ -41,6 +45,9 @@ class Renderer : public Behaviour {
   std::shared_ptr<Material> sharedMaterial_;
   bool ownMaterial_ = false;
   bool registered_ = false;
+  mutable Vector3 worldPosition_{};
+  mutable std::uint64_t worldPositionStamp_ = 0;
+  mutable bool worldPositionKnown_ = false;
 };
 
 }  // namespace engine

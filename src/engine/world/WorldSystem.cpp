@@ -83,14 +83,20 @@ void WorldSystem::phase(Phase p) {
     if (std::none_of(l.begin(), l.end(), [&](const Entry& x) { return x.ref.get() == b; })) continue;
     e.ticked->worldTick();
   }
-  if (p != Phase::Render) return;
+  if (p == Phase::Render) drawListStale_ = true;
+}
+
+const std::vector<WorldDrawItem>& WorldSystem::drawList() const {
+  if (!drawListStale_) return drawList_;
+  drawListStale_ = false;
   drawList_.clear();
   for (const Ref<Renderer>& ref : renderers_) {
     Renderer* r = ref.get();
     if (!r || !r->isLive() || r->isPending()) continue;
-    drawList_.push_back({r, r->sortingLayerIndex(), r->sortingOrder(), r->transform().position(), r->object().layer(),
+    drawList_.push_back({r, r->sortingLayerIndex(), r->sortingOrder(), r->worldPosition(), r->object().layer(),
                          r->instanceId()});
   }
+  return drawList_;
 }
 
 }  // namespace detail

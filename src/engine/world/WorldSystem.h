@@ -31,7 +31,9 @@ class WorldSystem final : public Module {
   void addRenderer(Renderer& r);
   void removeRenderer(const Renderer& r);
   /// The draw list of the last Render phase, in no particular order (sort with sortForCamera).
-  const std::vector<WorldDrawItem>& drawList() const { return drawList_; }
+  /// It is made at its first read after that phase (the Sdl draw reads it in the phase itself),
+  /// so a frame nobody draws (headless) pays nothing for renderers at rest.
+  const std::vector<WorldDrawItem>& drawList() const;
   std::size_t creationSerial() { return ++serial_; }
 
  private:
@@ -42,7 +44,8 @@ class WorldSystem final : public Module {
   std::vector<Entry>& list(Phase p);
   std::vector<Entry> tweens_, animation_, render_;
   std::vector<Ref<Renderer>> renderers_;
-  std::vector<WorldDrawItem> drawList_;
+  mutable std::vector<WorldDrawItem> drawList_;
+  mutable bool drawListStale_ = false;
   std::size_t serial_ = 0;
 };
 

@@ -47,6 +47,12 @@ void addBuildingAssets() {
   }
 }
 
+AssetRef<BuildingAsset> assetOf(BuildingType type) {
+  for (const AssetRef<BuildingAsset>& asset : PersistenceAsset::instance()->listBuildingAsset)
+    if (asset->buildingType == type) return asset;
+  return nullptr;
+}
+
 MapTree& makeTree(engine::Vector3 position, engine::Transform* parent) {
   engine::SceneObject& root = *engine::SceneObject::create("Tree", parent);
   root.transform().setPosition(position);

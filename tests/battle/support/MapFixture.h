@@ -9,6 +9,7 @@
 #include "battle/units/MapBuilding.h"
 #include "battle/units/MapTree.h"
 #include "battle/units/StageMap.h"
+#include "data/config/AssetRef.h"
 #include "data/config/BuildingType.h"
 #include "engine/core/Math.h"
 
@@ -24,6 +25,8 @@ inline constexpr float homeHp = 100;
 
 /// Building assets for Fort, GoldMine, Bonfire and Home, put into the running content.
 void addBuildingAssets();
+/// The registry's building asset of that type.
+AssetRef<BuildingAsset> assetOf(BuildingType type);
 /// A tree as the map template makes it: tagged trigger on the tree layer, a "Life" child, a rotor
 /// with the sprite.
 MapTree& makeTree(engine::Vector3 position, engine::Transform* parent = nullptr);

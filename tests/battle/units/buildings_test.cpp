@@ -9,17 +9,18 @@
 #include "battle/hud/PopupCheckBuyBuilding.h"
 #include "battle/support/MapFixture.h"
 #include "core/MouseDownUpListener.h"
+#include "core/SessionRecorder.h"
 #include "data/BuffKey.h"
 #include "data/BuildingProgressData.h"
 #include "data/StageProgressData.h"
 #include "data/config/BuffConditionType.h"
 #include "engine/io/Prefs.h"
 #include "engine/world/WorldText.h"
-#include "ui/CanvasGlobal.h"
-#include "ui/Texts.h"
-#include "ui/PopupTemplate.h"
-#include "ui/Popup.h"
 #include "engine/ui/Animator.h"
+#include "ui/CanvasGlobal.h"
+#include "ui/Popup.h"
+#include "ui/PopupTemplate.h"
+#include "ui/Texts.h"
 
 namespace game::testing {
 namespace {
@@ -39,12 +40,20 @@ class BuildingsTest : public MapFixture {
   void SetUp() override {
     MapFixture::SetUp();
     registerBattle();
+    // The battle's own popups, without an animator: each closes one frame after Close.
+    for (std::string_view id : {Texts::resultId, Texts::resurrectionHomeId, Texts::craftRelicRewardId})
+      PopupTemplate::registerPopup<Popup>(id, [](Popup& p) { p.getComponent<engine::Animator>()->setController(nullptr); });
+    engine::SceneObject::create("Session")->addComponent<SessionRecorder>();
+  }
+  static bool shown(std::string_view id) {
+    CanvasGlobal* canvas = CanvasGlobal::existing();
+    return canvas && canvas->isAlreadyShown<Popup>(id);
   }
   /// A slot listed on the map and armed with its asset.
   MapBuilding& armedSlot(StageMap& map, bool locked, BuildingType type = BuildingType::Fort) {
     MapBuilding& slot = makeSlot(type, {static_cast<float>(map.listBuilding.size()) * 5, 0, 0});
     map.listBuilding.emplace_back(slot);
-    slot.setData(BuildingProgressData::getBuildingAsset(type), locked);
+    slot.setData(assetOf(type), locked);
     return slot;
   }
   void setLevelUpBuff(BuildingType type, StatType stat, BuffConditionType condition, BuffValue value) {
@@ -71,7 +80,7 @@ class BuildingsTest : public MapFixture {
 TEST_F(BuildingsTest, TicksFollowTheBattleClock) {
   startMap();
   auto& building = makeBuildingObject("Counting").addComponent<CountingBuilding>();
-  building.setData(BuildingProgressData::getBuildingAsset(BuildingType::Fort), false);
+  building.setData(assetOf(BuildingType::Fort), false);
   stepSeconds(3.05f);
   EXPECT_EQ(building.seconds, 3);
   BattleController::instance()->pause(PauseHolder::Settings);
@@ -87,11 +96,11 @@ TEST_F(BuildingsTest, SetDataTwiceSetsUpOnceAndKeepsTheFirstLevel) {
   startMap();
   auto& building = makeBuildingObject("Counting").addComponent<CountingBuilding>();
   building.buildingType = BuildingType::Fort;
-  building.setData(BuildingProgressData::getBuildingAsset(BuildingType::Fort), false);
+  building.setData(assetOf(BuildingType::Fort), false);
   const int level = building.level();
   BuildingProgressData::level().setLevel(static_cast<int>(BuildingType::Fort), level + 3);
   building.life()->setHpPercent(0.5f);
-  building.setData(BuildingProgressData::getBuildingAsset(BuildingType::Fort), false);
+  building.setData(assetOf(BuildingType::Fort), false);
   EXPECT_EQ(building.initOnces, 1);
   EXPECT_EQ(building.level(), level);
   EXPECT_TRUE(building.life()->isHpFull()) << "every setData spawns the building at full life";
@@ -241,7 +250,7 @@ TEST_F(BuildingsTest, TheHomeDamageDiscount) {
 TEST_F(BuildingsTest, TheHomeHealsWhileTheHeroStandsAtIt) {
   startMap();
   BuildingHome& home = makeRealHome({0, -10, 0});
-  home.setData(BuildingProgressData::getBuildingAsset(BuildingType::Home), false);
+  home.setData(assetOf(BuildingType::Home), false);
   setLevelUpBuff(BuildingType::Home, StatType::Recovery, BuffConditionType::NearbyHero, {0, 0.02f});
   home.life()->setHpPercent(0.5f);
   makeHeroBody({0, -10, 0});
@@ -250,32 +259,36 @@ TEST_F(BuildingsTest, TheHomeHealsWhileTheHeroStandsAtIt) {
   EXPECT_NEAR(home.getLostHpPercent(), 0.3f, 1e-4f);
 }
 
-TEST_F(BuildingsTest, TheFallenHomeHoldsTheBattleAndTheReviveBringsItBackFull) {
-  PopupTemplate::registerPopup<Popup>(Texts::resurrectionHomeId,
-                                      [](Popup& p) { p.getComponent<engine::Animator>()->setController(nullptr); });
+TEST_F(BuildingsTest, TheFallenHomeOffersItsReviveAndComesBackFull) {
   startMap();
   BuildingHome& home = makeRealHome({0, -10, 0});
-  home.setData(BuildingProgressData::getBuildingAsset(BuildingType::Home), false);
+  home.setData(assetOf(BuildingType::Home), false);
   home.life()->setHp(BigNumber());
   EXPECT_FALSE(home.object().activeSelf());
   EXPECT_EQ(home.getLostHpPercent(), 1);
+  EXPECT_TRUE(shown(Texts::resurrectionHomeId));
   EXPECT_TRUE(BattleController::instance()->isPausedBy(PauseHolder::Revive));
   EXPECT_EQ(BattleSession::timeScale(), 0);
   home.resurrectionHome();
-  stepSeconds(3.1f);  // the controller's 3, 2, 1 on engine time
+  stepSeconds(3.1f);
   EXPECT_TRUE(home.object().activeSelf());
   EXPECT_TRUE(home.isHpFull());
   EXPECT_EQ(home.getLostHpPercent(), 0);
   EXPECT_FALSE(BattleController::instance()->isPaused());
 }
 
-TEST_F(BuildingsTest, AHomeFallingOnceTheBattleIsDecidedOffersNoRevive) {
+TEST_F(BuildingsTest, AHomeFallingInTheWinsSlowMotionOffersNoRevive) {
   startMap();
   BuildingHome& home = makeRealHome({0, -10, 0});
-  home.setData(BuildingProgressData::getBuildingAsset(BuildingType::Home), false);
-  BattleController::instance()->gameResult = GameResult::Win;
+  home.setData(assetOf(BuildingType::Home), false);
+  BattleController::instance()->endGameSlowMotion(GameResult::Win);
+  stepFrames(2);
   home.life()->setHp(BigNumber());
+  EXPECT_FALSE(shown(Texts::resurrectionHomeId));
   EXPECT_FALSE(BattleController::instance()->isPausedBy(PauseHolder::Revive));
+  stepUntil([] { return shown(Texts::resultId); }, 600);
+  EXPECT_TRUE(shown(Texts::resultId)) << "only the result follows";
+  EXPECT_FALSE(shown(Texts::resurrectionHomeId));
 }
 
 }  // namespace

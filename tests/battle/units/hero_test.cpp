@@ -119,7 +119,7 @@ class HeroSlotTest : public HeroTest {
   }
   MapBuilding& slotAt(Vector3 at, float cost, bool locked = false) {
     MapBuilding& slot = makeSlot(BuildingType::GoldMine, at);
-    slot.setData(BuildingProgressData::getBuildingAsset(BuildingType::GoldMine), locked);
+    slot.setData(testing::assetOf(BuildingType::GoldMine), locked);
     slot.requireLogCount = cost;
     return slot;
   }
