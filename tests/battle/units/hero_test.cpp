@@ -257,6 +257,15 @@ TEST_F(HeroTest, ALostBotOrAHitWallHealsTheHeroByItsOuterBuffs) {
   EXPECT_EQ(hp(hero), 79) << "the value, in hit points";
 }
 
+TEST_F(HeroTest, EachKillDropsOneExperiencePointThatCountsOnArrival) {
+  spawnHero();
+  const float before = player->currencyExp;
+  controller->spawnEnemy(enemyA, {4, 0, 0})->die();
+  EXPECT_EQ(player->currencyExp, before) << "the point is still flying";
+  stepSeconds(0.6f);
+  EXPECT_EQ(player->currencyExp, before + 1);
+}
+
 // ---- Stat answers -----------------------------------------------------------------------------
 
 TEST_F(HeroTest, TheStatAnswersReadTheirBuffTables) {
