@@ -7,6 +7,7 @@
 #include "app/GameOptions.h"
 #include "app/SmokeTestScene.h"
 #include "battle/Register.h"
+#include "battle/units/Register.h"
 #include "core/Register.h"
 #include "data/PrefKeyMap.h"
 #include "data/config/ContentLoader.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
 
   game::registerUi();
   game::registerBattle();
+  game::registerBattleUnits();
   engine::SceneManager::registerScene("Empty", [](engine::Scene&) {});
   engine::SceneManager::registerScene(app::kSmokeTestScene, app::buildSmokeTestScene);
   // The developer switch: without it no path leads to the SDK test panel.

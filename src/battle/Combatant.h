@@ -197,8 +197,8 @@ class Combatant : public engine::Behaviour,
   /// Runs onAttackHitEvent for the attack-hit marks; subscribed by the units that use it.
   virtual void onAnimationEvent(const engine::TrackHandle& trackEntry, const engine::SkeletonEvent& event);
   /// What the unit's movement probe touches and leaves; nothing in the base.
-  virtual void onTriggerEnterHook(engine::Collider2D& /*collider*/) {}
-  virtual void onTriggerExitHook(engine::Collider2D& /*collider*/) {}
+  virtual void onContactEnterHook(engine::Collider2D& /*collider*/) {}
+  virtual void onContactExitHook(engine::Collider2D& /*collider*/) {}
   /// The resource path of the unit's model; a unit without one loads no model.
   virtual std::string modelAssetKey() const { return {}; }
 

@@ -14,9 +14,8 @@
 #include "battle/LifeBigNumber.h"
 #include "battle/MovementModule.h"
 #include "battle/WeaponEffect.h"
-#include "battle/units/BotCarpenter.h"
-#include "battle/units/Hero.h"
 #include "battle/units/MovementProbeBehaviour.h"
+#include "engine/world/TriggerBody2D.h"
 #include "engine/world/CircleCollider2D.h"
 #include "battle/support/UnitFakes.h"
 #include "engine/core/Object.h"
@@ -263,39 +262,20 @@ TEST_F(CombatantTest, AMovSpeedEffectCountsOnlyItsWholePart) {
   }
 }
 
-TEST_F(CombatantTest, ALostBotHealsTheHeroByItsRecoveryShare) {
-  struct RecoveringHero : Hero {
-    float share = 0.25f;
-    float botLossRecoveryPercent() const override { return share; }
-  };
-  engine::Ref<engine::SceneObject> heroObject = engine::SceneObject::create("hero");
-  auto& hero = heroObject->addComponent<RecoveringHero>();
-  heroObject->addComponent<DamageableModule>();
-  heroObject->addComponent<LifeBigNumber>();
-  hero.setData(assetOf(UnitSpec().hp(100)));
-  hero.life()->setHp(BigNumber(50));
-  auto& bot = engine::SceneObject::create("bot")->addComponent<BotCarpenter>();
-  bot.die();
-  EXPECT_EQ(hero.life()->hp(), BigNumber(75));
-  hero.share = 0;
-  bot.die();
-  EXPECT_EQ(hero.life()->hp(), BigNumber(75)) << "no share, no heal";
-  hero.share = 1;
-  makeUnit(UnitSpec("not a bot")).die();
-  EXPECT_EQ(hero.life()->hp(), BigNumber(75)) << "only the four bot kinds";
-  bot.die();
-  EXPECT_EQ(hero.life()->hp(), BigNumber(100)) << "capped at the maximum";
-}
-
 TEST_F(CombatantTest, TheProbeStaysAheadOfTheUnitAndPassesWhatItTouchesToTheHooks) {
   runBattle();
   TestUnit& unit = makeUnit(UnitSpec("unit").position({1, 1, 0}));
   engine::Ref<engine::SceneObject> probeObject = engine::SceneObject::create("Probe");
+  probeObject->addComponent<engine::TriggerBody2D>();
   auto& probe = probeObject->addComponent<MovementProbeBehaviour>();
-  auto& probeCollider = probeObject->addComponent<engine::CircleCollider2D>();
+  engine::Ref<engine::SceneObject> colliderObject = engine::SceneObject::create("ProbeCollider", &probeObject->transform());
+  auto& probeCollider = colliderObject->addComponent<engine::CircleCollider2D>();
   probeCollider.setTrigger(true);
   probeCollider.setRadius(0.1f);
-  probe.owner = engine::Ref<Combatant>(unit);
+  probe.colliderMovProbe = engine::Ref<engine::Transform>(colliderObject->transform());
+  probe.character = engine::Ref<Combatant>(unit);
+  probe.setCallback([&unit](engine::Collider2D& c) { unit.onContactEnterHook(c); },
+                    [&unit](engine::Collider2D& c) { unit.onContactExitHook(c); });
   unit.movementProbe = engine::Ref<MovementProbeBehaviour>(probe);
   engine::Ref<engine::SceneObject> wall = engine::SceneObject::create("Wall");
   wall->addComponent<engine::CircleCollider2D>().setRadius(0.3f);
@@ -303,7 +283,8 @@ TEST_F(CombatantTest, TheProbeStaysAheadOfTheUnitAndPassesWhatItTouchesToTheHook
   unit.movementModule()->setMovementDirNormalized({0, 1});
   battleJournal().clear();
   step();
-  EXPECT_EQ(probeObject->transform().position(), engine::Vector3(1, 1.5f, 0));
+  EXPECT_EQ(probeObject->transform().position(), engine::Vector3(1, 1, 0)) << "the probe stands on the unit";
+  EXPECT_EQ(colliderObject->transform().position(), engine::Vector3(1, 1.5f, 0)) << "its collider half a unit ahead";
   wall->transform().setPosition({1, 1.5f, 0});
   step();
   unit.movementModule()->setMovementDirNormalized({0, -1});

@@ -35,6 +35,8 @@ void note(const std::string& what) { battleJournal().push_back(what); }
 
 struct RecordingHero : Hero {
   int revives = 0;
+  // Placement is what these tests watch: no model, probe or camera follower to set up.
+  void initOnce() override {}
   void onSpawned() override {
     const PlayerMain* main = PlayerMain::instance();
     note(std::string("hero ") + (main && main->outterBuff ? "after the relics" : "before the relics"));
@@ -45,6 +47,7 @@ struct RecordingHero : Hero {
   }
 };
 struct RecordingPastor : HeroPastor {
+  void initOnce() override {}
   void onSpawned() override { note("pastor"); }
 };
 struct RecordingPet : Pet {

@@ -139,10 +139,17 @@ class PlayerTest : public UnitFixture {
     return queue ? queue->count() : 0;
   }
 
+  /// The battle core's part of a hero: modules and effects, without a model, probe or follower.
+  struct BareHero : Hero {
+    std::string modelAssetKey() const override { return {}; }
+
+   protected:
+    void initOnce() override { Combatant::initOnce(); }
+  };
   /// A hero with its modules and one test weapon, moving at 2, spawned.
   Hero& makeHero() {
     engine::Ref<engine::SceneObject> root = engine::SceneObject::create("Hero", &gameplay->transform());
-    Hero& hero = root->addComponent<Hero>();
+    Hero& hero = root->addComponent<BareHero>();
     root->addComponent<MovementModule>();
     root->addComponent<DamageableModule>();
     root->addComponent<LifeBigNumber>();
@@ -494,10 +501,12 @@ TEST_F(PlayerTest, HeroFlagsApplyTheirEffectAndRebuildTheStat) {
     float movSpeed;
   };
   const Row rows[] = {
-      // The percent part is the effect's value; the first weapon hears of its projectile count.
-      {"weapon count", flag(BuffEntity::Weapon, StatType::LimitCount, {3, 0.5f}), NonMarkerEffectType::WeaponCount, 1, 2},
-      // The movement speed is rebuilt at once: 2 x (1 + the whole part of 1.5).
-      {"hero movement speed", flag(BuffEntity::Hero, StatType::MovSpeed, {7, 1.5f}), NonMarkerEffectType::MovSpeed, 0, 4},
+      // The percent part is the effect's value; the first weapon hears of its projectile count from
+      // the ledger and from the hero's effect change.
+      {"weapon count", flag(BuffEntity::Weapon, StatType::LimitCount, {3, 0.5f}), NonMarkerEffectType::WeaponCount, 2, 2},
+      // The movement speed is rebuilt at once: 2 x (1 + the whole part of 1.5); the hero's effect
+      // change rebuilds its blade ring's turning speed.
+      {"hero movement speed", flag(BuffEntity::Hero, StatType::MovSpeed, {7, 1.5f}), NonMarkerEffectType::MovSpeed, 1, 4},
   };
   runBattle();
   for (const Row& r : rows) {

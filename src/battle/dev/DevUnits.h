@@ -14,7 +14,15 @@ class DevStageMap : public StageMap {};
 /// The hero: stands at the bonfire and shoots the enemies in range; the developer key makes it
 /// fall, as a lost fight would.
 class DevHero : public Hero {
+ public:
+  /// Drawn by no model.
+  std::string modelAssetKey() const override { return {}; }
+
  protected:
+  /// The battle core's set-up only: the stand-in has no probe, stick or camera to follow it.
+  void initOnce() override { Combatant::initOnce(); }
+  /// No walk area on the stand-in map: no drain, no regeneration.
+  void refreshHook() override {}
   void update() override;
   /// Aims at the nearest enemy the detector holds.
   void tickFrame() override;

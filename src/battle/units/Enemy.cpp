@@ -12,6 +12,8 @@ int Enemy::enemyId() const {
   return enemyAsset ? enemyAsset->id() : 0;
 }
 
+engine::Vector3 Enemy::dropPosition() const { return object().transform().position(); }
+
 void Enemy::onSpawned() {
   Combatant::onSpawned();
   isEnraged = false;

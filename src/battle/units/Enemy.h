@@ -14,6 +14,8 @@ class Enemy : public Combatant {
   void die() override;
   /// The enemy is a boss; the boss kinds say so.
   virtual bool isBoss() const { return false; }
+  /// Where the kill's drops start: the enemy's position.
+  virtual engine::Vector3 dropPosition() const;
   /// Marks the enemy enraged; the enemies' own kinds add the look and the enraged stats.
   virtual void Enrage() { isEnraged = true; }
   /// Enrage has been called since the enemy last spawned.

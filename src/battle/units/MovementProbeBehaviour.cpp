@@ -4,19 +4,19 @@
 
 namespace game {
 
-void MovementProbeBehaviour::updateMovProbe(engine::Vector2 direction) {
-  Combatant* unit = owner.get();
+void MovementProbeBehaviour::updateMovProbe(engine::Vector2 movDirectionNormalized) {
+  Combatant* unit = character.get();
   if (!unit) return;
   const engine::Vector3 at = unit->object().transform().position();
-  object().transform().setPosition({at.x + direction.x * range, at.y + direction.y * range, at.z});
+  transform().setPosition(at);
+  engine::Transform* collider = colliderMovProbe.get();
+  if (!collider || movDirectionNormalized.sqrMagnitude() < 1e-10f) return;
+  collider->setPosition({at.x + movDirectionNormalized.x * range, at.y + movDirectionNormalized.y * range, at.z});
 }
 
-void MovementProbeBehaviour::onTriggerEnter2D(engine::Collider2D& other) {
-  if (Combatant* unit = owner.get()) unit->onTriggerEnterHook(other);
-}
-
-void MovementProbeBehaviour::onTriggerExit2D(engine::Collider2D& other) {
-  if (Combatant* unit = owner.get()) unit->onTriggerExitHook(other);
+void MovementProbeBehaviour::setLayer(int layer) {
+  object().setLayer(layer);
+  if (engine::Transform* collider = colliderMovProbe.get()) collider->object().setLayer(layer);
 }
 
 }  // namespace game

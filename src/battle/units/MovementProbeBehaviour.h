@@ -1,28 +1,31 @@
 #pragma once
-// MovementProbeBehaviour: a trigger probe kept ahead of its unit along the unit's direction; only
-// the hero has one. What it touches reaches the unit's trigger hooks.
+// MovementProbeBehaviour: a trigger probe kept ahead of its unit along the unit's direction of
+// travel; only the hero has one. Its collider is a child object (colliderMovProbe) whose contacts
+// reach this object through a TriggerBody2D, and from here the listener's two callbacks.
+#include "battle/units/ColliderTrigger2DListener.h"
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
 namespace game {
 
 class Combatant;
 
-class MovementProbeBehaviour : public engine::Behaviour {
+class MovementProbeBehaviour : public ColliderTrigger2DListener {
  public:
-  /// How far ahead of the unit the probe stands (placeholder until the hero's template sets it).
-  float range = 0.5f;
-  /// The unit the probe reports to; set by the unit that creates it.
-  engine::Ref<Combatant> owner;
+  static constexpr float DEFAULT_PROBE_RANGE = 0.5f;
 
-  /// Places the probe at the unit's position, range ahead along direction (at the unit itself
-  /// for a zero direction).
-  virtual void updateMovProbe(engine::Vector2 direction);
+  /// The probe's collider object.
+  engine::Ref<engine::Transform> colliderMovProbe;
+  /// The unit the probe belongs to.
+  engine::Ref<Combatant> character;
+  /// How far ahead of the unit the collider stands.
+  float range = DEFAULT_PROBE_RANGE;
 
- protected:
-  void onTriggerEnter2D(engine::Collider2D& other) override;
-  void onTriggerExit2D(engine::Collider2D& other) override;
+  /// Puts the probe at the unit's position and, for a direction that is not zero, the collider
+  /// range ahead along it; with a zero direction the collider keeps its offset.
+  virtual void updateMovProbe(engine::Vector2 movDirectionNormalized);
+  /// The probe object and its collider take the layer.
+  void setLayer(int layer);
 };
 
 }  // namespace game

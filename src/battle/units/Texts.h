@@ -69,5 +69,19 @@ inline constexpr std::string_view homeNoController = "[BuildingHome] no battle r
 inline constexpr std::string_view traceSlotState = "slot.state";
 inline constexpr std::string_view traceSlotUnlock = "slot.unlock";
 inline constexpr std::string_view traceBuildingFall = "building.fall";
+// --- Hero ---
+/// A hero's model lies at [hero model folder, hero model kind, hero id].
+inline constexpr std::string_view heroModelFolder = "Models";
+inline constexpr std::string_view heroModelKind = "Heroes";
+/// The blade ring's holder, and the blades and the ranged projectiles by model tier (the tier is
+/// the last part).
+inline constexpr std::string_view heroBladeRingPath = "Weapons/Hero/Melee/Ring/BladeRing";
+inline constexpr std::string_view heroBladePath = "Weapons/Hero/Melee/Blade";
+inline constexpr std::string_view heroProjectilePath = "Projectiles/Hero/Ranged/Bullet";
+/// The toast after a revive, filled with the invincibility's length in seconds.
+inline constexpr std::string_view heroReviveToastFormat = "Invincible in {0} seconds";
+/// Trace kind of a relic revive (field: the revive share).
+inline constexpr std::string_view traceHeroFreeRevive = "hero.freeRevive";
+inline constexpr std::string_view heroNoJoystick = "JoystickMainPlayer: no joystick was given; the hero stands still";
 
 }  // namespace game::Texts

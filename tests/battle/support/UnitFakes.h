@@ -99,8 +99,8 @@ struct TestUnit : Combatant {
   }
 
   using Combatant::tickFrame;
-  void onTriggerEnterHook(engine::Collider2D& collider) override { note("probe enter " + collider.object().name()); }
-  void onTriggerExitHook(engine::Collider2D& collider) override { note("probe exit " + collider.object().name()); }
+  void onContactEnterHook(engine::Collider2D& collider) override { note("probe enter " + collider.object().name()); }
+  void onContactExitHook(engine::Collider2D& collider) override { note("probe exit " + collider.object().name()); }
 
  protected:
   void initOnce() override {
