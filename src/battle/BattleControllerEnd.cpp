@@ -17,6 +17,7 @@
 #include "core/AsyncRunner.h"
 #include "core/SessionRecorder.h"
 #include "data/StageProgressData.h"
+#include "data/config/PersistenceAsset.h"
 #include "data/config/RelicAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -72,9 +73,12 @@ void BattleController::endGame(GameResult result) {
   if (const UiHiddenRelic* hidden = UiHiddenRelic::instance(); hidden && queue) {
     const std::set<int>& picked = hidden->GetPickedRelics();
     const int stage = BattleSession::stageId();
-    for (const AssetRef<RelicAsset>& relic : hidden->listHiddenRelic)
-      if (relic && picked.contains(relic->id()) && StageProgressData::isHiddenRelicCollected(stage, relic->id()))
-        queue->enqueue(relicRewardStep(relic));
+    for (int relicId : hidden->stageRelicIds) {
+      if (!picked.contains(relicId) || !StageProgressData::isHiddenRelicCollected(stage, relicId)) continue;
+      AssetRef<RelicAsset> relic =
+          findFirst(PersistenceAsset::instance()->listRelic, [relicId](const RelicAsset& r) { return r.id() == relicId; });
+      if (relic) queue->enqueue(relicRewardStep(std::move(relic)));
+    }
   }
   if (queue) {
     engine::Ref<BattleController> self(*this);

@@ -1,6 +1,9 @@
 #include "ui/CanvasGlobal.h"
 
+#include <memory>
 #include <utility>
+
+#include "data/config/PackageItem.h"
 
 #include "engine/core/Trace.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +15,7 @@
 #include "ui/Dialog.h"
 #include "ui/DialogListener.h"
 #include "ui/PopupAssetReceiver.h"
+#include "ui/PopupItemReceiver.h"
 #include "ui/Texts.h"
 #include "ui/Toast.h"
 
@@ -163,6 +167,16 @@ engine::Ref<Popup> CanvasGlobal::showPopupResurrectionHome(std::shared_ptr<const
 
 engine::Ref<Popup> CanvasGlobal::showPopupCraftRelicReward(std::shared_ptr<const RelicAsset> relicAsset) {
   return showPopupWithAsset(Texts::craftRelicRewardId, std::move(relicAsset));
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupTreasure(const PackageItem& packageItem) {
+  return showPopupWithAsset(Texts::treasureId, std::make_shared<const PackageItem>(packageItem));
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupCollectWeaponInGame(engine::Ref<ItemWeapon> item) {
+  engine::Ref<Popup> popup = showPopup<Popup>(Texts::collectWeaponInGameId);
+  if (auto* receiver = dynamic_cast<PopupItemReceiver<ItemWeapon>*>(popup.get())) receiver->setItem(std::move(item));
+  return popup;
 }
 
 engine::Transform* CanvasGlobal::instanceTransform() {

@@ -27,6 +27,8 @@ namespace game {
 class BuildingAsset;
 class DialogListener;
 class HeroAsset;
+class ItemWeapon;
+class PackageItem;
 class RelicAsset;
 class Toast;
 
@@ -87,6 +89,11 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   engine::Ref<Popup> showPopupResurrectionHero(std::shared_ptr<const HeroAsset> heroAsset);
   engine::Ref<Popup> showPopupResurrectionHome(std::shared_ptr<const BuildingAsset> buildingAsset);
   engine::Ref<Popup> showPopupCraftRelicReward(std::shared_ptr<const RelicAsset> relicAsset);
+  /// The battle's treasure popup with the package it opens (a PopupAssetReceiver of PackageItem
+  /// gets a copy), and the weapon pick-up popup with the item it claims (a PopupItemReceiver of
+  /// ItemWeapon gets it), under their custom ids.
+  engine::Ref<Popup> showPopupTreasure(const PackageItem& packageItem);
+  engine::Ref<Popup> showPopupCollectWeaponInGame(engine::Ref<ItemWeapon> item);
 
   /// The transform of the singleton's canvasTransform (nullptr without a canvas).
   static engine::Transform* instanceTransform();

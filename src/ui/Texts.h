@@ -32,6 +32,9 @@ inline constexpr std::string_view resultId = "PopupResult";
 inline constexpr std::string_view resurrectionHeroId = "PopupResurrectionHero";
 inline constexpr std::string_view resurrectionHomeId = "PopupResurrectionHome";
 inline constexpr std::string_view craftRelicRewardId = "PopupCraftRelicReward";
+/// The battle's treasure popup and weapon pick-up popup register their templates under these ids.
+inline constexpr std::string_view treasureId = "PopupTreasure";
+inline constexpr std::string_view collectWeaponInGameId = "PopupCollectWeaponInGame";
 
 /// Objects of the global canvas.
 inline constexpr std::string_view canvasGlobalName = "CanvasGlobal";

@@ -20,6 +20,7 @@
 #include "data/StageProgressData.h"
 #include "data/config/BuildingAsset.h"
 #include "data/config/HeroAsset.h"
+#include "data/config/PersistenceAsset.h"
 #include "data/config/RelicAsset.h"
 #include "data/config/RoundInfo.h"
 #include "engine/core/Time.h"
@@ -229,10 +230,11 @@ TEST_F(BattleEndTest, ABossKilledUnderALevelUpCardKeepsTheBattleHeldThroughTheRe
   for (int id : {1, 2, 3}) {
     auto relic = std::make_shared<RelicAsset>();
     relic->setId(id);
-    hidden.listHiddenRelic.push_back(relic);
+    PersistenceAsset::instance()->listRelic.push_back(relic);
   }
-  hidden.pickRelic(1);
-  hidden.pickRelic(3);
+  hidden.stageRelicIds = {1, 2, 3};
+  hidden.registerPickedRelic(1);
+  hidden.registerPickedRelic(3);
   StageProgressData::setHiddenRelicCollected(controller->stageId, 1);
   StageProgressData::setHiddenRelicCollected(controller->stageId, 2);
 
@@ -313,8 +315,9 @@ TEST_F(BattleEndTest, TheOffersAndTheRelicRewardShowTheirAssets) {
   auto relic = std::make_shared<RelicAsset>();
   relic->setId(4);
   UiHiddenRelic& hidden = engine::SceneObject::create("HiddenRelics")->addComponent<UiHiddenRelic>();
-  hidden.listHiddenRelic.push_back(relic);
-  hidden.pickRelic(4);
+  PersistenceAsset::instance()->listRelic.push_back(relic);
+  hidden.stageRelicIds = {4};
+  hidden.registerPickedRelic(4);
   StageProgressData::setHiddenRelicCollected(controller->stageId, 4);
   controller->endGame(GameResult::Lose);
   EXPECT_EQ(received(Texts::craftRelicRewardId), relic);

@@ -21,6 +21,7 @@
 #include "battle/units/BuildingBonFire.h"
 #include "battle/units/IngameResourceHolder.h"
 #include "battle/units/ItemWeapon.h"
+#include "battle/units/Texts.h"
 #include "battle/units/UiHiddenRelic.h"
 #include "battle/units/ZombieHand.h"
 #include "core/ResourceLoader.h"
@@ -196,6 +197,8 @@ void registerSceneStandIns() {
       Texts::resultId, [](DevPopupPlain& p) { buildPlain(p, Texts::devResultTitle, Texts::devCloseResult); });
   engine::Resources::registerTemplate(std::string(ResourcePaths::itemWeapon),
                                       [](engine::SceneObject& root) { root.addComponent<ItemWeapon>(); });
+  // The weapon pick-up shows the first-tier blade: an empty stand-in model.
+  engine::Resources::registerTemplate(ResourceLoader::joinPath({Texts::heroBladePath, "1"}), [](engine::SceneObject&) {});
 }
 
 }  // namespace

@@ -84,4 +84,19 @@ inline constexpr std::string_view heroReviveToastFormat = "Invincible in {0} sec
 inline constexpr std::string_view traceHeroFreeRevive = "hero.freeRevive";
 inline constexpr std::string_view heroNoJoystick = "JoystickMainPlayer: no joystick was given; the hero stands still";
 
+// --- Map pick-ups ---
+/// Trace kind of a pick-up taken (fields: the item kind, x, y), and the item kinds it names.
+inline constexpr std::string_view tracePickup = "pickup";
+inline constexpr std::string_view pickupFlag = "flag";
+inline constexpr std::string_view pickupTreasure = "treasure";
+inline constexpr std::string_view pickupRelic = "relic";
+/// Trace kind of a hidden relic taken (fields: relic id, saved).
+inline constexpr std::string_view traceRelicFound = "relic.found";
+/// How long a flag's buff text stays up, in seconds.
+inline constexpr float flagToastSeconds = 1.5f;
+/// Logged when a pick-up finds its configuration list empty; then the list's name.
+inline constexpr std::string_view pickupEmptyList = "[ItemMap] nothing to give: the list is empty: ";
+inline constexpr std::string_view flagListName = "listFlagAsset";
+inline constexpr std::string_view treasureListName = "listTreasureAsset";
+
 }  // namespace game::Texts

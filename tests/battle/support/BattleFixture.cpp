@@ -3,6 +3,7 @@
 #include "battle/BattleSession.h"
 #include "core/BattleEvents.h"
 #include "core/EventBus.h"
+#include "battle/units/Texts.h"
 #include "core/ResourceLoader.h"
 #include "data/StageProgressData.h"
 #include "data/TimedRewardScheduler.h"
@@ -34,6 +35,8 @@ BattleScene buildBattleScene() {
   set->listQuestAsset.push_back(playQuest);
   engine::Resources::registerTemplate(std::string(ResourcePaths::itemWeapon),
                                       [](engine::SceneObject& root) { root.addComponent<ItemWeapon>(); });
+  // The pick-up's model: the first-tier blade, an empty stand-in.
+  engine::Resources::registerTemplate(ResourceLoader::joinPath({Texts::heroBladePath, "1"}), [](engine::SceneObject&) {});
   ContentLoader::useContent(set);
   TimedRewardScheduler::lateInit();
 

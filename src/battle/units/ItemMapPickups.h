@@ -1,0 +1,21 @@
+#pragma once
+// The map pick-ups that give something at once: a flag (a random timed buff, shown in a toast) and
+// a treasure chest (the treasure popup with a random package, queued over the paused battle).
+#include "battle/units/ItemMap.h"
+#include "battle/units/Texts.h"
+
+namespace game {
+
+class ItemMapFlag : public ItemMap {
+ public:
+  void Action() override;
+  std::string_view kind() const override { return Texts::pickupFlag; }
+};
+
+class ItemMapTreasure : public ItemMap {
+ public:
+  void Action() override;
+  std::string_view kind() const override { return Texts::pickupTreasure; }
+};
+
+}  // namespace game
