@@ -84,4 +84,9 @@ inline constexpr std::string_view heroReviveToastFormat = "Invincible in {0} sec
 inline constexpr std::string_view traceHeroFreeRevive = "hero.freeRevive";
 inline constexpr std::string_view heroNoJoystick = "JoystickMainPlayer: no joystick was given; the hero stands still";
 
+// --- Enemies ---
+/// An enemy's model lies at [unit model folder, enemy tag, enemy id]; the bots' paths start alike.
+inline constexpr std::string_view unitModelFolder = heroModelFolder;
+inline constexpr std::string_view traceEnemyDie = "enemy.die";
+
 }  // namespace game::Texts
