@@ -186,7 +186,7 @@ bool installContent() {
 /// real ones only in its run.
 void registerSceneStandIns() {
   engine::Resources::registerTemplate(
-      ResourceLoader::joinPath({ResourcePaths::enemies, std::to_string(ZombieHand::enemyID)}), buildEnemy<ZombieHand>);
+      ResourceLoader::joinPath({ResourcePaths::enemies, std::to_string(ZombieHand::enemyID)}), buildEnemy<DevZombieHand>);
   PopupTemplate::registerPopup<DevPopupResurrection>(
       Texts::resurrectionHeroId, [](DevPopupResurrection& p) { buildResurrection(p, false, Texts::devHeroFallTitle); });
   PopupTemplate::registerPopup<DevPopupResurrection>(

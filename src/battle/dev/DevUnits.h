@@ -6,6 +6,7 @@
 #include "battle/units/Enemy.h"
 #include "battle/units/Hero.h"
 #include "battle/units/StageMap.h"
+#include "battle/units/ZombieHand.h"
 
 namespace game::dev {
 
@@ -30,10 +31,29 @@ class DevHero : public Hero {
 
 class DevHome : public BuildingHome {};
 
-/// Walks to the hero and strikes it once in reach.
+/// Walks to the hero and strikes it once in reach, with the stats of its own asset: the scene's
+/// rule run keeps its numbers whatever the stage and wave curves say.
 class DevEnemy : public Enemy {
+ public:
+  BuffValueBigNumber getFixedAttackPoint(int) override { return BuffValueBigNumber::zero; }
+  BuffValueBigNumber getFixedMaxHp() override { return BuffValueBigNumber::zero; }
+  bool validateBeforeAttacking(int weaponIndex) override { return Combatant::validateBeforeAttacking(weaponIndex); }
+  void updateAttackingTarget() override { Combatant::updateAttackingTarget(); }
+  /// The scene's ids are all past the first boss id; its boss is its own kind.
+  bool isBoss() const override { return false; }
+  /// The scene's enemies are bare shapes.
+  std::string modelAssetKey() const override { return {}; }
+
  protected:
   void tickFrame() override;
+  /// It steers itself in tickFrame.
+  void updateChase() override {}
+};
+
+/// A bare-shaped hand.
+class DevZombieHand : public ZombieHand {
+ public:
+  std::string modelAssetKey() const override { return {}; }
 };
 
 class DevBoss : public DevEnemy {

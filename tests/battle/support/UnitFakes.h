@@ -26,6 +26,7 @@ struct RecordingModelPlayer : CharacterSkeletonPlayer {
   std::vector<std::string> calls;
   void playAnimMove() override { calls.push_back("move"); }
   void playAnimIdle() override { calls.push_back("idle"); }
+  void playAnimAttack(std::function<void()>) override { calls.push_back("attack"); }
   void setHitting(bool isHitting) override { calls.push_back(isHitting ? "hit on" : "hit off"); }
   void playAnimDie(std::function<void()> onComplete) override {
     calls.push_back("die");
