@@ -98,6 +98,7 @@ inline constexpr float flagToastSeconds = 1.5f;
 inline constexpr std::string_view pickupEmptyList = "[ItemMap] nothing to give: the list is empty: ";
 inline constexpr std::string_view flagListName = "listFlagAsset";
 inline constexpr std::string_view treasureListName = "listTreasureAsset";
+
 // --- Enemies ---
 /// An enemy's model lies at [unit model folder, enemy tag, enemy id]; the bots' paths start alike.
 inline constexpr std::string_view unitModelFolder = heroModelFolder;
