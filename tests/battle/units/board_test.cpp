@@ -1,4 +1,4 @@
-// The board pieces' pointer flow: the base block refuses every drag; a block of the main player
+// The board's pointer flow: the base block refuses every drag; a block of the main player
 // that can be dragged starts only past the threshold and ends on release.
 #include <gtest/gtest.h>
 
