@@ -44,13 +44,18 @@ void registerMovementProbe() {
 /// The side of a pick-up's trigger square (a placeholder until the art gives one).
 constexpr float pickupSize = 1;
 
-/// A pick-up: a trigger square on the pick-up layer with its look, and its kind.
-template <class Item>
-Item& buildPickup(engine::SceneObject& root, std::string_view lookPath) {
+/// A pick-up's body: a trigger square on the pick-up layer.
+void addPickupTrigger(engine::SceneObject& root) {
   root.setLayer(UnitLayers::Pickup);
   auto& collider = root.addComponent<engine::BoxCollider2D>();
   collider.setSize({pickupSize, pickupSize});
   collider.setTrigger(true);
+}
+
+/// A map pick-up: its trigger, its look and its kind.
+template <class Item>
+Item& buildPickup(engine::SceneObject& root, std::string_view lookPath) {
+  addPickupTrigger(root);
   auto& look = root.addComponent<engine::SpriteRenderer>();
   if (!lookPath.empty()) look.setSprite(std::const_pointer_cast<engine::Sprite>(engine::Resources::load<engine::Sprite>(lookPath)));
   return root.addComponent<Item>();
@@ -74,10 +79,7 @@ void registerPickups() {
     relic.icon = engine::Ref<engine::SpriteRenderer>(*root.getComponent<engine::SpriteRenderer>());
   });
   engine::Resources::registerTemplate(std::string(ResourcePaths::itemWeapon), [](engine::SceneObject& root) {
-    root.setLayer(UnitLayers::Pickup);
-    auto& collider = root.addComponent<engine::BoxCollider2D>();
-    collider.setSize({pickupSize, pickupSize});
-    collider.setTrigger(true);
+    addPickupTrigger(root);
     engine::Ref<engine::SceneObject> container = engine::SceneObject::create("WeaponContainer", &root.transform());
     root.addComponent<ItemWeapon>().weaponContainer = engine::Ref<engine::Transform>(container->transform());
   });
