@@ -50,6 +50,7 @@ inline constexpr std::string_view enemyTag = "Enemy";
 inline constexpr std::string_view botTag = "Bot";
 inline constexpr std::string_view treeTag = "Tree";
 inline constexpr std::string_view wallTag = "Wall";
+inline constexpr std::string_view buildingTag = "Building";
 inline constexpr std::string_view buildingSlotTag = "BuildingSlot";
 /// The base area's tag, held by the battle core.
 inline constexpr std::string_view baseTag = baseAreaTag;
@@ -128,5 +129,6 @@ inline constexpr std::string_view treasureListName = "listTreasureAsset";
 /// An enemy's model lies at [unit model folder, enemy tag, enemy id]; the bots' paths start alike.
 inline constexpr std::string_view unitModelFolder = heroModelFolder;
 inline constexpr std::string_view traceEnemyDie = "enemy.die";
+inline constexpr std::string_view traceEnemyRaid = "enemy.raid";
 
 }  // namespace game::Texts
