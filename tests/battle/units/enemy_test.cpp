@@ -58,9 +58,11 @@ TEST_F(EnemyTest, EnrageAddsOnceAndEndsWithTheNextSpawn) {
   EXPECT_FLOAT_EQ(enemy.getDynamicMovSpeedPercent(), calmSpeed + 0.5f);
   EXPECT_TRUE(enemy.effectEnrage->activeSelf());
 
+  enemy.characterPlayer()->faceLeft();
   kill(enemy);
   Enemy& again = spawn(31, {5, 0, 0});
   ASSERT_EQ(&again, &enemy) << "the pool hands the same object back";
+  EXPECT_EQ(again.characterPlayer()->flipXTransform().localScale().x, 1) << "it turns back to the art's facing";
   EXPECT_FALSE(again.isEnraged);
   EXPECT_FALSE(again.effectEnrage->activeSelf());
   EXPECT_FLOAT_EQ(again.getDynamicAttackPoint(0), 0.0f);
