@@ -2,7 +2,11 @@
 // and their hits on it, and the buried hand's delayed shot.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
+
+#include <unistd.h>
 
 #include "battle/BattleController.h"
 #include "battle/support/EnemyFakes.h"
@@ -11,6 +15,7 @@
 #include "battle/units/EnemyGold.h"
 #include "battle/units/EnemyWood.h"
 #include "battle/units/ZombieHand.h"
+#include "engine/core/Trace.h"
 
 namespace game::testing {
 namespace {
@@ -102,6 +107,8 @@ TEST_F(EnemyVariantsTest, RaidersGoForTheHomeWhileTheHeroIsFarFromIt) {
       {17.4f, EnemyTargetType::TargetBuilding},  // the choice stays while the hero stays far
       {17.0f, EnemyTargetType::TargetHero},      // and back
   };
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_enemy_raid_trace.jsonl";
+  ASSERT_TRUE(engine::trace::open(path));
   for (const auto& row : rows) {
     hero.transform().setPosition({row.heroX, 0, 0});
     stepFrames(1);
@@ -110,6 +117,12 @@ TEST_F(EnemyVariantsTest, RaidersGoForTheHomeWhileTheHeroIsFarFromIt) {
       EXPECT_EQ(hero.isEnemyAttackingBuilding, row.state == EnemyTargetType::TargetBuilding) << row.heroX;
     }
   }
+  engine::trace::close();
+  std::ifstream in(path);
+  int switches = 0;
+  for (std::string line; std::getline(in, line);) switches += line.find(R"("kind":"enemy.raid")") != std::string::npos;
+  std::remove(path.c_str());
+  EXPECT_EQ(switches, 4) << "each raider traces its two switches, not the frames between";
 }
 
 TEST_F(EnemyVariantsTest, ARaiderBackFromItsPoolHitsTheHomeOncePerAttackHit) {
