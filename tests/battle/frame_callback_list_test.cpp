@@ -251,4 +251,76 @@ TEST(FrameCallbackList, StaysInStepWithAPlainListThroughGrowthAndChurn) {
   }
 }
 
+// Long-lived callbacks and a churn of short-lived ones, as in a battle with many projectiles: the
+// slots compact many times over, and a handle from before every compaction still removes its own
+// occurrence, even from inside a walk; a handle whose callback has gone removes nothing, whatever
+// took its record since.
+TEST(FrameCallbackList, HandlesOutliveCompactions) {
+  std::vector<Named> owners(400);
+  for (std::size_t i = 0; i < owners.size(); ++i) owners[i].name = static_cast<char>('a' + i % 26);
+  auto cb = [&](std::size_t i) { return FrameCallback::of<&Named::run>(owners[i]); };
+  FrameCallbackList list;
+  Editor editor{&list, {}, {}, false};  // listed first, it edits during the last walks only
+  const FrameCallbackHandle editorHandle = list.add(FrameCallback::of<&Editor::run>(editor));
+  struct Listed {
+    std::size_t owner;
+    FrameCallbackHandle handle;
+  };
+  std::vector<Listed> model;
+  auto walked = [&] {
+    std::string expected = "e";
+    for (const Listed& l : model) expected += owners[l.owner].name;
+    calls.clear();
+    list.invoke();
+    return calls == expected;
+  };
+  for (std::size_t i = 0; i < 20; ++i) model.push_back({i, list.add(cb(i))});
+  const std::vector<Listed> longLived = model;
+  std::vector<FrameCallbackHandle> gone;
+  for (std::size_t round = 0; round < 60; ++round) {
+    // Thirty leave from anywhere past the long-lived ones, thirty join at the end.
+    for (std::size_t i = 0; i < 30 && model.size() > longLived.size(); ++i) {
+      const std::size_t at = longLived.size() + (round * 31 + i * 17) % (model.size() - longLived.size());
+      list.remove(model[at].handle);
+      gone.push_back(model[at].handle);
+      model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    for (std::size_t i = 0; i < 30; ++i) {
+      const std::size_t owner = 20 + (round * 30 + i) % 380;
+      model.push_back({owner, list.add(cb(owner))});
+    }
+    for (std::size_t k = 0; k < gone.size(); k += 7) list.remove(gone[k]);  // stale: nothing
+    if (round % 4 == 3) {
+      // By value, now and then: the index follows the compactions and the additions since its
+      // last lookup.
+      auto listed = [&](std::size_t owner) {
+        return std::count_if(model.begin(), model.end(), [&](const Listed& l) { return l.owner == owner; });
+      };
+      for (std::size_t k = round % 5; k < model.size(); k += 5)
+        ASSERT_EQ(list.count(cb(model[k].owner)), listed(model[k].owner)) << "round " << round << ", at " << k;
+      const std::size_t owner = model[model.size() - 1 - round % 7].owner;
+      list.remove(cb(owner));
+      for (auto it = model.rbegin(); it != model.rend(); ++it)
+        if (it->owner == owner) {
+          model.erase(std::next(it).base());
+          break;
+        }
+    }
+    ASSERT_TRUE(walked()) << "round " << round;
+  }
+
+  // During a walk, by their first handles: two long-lived ones leave before their turn, and one
+  // added meanwhile waits for the next walk.
+  editor.remove = {longLived[3].handle, longLived[12].handle};
+  editor.add = {cb(5)};
+  model.erase(model.begin() + 12);
+  model.erase(model.begin() + 3);
+  EXPECT_TRUE(walked());
+  model.push_back({5, {}});
+  EXPECT_TRUE(walked()) << "the added one runs from the next walk";
+  list.remove(editorHandle);
+  for (const Listed& l : longLived) list.remove(l.handle);
+  EXPECT_EQ(list.size(), model.size() - (longLived.size() - 2));
+}
+
 }  // namespace
