@@ -2,6 +2,7 @@
 // and their hits on it, and the buried hand's delayed shot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -9,12 +10,14 @@
 #include <unistd.h>
 
 #include "battle/BattleController.h"
+#include "battle/MetaSpawningZombieHand.h"
 #include "battle/support/EnemyFakes.h"
 #include "battle/support/MapFixture.h"
 #include "battle/units/EnemyAttackBot.h"
 #include "battle/units/EnemyGold.h"
 #include "battle/units/EnemyWood.h"
 #include "battle/units/ZombieHand.h"
+#include "core/ObjectPooler.h"
 #include "engine/core/Trace.h"
 
 namespace game::testing {
@@ -178,6 +181,14 @@ TEST_F(EnemyVariantsTest, AHandShootsThreeTenthsOfABattleSecondIntoItsAttack) {
     EXPECT_EQ(weapon.attacks, shots + 1) << row.speed;
   }
   BattleSession::setTimeScale(1);
+
+  // Its death hands it back once, however often it is told.
+  ObjectPooler& pool = *MetaSpawningZombieHand::instance()->poolerBuriedHand;
+  kill(hand);
+  hand.die();
+  EXPECT_EQ(std::count_if(pool.pooledObjects.begin(), pool.pooledObjects.end(),
+                          [&](const engine::Ref<engine::SceneObject>& o) { return o.get() == &hand.object(); }),
+            1);
 }
 
 }  // namespace
