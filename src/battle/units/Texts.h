@@ -67,6 +67,11 @@ inline constexpr std::string_view buildingDiscount = "[MapBuilding] home-damage 
 inline constexpr std::string_view homeHit = "[BuildingHome] hit; alive: ";  // then the alive flag and the damage
 inline constexpr std::string_view homeNoController = "[BuildingHome] no battle running: no revive to offer or count down";
 inline constexpr std::string_view traceSlotState = "slot.state";
+/// The plain-shape slot's cover while locked, and the invitation to tap it.
+inline constexpr std::string_view slotLockedLabel = "LOCKED";
+inline constexpr std::string_view slotTapToUnlockLabel = "TAP TO UNLOCK";
+/// The stump a felled tree leaves, pooled by the battle scene.
+inline constexpr std::string_view treeRootTemplatePath = "Map/TreeRoot";
 inline constexpr std::string_view traceSlotUnlock = "slot.unlock";
 inline constexpr std::string_view traceBuildingFall = "building.fall";
 // --- Hero ---
