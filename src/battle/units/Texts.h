@@ -104,4 +104,21 @@ inline constexpr std::string_view treasureListName = "listTreasureAsset";
 inline constexpr std::string_view unitModelFolder = heroModelFolder;
 inline constexpr std::string_view traceEnemyDie = "enemy.die";
 
+// --- Bots and pets ---
+/// The building tag: a bot's model lies at [unit model folder, building tag, building type name,
+/// preview id], an archer's arrow at [unit model folder, projectile folder, building tag, bot arrow
+/// kind, archer grade].
+inline constexpr std::string_view buildingTag = "Building";
+inline constexpr std::string_view botProjectileFolder = "Projectiles";
+inline constexpr std::string_view botArrowKind = "Arrow";
+/// A pet's model lies at [pet model folder, pet kind, pet level].
+inline constexpr std::string_view petModelFolder = heroModelFolder;
+inline constexpr std::string_view petModelKind = "Pets";
+inline constexpr std::string_view traceBotRecruit = "bot.recruit";
+inline constexpr std::string_view traceBotDie = "bot.die";
+inline constexpr std::string_view tracePetDash = "pet.dash";
+inline constexpr std::string_view botAttackLog = "[Bot] attacks ";  // then the bot and the target
+inline constexpr std::string_view botNoBonfire = "[Bot] no bonfire on the map: the bot patrols around the origin";
+inline constexpr std::string_view barracksNoBot = "[Barracks] the model holds no bot of its kind: ";  // then the building type
+
 }  // namespace game::Texts
