@@ -40,7 +40,7 @@ inline constexpr std::string_view battleCanvasName = "BattleScreen";
 /// The stick's touch area (a script or a test finds it by name).
 inline constexpr std::string_view battleJoystickName = "Joystick";
 inline constexpr std::string_view battleNoStage = "Battle scene: no stage was chosen; playing stage 1";
-/// Trace kind of the hero's place, once per second (fields: x, y).
+/// Trace kind of the hero's place, twice per second (fields: x, y).
 inline constexpr std::string_view traceHeroPosition = "hero.position";
 /// The stand-in popups of the battle: titles, and the button of the ones closed by hand.
 inline constexpr std::string_view devLevelUpTitle = "Level up";

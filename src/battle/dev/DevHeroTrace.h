@@ -1,5 +1,5 @@
 #pragma once
-// DevHeroTrace: under a trace, writes the hero's position once per second of unscaled time, so a
+// DevHeroTrace: under a trace, writes the hero's position twice per second of unscaled time, so a
 // run steered from outside shows the hero moving.
 #include "engine/core/Object.h"
 
@@ -10,7 +10,7 @@ class DevHeroTrace : public engine::Behaviour {
   void update() override;
 
  private:
-  static constexpr double tracePeriod = 1;
+  static constexpr double tracePeriod = 0.5;
   double nextTrace_ = 0;
 };
 
