@@ -10,6 +10,7 @@
 #include "battle/Player.h"
 #include "battle/Register.h"
 #include "battle/TutorialGameplay.h"
+#include "battle/hud/BattleEffects.h"
 #include "battle/hud/BattleWidgets.h"
 #include "battle/hud/BoardGame.h"
 #include "battle/hud/MetaPooler.h"
@@ -19,6 +20,7 @@
 #include "battle/support/BattleFixture.h"
 #include "battle/units/CellMine.h"
 #include "core/InitScript.h"
+#include "core/Register.h"
 #include "core/UnitEvents.h"
 #include "data/config/WaveBonusAsset.h"
 #include "engine/io/Resources.h"
@@ -117,6 +119,28 @@ TEST_F(BattleWidgetsTest, TheLeftoverWidgetsDoTheirSmallJobs) {
          EXPECT_NEAR(banner.transform().localScale().x, 0, 1e-4f);
          OnPlayerRollDice::trigger(nullptr);
          EXPECT_EQ(text.text(), Texts::turnBannerOther);
+       }},
+      {"the floating amount shows its number and the skill effects keep one pool per name",
+       [](BattleWidgetsTest&) {
+         registerCore();  // the pooling manager's pool template
+         engine::Resources::registerTemplate(
+             "SkillEffects/Burn",
+             [](SceneObject& root) { SceneObject::createUi("Label", &root.transform())->addComponent<engine::Text>(); },
+             {.ui = true});
+         auto burn = engine::Resources::load<engine::Template>("SkillEffects/Burn");
+         MetaVfxIngameCurrency& vfx = SceneObject::create("Coins")->addComponent<MetaVfxIngameCurrency>();
+         vfx.fxCoin.templateAsset = burn;
+         bool called = false;
+         engine::Ref<SceneObject> coin = vfx.showFxCoin({1, 1, 0}, 1500, [&] { called = true; }, "+");
+         ASSERT_TRUE(coin);
+         EXPECT_EQ(coin->getComponentInChildren<engine::Text>()->text(), "+1500");
+         EXPECT_FALSE(called) << "the action is not called, as the effect was left";
+         EXPECT_FALSE(vfx.showFxDiamond({}, 1, nullptr, {})) << "no diamond template: nothing";
+         MetaSkillVisualEffectPooler& skills = SceneObject::create("Skills")->addComponent<MetaSkillVisualEffectPooler>();
+         engine::Ref<SceneObject> a = skills.pull("Burn", {});
+         engine::Ref<SceneObject> b = skills.pull("Burn", {});
+         ASSERT_TRUE(a && b);
+         EXPECT_NE(a.get(), b.get());
        }},
       {"the mine numbers its cells and finds them by row and column",
        [](BattleWidgetsTest&) {
