@@ -7,10 +7,12 @@
 #include "battle/EffectBehaviourNonMarker.h"
 #include "battle/EnemyPassiveEffectType.h"
 #include "battle/HeroPassiveEffectType.h"
+#include "battle/BattleScene.h"
 #include "battle/ItemIngameWave.h"
 #include "battle/Texts.h"
 #include "battle/TutorialGameplay.h"
 #include "battle/dev/DevBattleRules.h"
+#include "battle/dev/DevPopups.h"
 #include "battle/hud/PopupCheckBuyBuilding.h"
 #include "battle/hud/PopupResult.h"
 #include "battle/hud/PopupResurrection.h"
@@ -21,8 +23,10 @@
 #include "data/config/ContentSet.h"
 #include "data/config/HeroAsset.h"
 #include "core/ResourceLoader.h"
+#include "core/SceneTransition.h"
 #include "core/ResourcePaths.h"
 #include "data/config/HeroActiveEffectType.h"
+#include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
 #include "engine/text/EnumNames.h"
 #include "meta/TutorialStepTracker.h"
@@ -81,6 +85,9 @@ void registerBattle() {
   PopupTemplate::registerPopup<Popup>(Texts::tutorialGameplayPopupId, TutorialGameplay::buildPopup);
   // The in-battle popups the map opens.
   PopupTemplate::registerPopup<PopupCheckBuyBuilding>({});
+  // Stand-ins for the battle popups whose screens are not built yet (the real ones below).
+  dev::registerStandInPopups();
+  engine::SceneManager::registerScene(std::string(SceneTransition::SCENE_BATTLE), buildBattleScene);
   // The popups of the battle's end, its falls and its pause menu, under the canvas's ids.
   PopupTemplate::registerPopup<PopupResult>(Texts::resultId, PopupResult::buildTemplate);
   PopupTemplate::registerPopup<PopupResurrectionHero>(Texts::resurrectionHeroId, PopupResurrectionHero::buildTemplate);

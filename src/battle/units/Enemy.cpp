@@ -18,9 +18,11 @@
 #include "battle/units/CharacterAnimationPlayer.h"
 #include "battle/units/Hero.h"
 #include "battle/units/ISortingOrderTarget.h"
+#include "battle/units/IngameResourceHolder.h"
 #include "battle/units/MapTree.h"
 #include "battle/units/Texts.h"
 #include "core/BattleEvents.h"
+#include "core/ObjectPooler.h"
 #include "core/ResourceLoader.h"
 #include "core/UnitEvents.h"
 #include "data/QuestData.h"
@@ -31,6 +33,7 @@
 #include "engine/core/Trace.h"
 #include "engine/tween/Tween.h"
 #include "engine/world/Collider2D.h"
+#include "engine/world/SkeletonAnimation.h"
 
 namespace game {
 
@@ -77,8 +80,21 @@ void Enemy::onSpawned() {
     model->playAnimIdle();
     model->playAnimMove();
   }
+  subscribeAnimationEvents();
   isUpdatingDirection = true;
   nextDirectionToggleTime = getGameTime() + UPDATING_MOV_DIR_DURATION;
+}
+
+void Enemy::subscribeAnimationEvents() {
+  CharacterSkeletonPlayer* model = characterPlayer();
+  engine::SkeletonAnimation* skeleton = model ? model->skeletonAnimation.get() : nullptr;
+  if (!skeleton || skeleton == subscribedSkeleton_.get()) return;
+  subscribedSkeleton_ = engine::Ref<engine::SkeletonAnimation>(*skeleton);
+  skeleton->state().onEvent().add(engine::Ref<Enemy>(*this), &Enemy::onSkeletonEvent);
+}
+
+void Enemy::onSkeletonEvent(engine::TrackHandle trackEntry, const engine::SkeletonEvent& event) {
+  onAnimationEvent(trackEntry, event);
 }
 
 void Enemy::tickFrame() {
@@ -220,19 +236,33 @@ std::string Enemy::modelAssetKey() const {
   return ResourceLoader::joinPath({Texts::unitModelFolder, Texts::enemyTag, std::to_string(enemyId())});
 }
 
-void Enemy::die() {
-  Combatant::die();
+void Enemy::showDeathEffect(engine::Vector3 center) {
+  const IngameResourceHolder* holder = IngameResourceHolder::existing();
+  ObjectPooler* pool = holder ? holder->effectDie.get() : nullptr;
+  if (!pool) return;
+  pool->pullObject({center.x, center.y, center.z - 10}, nullptr, true);
+}
+
+void Enemy::noteDeathPosition() {
   deathPosition_ = object().transform().position();
   hasDied_ = true;
+}
+
+void Enemy::die() {
+  Combatant::die();
+  // Taken before the pool moves the object: the effect and the drops start where it fell.
+  noteDeathPosition();
+  const engine::Vector3 center = centerPoint()->position();
   BattleController* controller = BattleController::instance();
   if (controller) controller->returnEnemyToPool(*this);
+  showDeathEffect(center);
   engine::trace::emit(Texts::traceEnemyDie, {{"id", enemyId()}, {"boss", isBoss()}, {"x", deathPosition_.x}, {"y", deathPosition_.y}});
   OnEnemyDieEvent::trigger(engine::Ref<Enemy>(*this));
   if (!controller) return;
   const bool lastOfBossRound = !controller->hasEnemy() && controller->roundInfo && controller->roundInfo->roundBoss;
   if (isBoss() || lastOfBossRound) controller->endGameSlowMotion(GameResult::Win);
   if (MetaDroppingRes* drops = MetaDroppingRes::instance()) {
-    drops->dropGold(deathPosition_, [] {
+    drops->dropGold(dropPosition(), [] {
       if (PlayerMain* ledger = PlayerMain::instance()) ledger->updateGold(ledger->goldPerEnemy, true);
     });
   }

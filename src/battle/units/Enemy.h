@@ -6,10 +6,16 @@
 // the battle controller, one pool per enemy id.
 #include <memory>
 
+#include "battle/BuffTable.h"
 #include "battle/Combatant.h"
 #include "core/EventEnums.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/text/EnumNames.h"
+
+namespace engine {
+class SkeletonAnimation;
+}  // namespace engine
 
 namespace game {
 
@@ -38,6 +44,8 @@ class Enemy : public Combatant {
   engine::Ref<engine::SceneObject> effectEnrage;
   /// The asset of the first set-up.
   std::shared_ptr<const EnemyAsset> enemyAsset;
+  /// Empty; nothing fills it.
+  BuffTable enemyBuff;
   EnemyTargetType enemyState = EnemyTargetType::TargetHero;
   /// The hero whose collider is inside the enemy's trigger; absent when none.
   engine::Ref<Hero> touchingHero;
@@ -54,6 +62,8 @@ class Enemy : public Combatant {
 
   /// The id of the enemy asset it was spawned with; 0 before its first spawn.
   int enemyId() const;
+  /// Always 0: an enemy's strength comes from the stage and the wave, not a level.
+  int level() const { return 0; }
   /// The asset's id is a boss id; false before the first set-up.
   virtual bool isBoss() const;
   bool isTouchingHero() const { return touchingHero.get() != nullptr; }
@@ -98,12 +108,23 @@ class Enemy : public Combatant {
   void onTriggerExit2D(engine::Collider2D& other) override;
   /// Re-aims at the attacking target in the re-aiming phases; the kinds that hunt others override it.
   virtual void updateChase();
+  /// The death effect from the battle's pool at center moved 10 toward the viewer; nothing
+  /// without the pool.
+  static void showDeathEffect(engine::Vector3 center);
+  /// Keeps where the enemy dies for dropPosition, before anything moves it.
+  void noteDeathPosition();
 
  private:
   void updateHitFlash();
+  /// Hears the model's animation events once per model object, however often the enemy respawns.
+  void subscribeAnimationEvents();
+  void onSkeletonEvent(engine::TrackHandle trackEntry, const engine::SkeletonEvent& event);
+  engine::Ref<engine::SkeletonAnimation> subscribedSkeleton_;
   bool isBoss_ = false;
   bool hasDied_ = false;
   engine::Vector3 deathPosition_{};
 };
 
 }  // namespace game
+
+ENGINE_ENUM_NAMES(game::EnemyTargetType, TargetBot, TargetHero, TargetBuilding);

@@ -1,10 +1,10 @@
 #pragma once
-// EnemyGold: an enemy that raids the home for gold. While one lives, the extra-enemies loop of a
-// round does not bring the round's first group again.
-#include "battle/units/Enemy.h"
+// EnemyGold: the gold raider. It raids the home exactly as EnemyWood does; the battle controller
+// tells the two apart by class.
+#include "battle/units/EnemyWood.h"
 
 namespace game {
 
-class EnemyGold : public Enemy {};
+class EnemyGold : public EnemyWood {};
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // IngameResourceHolder: the battle scene's holder of shared scene references: where spawned units,
-// the stage map, pickups, probes and enemy pools go, the enemy-pool template, the pool of tree-root
-// sprites, and the top-level objects a return to a kept battle scene switches back on.
+// the stage map, pickups, probes and enemy pools go, the enemy-pool template, the pools of the
+// death effect and of the tree-root sprites, and the top-level objects a return to a kept battle
+// scene switches back on.
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 
 namespace game {
 
+class ObjectPooler;
 class ObjectPoolerInactive;
 
 class IngameResourceHolder : public SingletonBehaviour<IngameResourceHolder> {
@@ -31,8 +33,9 @@ class IngameResourceHolder : public SingletonBehaviour<IngameResourceHolder> {
   std::map<QualityGrade, SpriteRef> mapFrameGradeLevelUpUpgrade;
   /// Copied once per enemy id; a plain pool is made when the scene gives none.
   engine::Asset<engine::Template> enemyPoolTemplate;
-  /// The enemies' death effect.
-  engine::Asset<engine::Template> effectDie;
+  /// The pool of the enemies' death effect; a copy plays once and switches itself off (its
+  /// particle's stop action), which hands it back to an inactive-kind pool.
+  engine::Ref<ObjectPooler> effectDie;
   /// The roots felled trees leave, kept under the pool's own depot.
   engine::Ref<ObjectPoolerInactive> spriteTreeRoot;
   engine::Ref<engine::Transform> enemyContainer;

@@ -5,9 +5,12 @@
 
 #include "battle/units/HwMelee.h"
 #include "battle/units/MovementProbeBehaviour.h"
+#include "battle/units/StageMapContent.h"
+#include "battle/units/TemplateDescriptors.h"
 #include "battle/units/Texts.h"
 #include "core/ResourceLoader.h"
 #include "core/ResourcePaths.h"
+#include "engine/core/Engine.h"
 #include "engine/io/Resources.h"
 #include "engine/world/CircleCollider2D.h"
 #include "engine/world/TriggerBody2D.h"
@@ -36,5 +39,10 @@ void registerMovementProbe() {
 }  // namespace
 
 void registerBattleUnits() { registerMovementProbe(); }
+
+bool registerBattleContent() {
+  const std::string& root = engine::Engine::current().config().assetsPath;
+  return !TemplateDescriptors::registerShipped(root) && !StageMapContent::registerShipped(root);
+}
 
 }  // namespace game

@@ -50,6 +50,7 @@ inline constexpr std::string_view enemyTag = "Enemy";
 inline constexpr std::string_view botTag = "Bot";
 inline constexpr std::string_view treeTag = "Tree";
 inline constexpr std::string_view wallTag = "Wall";
+inline constexpr std::string_view buildingTag = "Building";
 inline constexpr std::string_view buildingSlotTag = "BuildingSlot";
 /// The base area's tag, held by the battle core.
 inline constexpr std::string_view baseTag = baseAreaTag;
@@ -67,8 +68,38 @@ inline constexpr std::string_view buildingDiscount = "[MapBuilding] home-damage 
 inline constexpr std::string_view homeHit = "[BuildingHome] hit; alive: ";  // then the alive flag and the damage
 inline constexpr std::string_view homeNoController = "[BuildingHome] no battle running: no revive to offer or count down";
 inline constexpr std::string_view traceSlotState = "slot.state";
+/// The plain-shape slot's cover while locked, and the invitation to tap it.
+inline constexpr std::string_view slotLockedLabel = "LOCKED";
+inline constexpr std::string_view slotTapToUnlockLabel = "TAP TO UNLOCK";
+/// The stump a felled tree leaves, pooled by the battle scene.
+inline constexpr std::string_view treeRootTemplatePath = "Map/TreeRoot";
 inline constexpr std::string_view traceSlotUnlock = "slot.unlock";
 inline constexpr std::string_view traceBuildingFall = "building.fall";
+
+// --- Fort ---
+/// A fort projectile's model lies at [folder, owner, kind, name, fort grade].
+inline constexpr std::string_view fortProjectileFolder = "Projectiles";
+inline constexpr std::string_view fortProjectileOwner = "Buildings";
+inline constexpr std::string_view fortProjectileKind = "Fort";
+inline constexpr std::string_view fortProjectileName = "Bullet";
+inline constexpr std::string_view fortOnHitCount = "[WeaponRangedFort] hit with an on-hit count card for forts";
+/// Trace kind of a fort that stands (fields: slot, grade, listed in the ledger).
+inline constexpr std::string_view traceFortBuilt = "fort.built";
+
+// --- Bonfire and gold mine ---
+/// Trace kinds of the bonfire's heal of the hero and the mine's pay (field: the amount).
+inline constexpr std::string_view traceBonfireHeal = "bonfire.heal";
+inline constexpr std::string_view traceMinePay = "mine.pay";
+
+// --- Wall ring ---
+/// A wall segment's look lies at [folder, kind, "Wall", the wall's preview id].
+inline constexpr std::string_view wallLookFolder = "Models";
+inline constexpr std::string_view wallLookKind = "WallLooks";
+inline constexpr std::string_view wallHit = "[BuildingWall] hit: ";  // then the damage
+inline constexpr std::string_view wallNoHome = "[BuildingWall] no home on the map: the ring stands round the wall itself";
+/// Trace kinds of a ring made (field: segments made) and of the ring's fall.
+inline constexpr std::string_view traceWallRing = "wall.ring";
+inline constexpr std::string_view traceWallFall = "wall.fall";
 // --- Hero ---
 /// A hero's model lies at [hero model folder, hero model kind, hero id].
 inline constexpr std::string_view heroModelFolder = "Models";
@@ -103,5 +134,22 @@ inline constexpr std::string_view treasureListName = "listTreasureAsset";
 /// An enemy's model lies at [unit model folder, enemy tag, enemy id]; the bots' paths start alike.
 inline constexpr std::string_view unitModelFolder = heroModelFolder;
 inline constexpr std::string_view traceEnemyDie = "enemy.die";
+inline constexpr std::string_view traceEnemyRaid = "enemy.raid";
+
+// --- Bots and pets ---
+/// With the building tag (above): a bot's model lies at [unit model folder, building tag, building
+/// type name, preview id], an archer's arrow at [unit model folder, projectile folder, building
+/// tag, bot arrow kind, archer grade].
+inline constexpr std::string_view botProjectileFolder = "Projectiles";
+inline constexpr std::string_view botArrowKind = "Arrow";
+/// A pet's model lies at [pet model folder, pet kind, pet level].
+inline constexpr std::string_view petModelFolder = heroModelFolder;
+inline constexpr std::string_view petModelKind = "Pets";
+inline constexpr std::string_view traceBotRecruit = "bot.recruit";
+inline constexpr std::string_view traceBotDie = "bot.die";
+inline constexpr std::string_view tracePetDash = "pet.dash";
+inline constexpr std::string_view botAttackLog = "[Bot] attacks ";  // then the bot and the target
+inline constexpr std::string_view botNoBonfire = "[Bot] no bonfire on the map: the bot patrols around the origin";
+inline constexpr std::string_view barracksNoBot = "[Barracks] the model holds no bot of its kind: ";  // then the building type
 
 }  // namespace game::Texts

@@ -33,6 +33,11 @@ BattleScene buildBattleScene() {
   auto playQuest = std::make_shared<QuestAsset>();
   playQuest->timedInfo = {TimedRewardId::QdPlayStage1, TimedStyle::FixedHour, 0, 3, TimedCycle::Daily};
   set->listQuestAsset.push_back(playQuest);
+  for (TimedRewardId kill : {TimedRewardId::QdDefeatEnemies, TimedRewardId::QdDefeatBoss}) {
+    auto quest = std::make_shared<QuestAsset>();
+    quest->timedInfo = {kill, TimedStyle::FixedHour, 0, 101, TimedCycle::Daily};
+    set->listQuestAsset.push_back(quest);
+  }
   engine::Resources::registerTemplate(std::string(ResourcePaths::itemWeapon),
                                       [](engine::SceneObject& root) { root.addComponent<ItemWeapon>(); });
   // The pick-up's model: the first-tier blade, an empty stand-in.

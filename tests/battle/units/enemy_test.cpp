@@ -5,23 +5,17 @@
 #include <memory>
 #include <string>
 
-#include "battle/AttackerModule.h"
-#include "battle/BattleSession.h"
-#include "battle/DamageData.h"
-#include "battle/DamageableModule.h"
-#include "battle/LifeBigNumber.h"
-#include "battle/MovementModule.h"
-#include "battle/support/HeroFakes.h"
-#include "battle/units/Enemy.h"
-#include "battle/units/Layers.h"
-#include "core/ResourceLoader.h"
-#include "core/UnitEvents.h"
-#include "data/StageInfo.h"
-#include "data/config/EnemyAsset.h"
-#include "data/config/PersistenceAsset.h"
+#include "battle/BattleController.h"
+#include "battle/MetaSpawningZombieHand.h"
+#include "battle/PlayerMain.h"
+#include "battle/hud/MetaDroppingRes.h"
+#include "battle/support/EnemyFakes.h"
+#include "battle/units/IngameResourceHolder.h"
+#include "battle/units/ZombieHand.h"
+#include "core/ObjectPoolerInactive.h"
+#include "data/QuestData.h"
 #include "data/config/RoundInfo.h"
-#include "engine/world/CircleCollider2D.h"
-#include "engine/world/TriggerBody2D.h"
+#include "engine/io/Resources.h"
 
 namespace game::testing {
 namespace {
@@ -29,65 +23,7 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr float enemyRadius = 0.5f;
-
-class EnemyTest : public HeroFixture {
- protected:
-  /// An enemy of that id from the controller's pool at position: its template (root with the
-  /// three modules, centre, scaler and model, a contact trigger, a weapon on the hero) is
-  /// registered on first use.
-  Enemy& spawn(int id, Vector3 position, float attackSpeed = 0) {
-    if (!BattleSession::getEnemyAsset(id)) {
-      auto asset = std::make_shared<EnemyAsset>();
-      asset->setId(id);
-      asset->movementStat.movSpeed = StatFloat(2);
-      asset->listWeapon.emplace_back().stat.attackSpeed = StatFloat(attackSpeed);
-      PersistenceAsset::instance()->listEnemy.push_back(asset);
-      engine::Resources::registerTemplate(
-          ResourceLoader::joinPath({Texts::unitModelFolder, Texts::enemyTag, std::to_string(id)}),
-          [](engine::SceneObject& root) {
-            root.addComponent<RecordingModelPlayer>();
-            root.addComponent<FakeSortingPart>();
-          });
-      engine::Resources::registerTemplate(ResourceLoader::joinPath({ResourcePaths::enemies, std::to_string(id)}),
-                                          [](engine::SceneObject& root) {
-        root.setTag(std::string(Texts::enemyTag));
-        root.setLayer(UnitLayers::EnemyBody);
-        Enemy& enemy = root.addComponent<Enemy>();
-        root.addComponent<MovementModule>();
-        root.addComponent<DamageableModule>();
-        root.addComponent<LifeBigNumber>();
-        root.addComponent<engine::TriggerBody2D>();
-        auto& body = root.addComponent<engine::CircleCollider2D>();
-        body.setTrigger(true);
-        body.setRadius(enemyRadius);
-        engine::Ref<engine::SceneObject> center = engine::SceneObject::create("Center", &root.transform());
-        enemy.setCenterPoint(&center->transform());
-        engine::Ref<engine::SceneObject> scaler = engine::SceneObject::create("Scaler", &root.transform());
-        engine::SceneObject::create("Model", &scaler->transform());
-        enemy.scaler = engine::Ref<engine::Transform>(scaler->transform());
-        engine::Ref<engine::SceneObject> effect = engine::SceneObject::create("Enrage", &root.transform());
-        enemy.effectEnrage = effect;
-        engine::Ref<engine::SceneObject> attacker = engine::SceneObject::create("Attacker", &root.transform());
-        attacker->addComponent<AttackerModule>().listTargetTag =
-            std::make_shared<TargetTagList>(TargetTagList{std::string(Texts::heroTag)});
-        engine::SceneObject::create("Weapon", &attacker->transform())->addComponent<TestWeapon>();
-      });
-    }
-    engine::Ref<Enemy> enemy = controller->spawnEnemy(id, position);
-    EXPECT_TRUE(enemy);
-    return *enemy;
-  }
-  static Vector2 direction(const Enemy& enemy) { return enemy.movementModule()->movDirectionNormalized(); }
-  static void kill(Enemy& enemy) {
-    enemy.damageableModule()->takeDamage(nullptr, DamageData::make(enemy.life()->maxHp()), nullptr);
-  }
-  void setStage(int stageId) {
-    StageInfo info = BattleSession::stageInfo();
-    info.stageId = stageId;
-    BattleSession::setStageInfo(info);
-  }
-};
+class EnemyTest : public EnemyFixture {};
 
 // ---- Stats ------------------------------------------------------------------------------------
 
@@ -222,32 +158,85 @@ struct DeathCase {
   int victim;  // id of the one killed
   int other;   // id of one more left alive, 0 for none
   bool bossRound;
+  bool hand;   // the victim is a zombie hand raised by its spawner
   bool wins;
 };
 
-class EnemyDeathTest : public EnemyTest, public ::testing::WithParamInterface<DeathCase> {};
+class EnemyDeathTest : public EnemyTest, public ::testing::WithParamInterface<DeathCase> {
+ protected:
+  /// The battle's death-effect pool, its copies made from an empty template.
+  ObjectPoolerInactive& addEffectPool() {
+    engine::Resources::registerTemplate("test/effects/die", [](engine::SceneObject&) {});
+    auto& pool = engine::SceneObject::create("EffectDie")->addComponent<ObjectPoolerInactive>();
+    pool.templateAsset = engine::Resources::load<engine::Template>("test/effects/die");
+    IngameResourceHolder::instance()->effectDie = engine::Ref<ObjectPooler>(pool);
+    return pool;
+  }
+  static int questSteps(TimedRewardId quest) {
+    return 101 - QuestData::getRewardSnapshot(quest).availableCount;
+  }
+};
 
-TEST_P(EnemyDeathTest, DecidesTheWinAndDropsWhereItDied) {
+TEST_P(EnemyDeathTest, DecidesTheWinPaysAndDropsWhereItDied) {
   const DeathCase& row = GetParam();
   RoundInfo round;
   round.roundBoss = row.bossRound;
   controller->roundInfo = &round;
+  player->goldPerEnemy = BigNumber(7.0f);
+  spawnHero({.blades = 0, .position = {-20, -20, 0}});
+  const ObjectPoolerInactive& effects = addEffectPool();
   Heard<OnEnemyDieEvent> died;
-  Enemy& victim = spawn(row.victim, {5, 5, 0});
+  Enemy& victim = row.hand ? static_cast<Enemy&>(raiseHand({5, 5, 0})) : spawn(row.victim, {5, 5, 0});
   if (row.other) spawn(row.other, {-5, 0, 0});
+  const int kills = questSteps(TimedRewardId::QdDefeatEnemies), bossKills = questSteps(TimedRewardId::QdDefeatBoss);
+  const float exp = player->currencyExp;
+
   kill(victim);
   EXPECT_EQ(died.count, 1);
   EXPECT_EQ(controller->hasEnemy(), row.other != 0) << "the dead one left the list";
   EXPECT_EQ(victim.dropPosition(), Vector3(5, 5, 0)) << "drops start where it died, not in the pool";
+  ASSERT_EQ(effects.pooledObjects.size(), 1u);
+  EXPECT_EQ(effects.pooledObjects[0]->transform().position(), Vector3(5, 5, -10)) << "at the centre, toward the viewer";
   EXPECT_EQ(controller->isEnding(), row.wins);
+  EXPECT_EQ(questSteps(TimedRewardId::QdDefeatEnemies) - kills, row.hand ? 0 : 1);
+  EXPECT_EQ(questSteps(TimedRewardId::QdDefeatBoss) - bossKills, victim.isBoss() && !row.hand ? 1 : 0);
+
+  EXPECT_EQ(player->currencyGold, BigNumber()) << "the gold waits for its flight";
+  // A win's slow motion slows the flights too.
+  stepUntil([&] { return player->currencyExp > exp; }, 600);
+  EXPECT_EQ(player->currencyGold, row.hand ? BigNumber() : BigNumber(7.0f));
+  EXPECT_GT(player->currencyExp, exp) << "every kill's experience lands";
   controller->roundInfo = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EnemyDeathTest,
-                         ::testing::Values(DeathCase{"a boss wins while others live", 1001, 40, false, true},
-                                           DeathCase{"the last of a boss round wins", 41, 0, true, true},
-                                           DeathCase{"a plain enemy with others alive", 42, 43, true, false},
-                                           DeathCase{"the last of a normal round does not", 44, 0, false, false}));
+                         ::testing::Values(DeathCase{"a plain enemy with others alive", 42, 43, true, false, false},
+                                           DeathCase{"a boss wins while others live", 1001, 40, false, false, true},
+                                           DeathCase{"the last of a boss round wins", 41, 0, true, false, true},
+                                           DeathCase{"the last of a normal round does not", 44, 0, false, false, false},
+                                           DeathCase{"a hand in a boss round pays nothing, never wins", 0, 0, true, true,
+                                                     false}));
+
+// ---- Animation events -------------------------------------------------------------------------
+
+TEST_F(EnemyTest, AnEnemyBackFromItsPoolHearsEachAttackHitOnce) {
+  struct Counting : Enemy {
+    int hits = 0;
+    void onAttackHitEvent() override { ++hits; }
+  };
+  Counting* first = nullptr;
+  for (int life = 0; life < 3; ++life) {
+    Counting& enemy = spawn<Counting>(50, {5, 0, 0});
+    if (first) {
+      ASSERT_EQ(&enemy, first) << "the pool hands the same object back";
+    }
+    first = &enemy;
+    if (life < 2) kill(enemy);
+  }
+  skeletonOf(*first).state().setAnimation(0, "attack", false);
+  stepSeconds(0.2f);
+  EXPECT_EQ(first->hits, 1);
+}
 
 }  // namespace
 }  // namespace game::testing
