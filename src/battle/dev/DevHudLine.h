@@ -1,7 +1,7 @@
 #pragma once
 // DevHudLine: the battle screen's stand-in HUD, one line of logs, gold, level and the hero's hit
 // points, redrawn when a value changes. The battle HUD replaces it. Under a trace it also writes
-// the hero's position once per second, so a run steered from outside shows the hero moving.
+// the hero's position twice per second, so a run steered from outside shows the hero moving.
 #include <string>
 
 #include "engine/core/Object.h"
@@ -28,7 +28,7 @@ class DevHudLine : public engine::Behaviour {
   void update() override;
 
  private:
-  static constexpr double tracePeriod = 1;
+  static constexpr double tracePeriod = 0.5;
   void traceHero(const Hero* hero);
   std::string shown_;
   double nextTrace_ = 0;

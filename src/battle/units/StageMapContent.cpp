@@ -17,6 +17,7 @@
 #include "battle/units/BuildingProgressBar.h"
 #include "battle/units/BuildingSolider.h"
 #include "battle/units/BuildingWall.h"
+#include "battle/units/BuildingWallModeler.h"
 #include "battle/units/BuildingZideradev.h"
 #include "battle/units/Layers.h"
 #include "battle/units/MapBuilding.h"
@@ -25,6 +26,9 @@
 #include "battle/units/StageMap.h"
 #include "battle/units/Texts.h"
 #include "battle/units/TreeGenerator.h"
+#include "battle/units/WeaponRangedFort.h"
+#include "battle/AttackerModule.h"
+#include "ui/ItemNode.h"
 #include "core/MouseDownUpListener.h"
 #include "core/ResourceLoader.h"
 #include "core/ResourcePaths.h"
@@ -78,6 +82,7 @@ struct MapDesc {
   float walkRadius = 29;
   Vector2 baseCenter{}, baseSize{12, 12};
   float healRadius = 2.5f;
+  float fortReach = 7;
   std::vector<Slot> slots;
   std::vector<Vector2> trees, flags;
 };
@@ -154,6 +159,8 @@ MapDesc readMap(const json& doc) {
   m.baseCenter = pair(base, "/baseZone", "center");
   m.baseSize = pair(base, "/baseZone", "size");
   m.healRadius = number(member(doc, "", "bonfire"), "/bonfire", "healRadius");
+  m.fortReach = number(member(doc, "", "fort"), "/fort", "reach");
+  if (m.healRadius <= 0 || m.fortReach <= 0) throw Fault{"/fort", "the heal area and the fort's reach must be positive"};
   const json& slots = member(doc, "", "slots");
   if (!slots.is_array()) throw Fault{"/slots", "a list is expected"};
   for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -253,10 +260,36 @@ BaseBuilding& addBuildingClass(SceneObject& root, BuildingType type) {
   }
 }
 
-/// The model holder every building loads its model under.
-void addModeler(SceneObject& root) {
+/// The model holder every building loads its model under (the wall's keeps its segments).
+void addModeler(SceneObject& root, BuildingType type) {
   SceneObject& model = child(root, "Model");
-  model.addComponent<BuildingModeler>().container = engine::Ref<engine::Transform>(model.transform());
+  BuildingModeler& modeler =
+      type == BuildingType::Wall ? model.addComponent<BuildingWallModeler>() : model.addComponent<BuildingModeler>();
+  modeler.container = engine::Ref<engine::Transform>(model.transform());
+}
+
+/// The node shown built or in construction: its positive child while built.
+engine::Ref<ItemNode> addNode(SceneObject& root) {
+  SceneObject& holder = child(root, "BuildNode");
+  auto& node = holder.addComponent<ItemNode>();
+  node.itemPositive = engine::Ref<SceneObject>(child(holder, "Built"));
+  node.itemNegative = engine::Ref<SceneObject>(child(holder, "Building"));
+  return engine::Ref<ItemNode>(node);
+}
+
+/// The fort's gun: an attacker aiming at enemies with one ranged weapon and its reach.
+void addFortWeapon(SceneObject& root, float reach) {
+  SceneObject& attacker = child(root, "Attacker");
+  attacker.addComponent<AttackerModule>().listTargetTag =
+      std::make_shared<TargetTagList>(TargetTagList{std::string(Texts::enemyTag)});
+  SceneObject& weapon = child(attacker, "Weapon");
+  weapon.setLayer(UnitLayers::Detector);
+  weapon.addComponent<engine::TriggerBody2D>();
+  weapon.addComponent<WeaponRangedFort>();
+  auto& circle = weapon.addComponent<engine::CircleCollider2D>();
+  circle.setTrigger(true);
+  circle.setRadius(reach);
+  addRing(weapon, reach);
 }
 
 BaseBuilding& buildHome(SceneObject& root, const Slot& slot) {
@@ -264,7 +297,7 @@ BaseBuilding& buildHome(SceneObject& root, const Slot& slot) {
   auto& box = addBox(root, slot.size);
   LifeBigNumber& life = addLife(root);
   addHpBar(root, life, slot.size.y / 2 + 0.6f);
-  addModeler(root);
+  addModeler(root, BuildingType::Home);
   auto& home = static_cast<BuildingHome&>(addBuildingClass(root, BuildingType::Home));
   home.boxCollider2D = engine::Ref<engine::BoxCollider2D>(box);
   return home;
@@ -297,16 +330,28 @@ BaseBuilding& buildSlot(SceneObject& root, const Slot& slot, const MapDesc& map)
   auto& progress = bar.addComponent<BuildingProgressBar>();
   progress.fillTranform = engine::Ref<engine::Transform>(fill.object().transform());
   progress.fill = {0, 1};
-  addModeler(root);
+  addModeler(root, slot.type);
+  engine::Ref<SceneObject> heal;
   if (slot.type == BuildingType::Bonfire) {
-    SceneObject& heal = child(root, "HealArea");
-    heal.setLayer(UnitLayers::Area);
-    auto& circle = heal.addComponent<engine::CircleCollider2D>();
+    heal = engine::Ref<SceneObject>(child(root, "HealArea"));
+    heal->setLayer(UnitLayers::Area);
+    auto& circle = heal->addComponent<engine::CircleCollider2D>();
     circle.setTrigger(true);
     circle.setRadius(map.healRadius);
-    addRing(heal, map.healRadius);
+    addRing(*heal, map.healRadius);
   }
+  if (slot.type == BuildingType::Fort) addFortWeapon(root, map.fortReach);
   auto& building = static_cast<MapBuilding&>(addBuildingClass(root, slot.type));
+  if (auto* fort = dynamic_cast<BuildingFort*>(&building)) fort->nodeBuildComsuming = addNode(root);
+  if (auto* mine = dynamic_cast<BuildingGoldMine*>(&building)) mine->nodeBuildComsuming = addNode(root);
+  if (auto* fire = dynamic_cast<BuildingBonFire*>(&building)) {
+    fire->nodeBuildComsuming = addNode(root);
+    fire->colliderFireHealing = heal;
+    auto& glow = heal->addComponent<engine::SpriteRenderer>();
+    glow.setColor({1, 0.7f, 0.2f, 0.3f});
+    glow.setSize({1.8f, 1.8f});
+    fire->fireHealing = engine::Ref<engine::SpriteRenderer>(glow);
+  }
   building.tapListener = engine::Ref<MouseDownUpListener>(tap);
   building.groupConsuming = engine::Ref<SceneObject>(site);
   building.textLogValue = engine::Ref<engine::WorldText>(logs);

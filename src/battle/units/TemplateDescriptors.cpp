@@ -19,6 +19,7 @@
 #include "battle/units/Enemy.h"
 #include "battle/units/EnemyGold.h"
 #include "battle/units/EnemyWood.h"
+#include "battle/units/FortProjectile.h"
 #include "battle/units/Hero.h"
 #include "battle/units/HwMelee.h"
 #include "battle/units/HwRanged.h"
@@ -30,6 +31,7 @@
 #include "battle/units/ShapeLook.h"
 #include "battle/units/SortingRenderer.h"
 #include "battle/units/Texts.h"
+#include "battle/units/WallBuildingItem.h"
 #include "battle/units/ZombieHand.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -359,6 +361,17 @@ void buildBuildingModel(SceneObject& root, const Descriptor& d) {
   skeleton.setSkeletonData(d.skeleton);
   auto& model = root.addComponent<BuildingAnimationModel>();
   model.skeletonAnimation = engine::Ref<engine::SkeletonAnimation>(skeleton);
+  model.animIdle = {"idle", 1};
+  model.animAttack = {"attack", 1};
+}
+
+/// A segment of the wall ring: the wall-tagged body enemies strike, sharing the wall's life; its
+/// look is loaded under its centre point.
+void buildWallSegment(SceneObject& root, const Descriptor& d) {
+  for (const ColliderDesc& c : d.colliders) addCollider(root, c);
+  SceneObject& center = child(root, "Center");
+  if (d.centerPoint) center.transform().setLocalPosition(*d.centerPoint);
+  root.addComponent<WallBuildingItem>().setCenterPoint(&center.transform());
 }
 
 void buildShape(SceneObject& root, const Descriptor& d) {
@@ -369,6 +382,11 @@ void buildShape(SceneObject& root, const Descriptor& d) {
 void buildProjectile(SceneObject& root, const Descriptor& d) {
   buildShape(root, d);
   root.addComponent<Projectile>();
+}
+
+void buildFortProjectile(SceneObject& root, const Descriptor& d) {
+  buildProjectile(root, d);
+  root.addComponent<FortProjectile>();
 }
 
 void buildTree(SceneObject& root, const Descriptor& d) {
@@ -419,6 +437,8 @@ const std::map<std::string, Builder, std::less<>>& builders() {
       {"BuildingModel", buildBuildingModel},
       {"Shape", buildShape},
       {"Projectile", buildProjectile},
+      {"FortProjectile", buildFortProjectile},
+      {"WallSegment", buildWallSegment},
       {"Tree", buildTree},
       {"ItemMapFlag", buildPickup<ItemMapFlag>},
       {"ItemMapTreasure", buildPickup<ItemMapTreasure>},
@@ -439,7 +459,8 @@ void checkNeeds(const Descriptor& d, Reader& r) {
     if (d.targetTags.empty()) r.fail("a unit needs the tags it aims at", "targetTags");
   }
   if ((d.cls == "Model" || d.cls == "BuildingModel") && !d.skeleton) r.fail("a model needs its skeleton", "skeleton");
-  if (d.cls == "Tree" && d.tag.empty()) r.fail("a tree needs its tag", "tag");
+  if ((d.cls == "Tree" || d.cls == "WallSegment") && d.tag.empty()) r.fail("it needs its tag", "tag");
+  if (d.cls == "WallSegment" && d.colliders.empty()) r.fail("a segment needs its body collider", "colliders");
   if (d.cls.rfind("ItemMap", 0) == 0 && d.colliders.empty()) r.fail("a pick-up needs its collider", "colliders");
 }
 
