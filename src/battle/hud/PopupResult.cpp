@@ -8,9 +8,9 @@
 #include "battle/BattleController.h"
 #include "battle/BattleSession.h"
 #include "battle/PlayerMain.h"
+#include "battle/hud/LobbySwitch.h"
 #include "battle/hud/PopupLayout.h"
 #include "battle/hud/Texts.h"
-#include "core/SceneTransition.h"
 #include "data/BuildingProgressData.h"
 #include "data/Currencies.h"
 #include "data/StageProgressData.h"
@@ -27,12 +27,6 @@
 #include "ui/ItemNode.h"
 
 namespace game {
-
-namespace {
-constexpr float kFadeIn = 0.5f;
-constexpr float kStay = 0.5f;
-constexpr float kFadeOut = 0.3f;
-}  // namespace
 
 void PopupResult::init() {
   const BattleController* battle = BattleController::instance();
@@ -85,8 +79,7 @@ void PopupResult::onDoubleRewardGranted() { leave(2, "double"); }
 
 void PopupResult::leave(int factor, std::string_view how) {
   if (!beginAction()) return;
-  SceneTransition::performSceneTransition(SceneTransition::SCENE_LOBBY, engine::LoadMode::Single, true, kFadeIn, kStay,
-                                          kFadeOut);
+  LobbySwitch::start();
   closeExit();
   const BigNumber paid = runGold * static_cast<float>(factor);
   BigCoinResource::update(paid, true);

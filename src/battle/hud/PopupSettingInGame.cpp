@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "battle/BattleController.h"
+#include "battle/hud/LobbySwitch.h"
 #include "battle/hud/PopupLayout.h"
 #include "battle/hud/Texts.h"
-#include "core/SceneTransition.h"
 #include "data/GameSettings.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/RectTransform.h"
@@ -17,10 +17,6 @@
 namespace game {
 
 namespace {
-constexpr float kFadeIn = 0.5f;
-constexpr float kStay = 0.5f;
-constexpr float kFadeOut = 0.3f;
-
 void resumeBattle() {
   if (BattleController* controller = BattleController::instance()) controller->resume(PauseHolder::Settings);
 }
@@ -69,8 +65,7 @@ void PopupSettingInGame::quitToLobby() {
   if (!beginAction()) return;
   engine::trace::emit(Texts::traceSettingsQuit, {});
   if (BattleController* controller = BattleController::instance()) controller->pause(PauseHolder::End);
-  SceneTransition::performSceneTransition(SceneTransition::SCENE_LOBBY, engine::LoadMode::Single, true, kFadeIn, kStay,
-                                          kFadeOut);
+  LobbySwitch::start();
   Close();
 }
 
