@@ -13,6 +13,7 @@
 #include "battle/TutorialGameplay.h"
 #include "battle/dev/DevBattleRules.h"
 #include "battle/dev/DevPopups.h"
+#include "battle/hud/BattleHud.h"
 #include "battle/hud/PopupCheckBuyBuilding.h"
 #include "battle/hud/PopupResult.h"
 #include "battle/hud/PopupResurrection.h"
@@ -85,6 +86,7 @@ void registerBattle() {
   PopupTemplate::registerPopup<Popup>(Texts::tutorialGameplayPopupId, TutorialGameplay::buildPopup);
   // The in-battle popups the map opens.
   PopupTemplate::registerPopup<PopupCheckBuyBuilding>({});
+  registerBattleHud();
   // Stand-ins for the battle popups whose screens are not built yet (the real ones below).
   dev::registerStandInPopups();
   engine::SceneManager::registerScene(std::string(SceneTransition::SCENE_BATTLE), buildBattleScene);

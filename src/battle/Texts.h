@@ -12,8 +12,8 @@ inline constexpr std::string_view traceBattleRevive = "battle.revive";
 inline constexpr std::string_view traceBattleSlowMotion = "battle.slowmotion";
 inline constexpr std::string_view traceBattleEnd = "battle.end";
 inline constexpr std::string_view traceBattleResult = "battle.result";
-/// A popup step the in-battle queue dropped because the battle is ending.
-inline constexpr std::string_view traceQueueDropped = "battle.queue.dropped";
+/// A step of the in-battle queue: started, done, or dropped (a popup step while the battle ends).
+inline constexpr std::string_view traceQueueStep = "queue.step";
 /// Who fell or came back, in the fall and revive traces.
 inline constexpr std::string_view fallHero = "hero";
 inline constexpr std::string_view fallHome = "home";
@@ -40,11 +40,8 @@ inline constexpr std::string_view battleCanvasName = "BattleScreen";
 /// The stick's touch area (a script or a test finds it by name).
 inline constexpr std::string_view battleJoystickName = "Joystick";
 inline constexpr std::string_view battleNoStage = "Battle scene: no stage was chosen; playing stage 1";
-/// The stand-in HUD line: logs, gold, level and the hero's hit points.
-inline constexpr std::string_view devHudLineName = "HudLine";
 /// Trace kind of the hero's place, twice per second (fields: x, y).
 inline constexpr std::string_view traceHeroPosition = "hero.position";
-inline constexpr std::string_view devHudLineFormat = "Logs {0}   Gold {1}   Lv {2}   HP {3}/{4}";
 /// The stand-in popups of the battle: titles, and the button of the ones closed by hand.
 inline constexpr std::string_view devLevelUpTitle = "Level up";
 inline constexpr std::string_view devTreasureTitle = "Treasure";

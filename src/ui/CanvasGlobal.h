@@ -100,6 +100,10 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   engine::Ref<Popup> showPopupTreasure(const PackageItem& packageItem);
   engine::Ref<Popup> showPopupCollectWeaponInGame(engine::Ref<ItemWeapon> item);
 
+  /// The battle's pause popup (opening it pauses nothing) and its short message popup.
+  engine::Ref<Popup> showPopupGamePaused();
+  engine::Ref<Popup> showPopupIngameToast(std::string_view message);
+
   /// The transform of the singleton's canvasTransform (nullptr without a canvas).
   static engine::Transform* instanceTransform();
 

@@ -19,6 +19,7 @@
 #include "battle/WeaponRanged.h"
 #include "battle/dev/DevPopups.h"
 #include "battle/dev/DevUnits.h"
+#include "battle/hud/BattleHud.h"
 #include "battle/units/BuildingBonFire.h"
 #include "battle/units/IngameResourceHolder.h"
 #include "battle/units/ItemWeapon.h"
@@ -187,7 +188,9 @@ void buildBattleRulesScene(engine::Scene&) {
   InitScript::instance();
   CanvasGlobal::instance();
 
-  BattleController& controller = addBattleCoreObjects(engine::ui::canvas("BattleScreen")).controller;
+  engine::RectTransform& screen = engine::ui::canvas("BattleScreen");
+  BattleController& controller = addBattleCoreObjects(screen).controller;
+  buildBattleHud(screen);
   controller.testMap = true;
   controller.mapForTest = stageId;
   controller.testHero = true;
