@@ -55,18 +55,9 @@ inline constexpr std::string_view devContentFolder = "config/Dev/BattleRules";
 /// The developer key made the hero fall.
 inline constexpr std::string_view traceDevFall = "dev.fall";
 /// Button names (a script clicks them by name) and texts of its popups.
-inline constexpr std::string_view devAcceptHero = "DevAcceptHero";
-inline constexpr std::string_view devAcceptHome = "DevAcceptHome";
-inline constexpr std::string_view devGiveUp = "DevGiveUp";
 inline constexpr std::string_view devClaimRelic = "DevClaimRelic";
-inline constexpr std::string_view devCloseResult = "DevCloseResult";
-inline constexpr std::string_view devAcceptLabel = "Revive";
-inline constexpr std::string_view devGiveUpLabel = "Give up";
 inline constexpr std::string_view devCloseLabel = "OK";
-inline constexpr std::string_view devHeroFallTitle = "The hero fell";
-inline constexpr std::string_view devHomeFallTitle = "The home fell";
 inline constexpr std::string_view devRelicTitle = "Relic crafted";
-inline constexpr std::string_view devResultTitle = "Battle over";
 inline constexpr std::string_view traceWaveCountdown = "wave.countdown";
 inline constexpr std::string_view traceRoundSpawn = "round.spawn";
 inline constexpr std::string_view traceRoundClear = "round.clear";

@@ -159,6 +159,12 @@ engine::Ref<Popup> CanvasGlobal::showPopupIngameToast(std::string_view message) 
 
 engine::Ref<Popup> CanvasGlobal::showPopupResult() { return showPopup<Popup>(Texts::resultId); }
 
+engine::Ref<Popup> CanvasGlobal::showPopupSettingInGame() { return showPopup<Popup>(Texts::settingInGameId); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupRoundWarning() { return showPopup<Popup>(Texts::roundWarningId); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupMecenaryRevival() { return showPopup<Popup>(Texts::mecenaryRevivalId); }
+
 template <class A>
 engine::Ref<Popup> CanvasGlobal::showPopupWithAsset(std::string_view customId, std::shared_ptr<const A> asset) {
   engine::Ref<Popup> popup = showPopup<Popup>(customId);

@@ -90,6 +90,11 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   engine::Ref<Popup> showPopupResurrectionHero(std::shared_ptr<const HeroAsset> heroAsset);
   engine::Ref<Popup> showPopupResurrectionHome(std::shared_ptr<const BuildingAsset> buildingAsset);
   engine::Ref<Popup> showPopupCraftRelicReward(std::shared_ptr<const RelicAsset> relicAsset);
+  /// The battle's settings popup, its round warning and the mercenary revive shell, under their
+  /// custom ids.
+  engine::Ref<Popup> showPopupSettingInGame();
+  engine::Ref<Popup> showPopupRoundWarning();
+  engine::Ref<Popup> showPopupMecenaryRevival();
   /// The battle's treasure popup with the package it opens (a PopupAssetReceiver of PackageItem
   /// gets a copy), and the weapon pick-up popup with the item it claims (a PopupItemReceiver of
   /// ItemWeapon gets it), under their custom ids.

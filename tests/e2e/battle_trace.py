@@ -39,7 +39,9 @@ def check_full(trace, rounds):
     boss = first(lambda e: e["kind"] == "enemy.die" and e.get("boss") is True, at, "enemy.die of the boss")
     slow = first(lambda e: e["kind"] == "battle.slowmotion", boss, "battle.slowmotion")
     end = first(lambda e: e["kind"] == "battle.end" and e.get("result") == "Win", slow, "battle.end Win")
-    first(lambda e: e["kind"] == "battle.result" and e.get("result") == "Win", end, "battle.result Win")
+    result = first(lambda e: e["kind"] == "battle.result" and e.get("result") == "Win", end, "battle.result Win")
+    shown = first(lambda e: e["kind"] == "result.open" and e.get("win") is True, result, "result.open of a win")
+    first(lambda e: e["kind"] == "result.leave" and e.get("how") == "lobby", shown, "result.leave to the lobby")
     if kinds.count("battle.result") != 1:
         bad.append(f"{kinds.count('battle.result')} battle.result lines, expected one")
     return bad

@@ -12,6 +12,7 @@
 #include "battle/LifeBigNumber.h"
 #include "battle/MovementModule.h"
 #include "battle/Projectile.h"
+#include "battle/Register.h"
 #include "battle/TargetCollisionDectector2D.h"
 #include "battle/Texts.h"
 #include "battle/WeaponMelee.h"
@@ -25,6 +26,7 @@
 #include "battle/units/Texts.h"
 #include "battle/units/UiHiddenRelic.h"
 #include "battle/units/ZombieHand.h"
+#include "core/InitScript.h"
 #include "core/ResourceLoader.h"
 #include "core/ResourcePaths.h"
 #include "data/config/ContentLoader.h"
@@ -150,20 +152,16 @@ bool installContent() {
   return true;
 }
 
-/// The popups under the battle's popup ids, the empty weapon pickup under the pickup's path and the
-/// buried hand under its enemy id: registered when the scene is built, so they stand in for the
-/// real ones only in its run.
+/// The crafted-relic reward popup under its id, the empty weapon pickup under the pickup's path, the
+/// hero's popup model and the buried hand under its enemy id: registered when the scene is built,
+/// so they stand in for the real ones only in its run.
 void registerSceneStandIns() {
   engine::Resources::registerTemplate(
       ResourceLoader::joinPath({ResourcePaths::enemies, std::to_string(ZombieHand::enemyID)}), buildEnemy<DevZombieHand>);
-  PopupTemplate::registerPopup<DevPopupResurrection>(
-      Texts::resurrectionHeroId, [](DevPopupResurrection& p) { buildResurrection(p, false, Texts::devHeroFallTitle); });
-  PopupTemplate::registerPopup<DevPopupResurrection>(
-      Texts::resurrectionHomeId, [](DevPopupResurrection& p) { buildResurrection(p, true, Texts::devHomeFallTitle); });
   PopupTemplate::registerPopup<DevPopupPlain>(
       Texts::craftRelicRewardId, [](DevPopupPlain& p) { buildPlain(p, Texts::devRelicTitle, Texts::devClaimRelic); });
-  PopupTemplate::registerPopup<DevPopupPlain>(
-      Texts::resultId, [](DevPopupPlain& p) { buildPlain(p, Texts::devResultTitle, Texts::devCloseResult); });
+  // The hero's model in its resurrection popup, an empty stand-in like the shipped heroes'.
+  registerHeroPopupModel(heroId);
   engine::Resources::registerTemplate(std::string(ResourcePaths::itemWeapon),
                                       [](engine::SceneObject& root) { root.addComponent<ItemWeapon>(); });
   // The weapon pick-up shows the first-tier blade: an empty stand-in model.
@@ -186,6 +184,8 @@ void buildBattleRulesScene(engine::Scene&) {
   holder.gameplayContainer = engine::Ref<engine::Transform>(gameplay->transform());
   holder.enemyContainer = engine::Ref<engine::Transform>(enemies->transform());
   engine::SceneObject::create("UiHiddenRelic")->addComponent<UiHiddenRelic>();
+  // The start-up host, as the loading scene makes it: it starts the ad manager the offers ask.
+  InitScript::instance();
   CanvasGlobal::instance();
 
   engine::RectTransform& screen = engine::ui::canvas("BattleScreen");

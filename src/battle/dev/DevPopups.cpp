@@ -1,9 +1,6 @@
 #include "battle/dev/DevPopups.h"
 
-#include "battle/BattleController.h"
-#include "battle/PlayerMain.h"
 #include "battle/Texts.h"
-#include "battle/units/BuildingHome.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -33,16 +30,6 @@ engine::Button& popupButton(engine::RectTransform& panel, std::string_view name,
 
 }  // namespace
 
-void buildResurrection(DevPopupResurrection& popup, bool forHome, std::string_view title) {
-  popup.forHome = forHome;
-  engine::RectTransform& panel = popupPanel(popup, title);
-  engine::Button& accept = popupButton(panel, forHome ? Texts::devAcceptHome : Texts::devAcceptHero, Texts::devAcceptLabel, -210);
-  engine::Button& giveUp = popupButton(panel, Texts::devGiveUp, Texts::devGiveUpLabel, 210);
-  popup.acceptButton = engine::Ref<engine::SceneObject>(accept.object());
-  accept.onClick().add(engine::Ref<DevPopupResurrection>(popup), &DevPopupResurrection::onClickAccept);
-  giveUp.onClick().add(engine::Ref<DevPopupResurrection>(popup), &DevPopupResurrection::onClickGiveUp);
-}
-
 void buildPlain(DevPopupPlain& popup, std::string_view title, std::string_view button) {
   engine::RectTransform& panel = popupPanel(popup, title);
   popupButton(panel, button, Texts::devCloseLabel, 0)
@@ -51,14 +38,8 @@ void buildPlain(DevPopupPlain& popup, std::string_view title, std::string_view b
 }
 
 void registerStandInPopups() {
-  PopupTemplate::registerPopup<DevPopupResurrection>(
-      Texts::resurrectionHeroId, [](DevPopupResurrection& p) { buildResurrection(p, false, Texts::devHeroFallTitle); });
-  PopupTemplate::registerPopup<DevPopupResurrection>(
-      Texts::resurrectionHomeId, [](DevPopupResurrection& p) { buildResurrection(p, true, Texts::devHomeFallTitle); });
   PopupTemplate::registerPopup<DevPopupPlain>(
       Texts::craftRelicRewardId, [](DevPopupPlain& p) { buildPlain(p, Texts::devRelicTitle, Texts::devClaimRelic); });
-  PopupTemplate::registerPopup<DevPopupPlain>(
-      Texts::resultId, [](DevPopupPlain& p) { buildPlain(p, Texts::devResultTitle, Texts::devCloseResult); });
   const std::pair<std::string_view, std::string_view> timed[] = {{Texts::levelUpUpgradeSkillId, Texts::devLevelUpTitle},
                                                                  {Texts::treasureId, Texts::devTreasureTitle},
                                                                  {Texts::collectWeaponInGameId, Texts::devWeaponTitle}};
@@ -77,34 +58,6 @@ void DevPopupTimed::Open() {
 engine::Routine DevPopupTimed::closeLater() {
   co_await engine::seconds(closeAfter);
   onClickClose();
-}
-
-void DevPopupResurrection::onClickAccept() {
-  if (!beginAction()) return;
-  const bool home = forHome;
-  setClosedListener([home] {
-    if (home) {
-      if (BuildingHome* building = BuildingHome::instance()) building->resurrectionHome();
-    } else if (PlayerMain* main = PlayerMain::instance()) {
-      main->reviveHero();
-    }
-  });
-  Close();
-}
-
-void DevPopupResurrection::Open() {
-  Popup::Open();
-  // The hero's second chance comes once a battle; the home's each time.
-  const PlayerMain* main = PlayerMain::instance();
-  if (engine::SceneObject* accept = acceptButton.get()) accept->setActive(forHome || !main || main->reviveCount == 0);
-}
-
-void DevPopupResurrection::onClickGiveUp() {
-  if (!beginAction()) return;
-  setClosedListener([] {
-    if (BattleController* controller = BattleController::instance()) controller->endGame(GameResult::Lose);
-  });
-  Close();
 }
 
 void DevPopupPlain::onClickClose() {
