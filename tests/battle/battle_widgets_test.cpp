@@ -42,6 +42,7 @@ class BattleWidgetsTest : public game::testing::BattleFixture {
   // The cases of the table step the clock and read the ledger through the fixture.
   using BattleFixture::player;
   using Fixture::step;
+  using Fixture::log;
   using Fixture::stepSeconds;
 };
 
@@ -167,6 +168,20 @@ TEST_F(BattleWidgetsTest, TheLeftoverWidgetsDoTheirSmallJobs) {
          t.stepSeconds(0.2f);
          EXPECT_FALSE(panel.object().activeSelf());
          BattleSession::setTimeScale(1);
+       }},
+      {"a fortune row keeps its tile event and shows that event's canvas under it",
+       [](BattleWidgetsTest& t) {
+         engine::Resources::registerTemplate("Tiles/EventCanvases/2", [](SceneObject& root) { root.setName("Canvas2"); });
+         engine::Ref<SceneObject> row = SceneObject::create("Row");
+         ILvItemStateOfFortune& item = row->addComponent<ILvItemStateOfFortune>();
+         item.setData(static_cast<TileEventType>(2));
+         EXPECT_EQ(item.tileEvent(), static_cast<TileEventType>(2));
+         ASSERT_EQ(row->transform().childCount(), 1);
+         EXPECT_EQ(row->transform().child(0).object().name(), "Canvas2");
+         item.setData(static_cast<TileEventType>(5));  // no such canvas: the row keeps what it has
+         EXPECT_EQ(item.tileEvent(), static_cast<TileEventType>(5));
+         EXPECT_EQ(row->transform().childCount(), 1);
+         EXPECT_EQ(t.log().expect(engine::LogLevel::Error, "no Template at 'Tiles/EventCanvases/5'"), 1);
        }},
       {"the mine numbers its cells and finds them by row and column",
        [](BattleWidgetsTest&) {

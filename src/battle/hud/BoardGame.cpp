@@ -8,6 +8,7 @@
 #include "battle/hud/Texts.h"
 #include "battle/units/CellMine.h"
 #include "core/EventListenerExtensions.h"
+#include "core/ResourceLoader.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -62,6 +63,12 @@ void MetaNotifyTurnRollDice::onEvent(OnPlayerRollDice e) {
 }
 
 // ---- the mine --------------------------------------------------------------------------------------
+
+void ILvItemStateOfFortune::setData(TileEventType tileEvent) {
+  tileEvent_ = tileEvent;
+  if (engine::Asset<engine::Template> canvas = ResourceLoader::getTileEventsCanvas(tileEvent))
+    engine::instantiate(canvas, &transform());
+}
 
 CellMine* PopupMine::getCell(int row, int col) const {
   if (row < 0 || col < 0 || row >= static_cast<int>(listRow.size())) return nullptr;

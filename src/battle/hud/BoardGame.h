@@ -5,6 +5,7 @@
 
 #include "core/IEventListener.h"
 #include "core/UnitEvents.h"
+#include "data/config/TileEventType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -52,6 +53,19 @@ class MetaNotifyTurnRollDice : public engine::Behaviour, public IEventListener<O
   void start() override;
   void onEnable() override;
   void onDisable() override;
+};
+
+/// A row of the fortune statue's list: its tile event, shown by a copy of that event's canvas
+/// template under the row. Nothing fills the list.
+class ILvItemStateOfFortune : public engine::Behaviour {
+ public:
+  TileEventType tileEvent() const { return tileEvent_; }
+  /// Keeps the event and puts a copy of its canvas template under the row (a missing template
+  /// adds nothing; the loader logs it).
+  void setData(TileEventType tileEvent);
+
+ private:
+  TileEventType tileEvent_{};
 };
 
 enum class TreasureShape : std::int32_t { Square = 0, FourT = 1, FourL = 2 };
