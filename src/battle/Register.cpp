@@ -11,6 +11,7 @@
 #include "battle/Texts.h"
 #include "battle/TutorialGameplay.h"
 #include "battle/dev/DevBattleRules.h"
+#include "battle/hud/BattleHud.h"
 #include "battle/hud/PopupCheckBuyBuilding.h"
 #include "core/ResourceLoader.h"
 #include "core/ResourcePaths.h"
@@ -59,6 +60,7 @@ void registerBattle() {
   PopupTemplate::registerPopup<Popup>(Texts::tutorialGameplayPopupId, TutorialGameplay::buildPopup);
   // The in-battle popups the map opens.
   PopupTemplate::registerPopup<PopupCheckBuyBuilding>({});
+  registerBattleHud();
 }
 
 }  // namespace game

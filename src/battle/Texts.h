@@ -12,8 +12,8 @@ inline constexpr std::string_view traceBattleRevive = "battle.revive";
 inline constexpr std::string_view traceBattleSlowMotion = "battle.slowmotion";
 inline constexpr std::string_view traceBattleEnd = "battle.end";
 inline constexpr std::string_view traceBattleResult = "battle.result";
-/// A popup step the in-battle queue dropped because the battle is ending.
-inline constexpr std::string_view traceQueueDropped = "battle.queue.dropped";
+/// A step of the in-battle queue: started, done, or dropped (a popup step while the battle ends).
+inline constexpr std::string_view traceQueueStep = "queue.step";
 /// Who fell or came back, in the fall and revive traces.
 inline constexpr std::string_view fallHero = "hero";
 inline constexpr std::string_view fallHome = "home";

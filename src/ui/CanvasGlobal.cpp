@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "battle/hud/PopupGamePaused.h"
 #include "data/config/PackageItem.h"
 
 #include "engine/core/Trace.h"
@@ -147,6 +148,14 @@ void CanvasGlobal::showPopupGetDungeonTicket() { showPopup<Popup>(Texts::getDung
 engine::Ref<Popup> CanvasGlobal::showPopupLoadingBlocker() { return showPopup<Popup>(Texts::loadingBlockerId); }
 
 engine::Ref<Popup> CanvasGlobal::showPopupLevelUpUpgradeSkill() { return showPopup<Popup>(Texts::levelUpUpgradeSkillId); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupGamePaused() { return showPopup<PopupGamePaused>(); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupIngameToast(std::string_view message) {
+  engine::Ref<PopupIngameToast> popup = showPopup<PopupIngameToast>();
+  if (PopupIngameToast* toast = popup.get()) toast->setData(std::string(message));
+  return popup;
+}
 
 engine::Ref<Popup> CanvasGlobal::showPopupResult() { return showPopup<Popup>(Texts::resultId); }
 

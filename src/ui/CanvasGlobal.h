@@ -101,6 +101,9 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   /// and starts). Empty when the template is missing (logged).
   engine::Ref<engine::SceneObject> loadCaveQuiz(std::string_view resourceName, std::shared_ptr<const QuizAsset> quizAsset,
                                                 engine::Transform* parent);
+  /// The battle's pause popup (opening it pauses nothing) and its short message popup.
+  engine::Ref<Popup> showPopupGamePaused();
+  engine::Ref<Popup> showPopupIngameToast(std::string_view message);
 
   /// The transform of the singleton's canvasTransform (nullptr without a canvas).
   static engine::Transform* instanceTransform();

@@ -18,6 +18,7 @@
 #include "battle/WeaponRanged.h"
 #include "battle/dev/DevPopups.h"
 #include "battle/dev/DevUnits.h"
+#include "battle/hud/BattleHud.h"
 #include "battle/units/BuildingBonFire.h"
 #include "battle/units/IngameResourceHolder.h"
 #include "battle/units/ItemWeapon.h"
@@ -219,7 +220,9 @@ void buildBattleRulesScene(engine::Scene&) {
   engine::SceneObject::create("UiHiddenRelic")->addComponent<UiHiddenRelic>();
   CanvasGlobal::instance();
 
-  BattleController& controller = addBattleCoreObjects(engine::ui::canvas("BattleScreen")).controller;
+  engine::RectTransform& screen = engine::ui::canvas("BattleScreen");
+  BattleController& controller = addBattleCoreObjects(screen).controller;
+  buildBattleHud(screen);
   controller.testMap = true;
   controller.mapForTest = stageId;
   controller.testHero = true;
