@@ -7,15 +7,19 @@
 #include "battle/EffectBehaviourNonMarker.h"
 #include "battle/EnemyPassiveEffectType.h"
 #include "battle/HeroPassiveEffectType.h"
+#include "battle/BattleScene.h"
 #include "battle/ItemIngameWave.h"
 #include "battle/Texts.h"
 #include "battle/TutorialGameplay.h"
 #include "battle/dev/DevBattleRules.h"
 #include "battle/hud/BattleHud.h"
+#include "battle/dev/DevPopups.h"
 #include "battle/hud/PopupCheckBuyBuilding.h"
 #include "core/ResourceLoader.h"
+#include "core/SceneTransition.h"
 #include "core/ResourcePaths.h"
 #include "data/config/HeroActiveEffectType.h"
+#include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
 #include "engine/text/EnumNames.h"
 #include "meta/TutorialStepTracker.h"
@@ -61,6 +65,9 @@ void registerBattle() {
   // The in-battle popups the map opens.
   PopupTemplate::registerPopup<PopupCheckBuyBuilding>({});
   registerBattleHud();
+  // Stand-ins for the battle popups whose screens are not built yet.
+  dev::registerStandInPopups();
+  engine::SceneManager::registerScene(std::string(SceneTransition::SCENE_BATTLE), buildBattleScene);
 }
 
 }  // namespace game

@@ -35,6 +35,22 @@ inline constexpr std::string_view animationEventHit = "hit";
 
 namespace game::Texts {
 
+// ---- the battle scene ----
+inline constexpr std::string_view battleCanvasName = "BattleScreen";
+/// The stick's touch area (a script or a test finds it by name).
+inline constexpr std::string_view battleJoystickName = "Joystick";
+inline constexpr std::string_view battleNoStage = "Battle scene: no stage was chosen; playing stage 1";
+/// The stand-in HUD line: logs, gold, level and the hero's hit points.
+inline constexpr std::string_view devHudLineName = "HudLine";
+/// Trace kind of the hero's place, twice per second (fields: x, y).
+inline constexpr std::string_view traceHeroPosition = "hero.position";
+inline constexpr std::string_view devHudLineFormat = "Logs {0}   Gold {1}   Lv {2}   HP {3}/{4}";
+/// The stand-in popups of the battle: titles, and the button of the ones closed by hand.
+inline constexpr std::string_view devLevelUpTitle = "Level up";
+inline constexpr std::string_view devTreasureTitle = "Treasure";
+inline constexpr std::string_view devWeaponTitle = "Weapon found";
+inline constexpr std::string_view devCloseStandIn = "DevClose";
+
 // ---- the BattleRules developer scene ----
 inline constexpr std::string_view devBattleRulesScene = "BattleRules";
 /// Its content folder under the resources root.

@@ -55,8 +55,6 @@ constexpr std::string_view enemyTag = "Enemy";
 constexpr std::string_view projectilePath = "Dev/BattleRules/Projectile";
 constexpr float heroRange = 9;
 constexpr float enemyReach = 1.5f;
-constexpr engine::Color panelColor{0.16f, 0.18f, 0.24f, 1.f};
-constexpr engine::Color buttonColor{0.95f, 0.78f, 0.25f, 1.f};
 
 engine::CircleCollider2D& addTrigger(engine::SceneObject& object, float radius) {
   auto& collider = object.addComponent<engine::CircleCollider2D>();
@@ -112,36 +110,6 @@ void buildStageMap(engine::SceneObject& root) {
   engine::Ref<engine::SceneObject> home = engine::SceneObject::create("Home", &root.transform());
   home->transform().setPosition({0, -4, 0});
   home->addComponent<DevHome>();
-}
-
-engine::RectTransform& popupPanel(Popup& popup, std::string_view title) {
-  engine::RectTransform& panel = engine::ui::panel(popup.transform(), "Panel", panelColor, {900, 600});
-  engine::Text& text = engine::ui::text(panel, "Title", title, 60, engine::TextAnchor::MiddleCenter, {820, 100});
-  engine::rectOf(text.object())->setAnchoredPosition({0, 180});
-  return panel;
-}
-
-engine::Button& popupButton(engine::RectTransform& panel, std::string_view name, std::string_view label, float x) {
-  engine::Button& button = engine::ui::button(panel, std::string(name), label, {340, 130}, buttonColor);
-  engine::rectOf(button.object())->setAnchoredPosition({x, -180});
-  return button;
-}
-
-void buildResurrection(DevPopupResurrection& popup, bool forHome, std::string_view title) {
-  popup.forHome = forHome;
-  engine::RectTransform& panel = popupPanel(popup, title);
-  engine::Button& accept = popupButton(panel, forHome ? Texts::devAcceptHome : Texts::devAcceptHero, Texts::devAcceptLabel, -210);
-  engine::Button& giveUp = popupButton(panel, Texts::devGiveUp, Texts::devGiveUpLabel, 210);
-  popup.acceptButton = engine::Ref<engine::SceneObject>(accept.object());
-  accept.onClick().add(engine::Ref<DevPopupResurrection>(popup), &DevPopupResurrection::onClickAccept);
-  giveUp.onClick().add(engine::Ref<DevPopupResurrection>(popup), &DevPopupResurrection::onClickGiveUp);
-}
-
-void buildPlain(DevPopupPlain& popup, std::string_view title, std::string_view button) {
-  engine::RectTransform& panel = popupPanel(popup, title);
-  popupButton(panel, button, Texts::devCloseLabel, 0)
-      .onClick()
-      .add(engine::Ref<DevPopupPlain>(popup), &DevPopupPlain::onClickClose);
 }
 
 /// Reads one file of the scene's content folder; empty (logged) when it cannot.
