@@ -14,7 +14,12 @@
 #include "battle/dev/DevBattleRules.h"
 #include "battle/hud/BattleHud.h"
 #include "battle/dev/DevPopups.h"
+#include "battle/hud/BattleSparePopups.h"
 #include "battle/hud/PopupCheckBuyBuilding.h"
+#include "battle/hud/PopupCollectWeaponInGame.h"
+#include "battle/hud/PopupLevelUpUpgradeSkill.h"
+#include "battle/hud/PopupTreasure.h"
+#include "ui/Texts.h"
 #include "core/ResourceLoader.h"
 #include "core/SceneTransition.h"
 #include "core/ResourcePaths.h"
@@ -63,10 +68,15 @@ void registerBattle() {
                                       TutorialGameplay::buildTemplate, {.ui = true});
   PopupTemplate::registerPopup<Popup>(Texts::tutorialGameplayPopupId, TutorialGameplay::buildPopup);
   // The in-battle popups the map opens.
-  PopupTemplate::registerPopup<PopupCheckBuyBuilding>({});
   registerBattleHud();
   // Stand-ins for the battle popups whose screens are not built yet.
   dev::registerStandInPopups();
+  // The level-up choice and the popups of the map's pick-ups and locked slots, under the canvas's ids.
+  PopupTemplate::registerPopup<PopupLevelUpUpgradeSkill>(Texts::levelUpUpgradeSkillId, PopupLevelUpUpgradeSkill::buildTemplate);
+  PopupTemplate::registerPopup<PopupTreasure>(Texts::treasureId, PopupTreasure::buildTemplate);
+  PopupTemplate::registerPopup<PopupCollectWeaponInGame>(Texts::collectWeaponInGameId, PopupCollectWeaponInGame::buildTemplate);
+  PopupTemplate::registerPopup<PopupCheckBuyBuilding>({}, PopupCheckBuyBuilding::buildTemplate);
+  registerBattleSparePopups();
   engine::SceneManager::registerScene(std::string(SceneTransition::SCENE_BATTLE), buildBattleScene);
 }
 

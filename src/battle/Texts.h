@@ -45,11 +45,6 @@ inline constexpr std::string_view devHudLineName = "HudLine";
 /// Trace kind of the hero's place, twice per second (fields: x, y).
 inline constexpr std::string_view traceHeroPosition = "hero.position";
 inline constexpr std::string_view devHudLineFormat = "Logs {0}   Gold {1}   Lv {2}   HP {3}/{4}";
-/// The stand-in popups of the battle: titles, and the button of the ones closed by hand.
-inline constexpr std::string_view devLevelUpTitle = "Level up";
-inline constexpr std::string_view devTreasureTitle = "Treasure";
-inline constexpr std::string_view devWeaponTitle = "Weapon found";
-inline constexpr std::string_view devCloseStandIn = "DevClose";
 
 // ---- the BattleRules developer scene ----
 inline constexpr std::string_view devBattleRulesScene = "BattleRules";

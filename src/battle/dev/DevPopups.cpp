@@ -59,21 +59,6 @@ void registerStandInPopups() {
       Texts::craftRelicRewardId, [](DevPopupPlain& p) { buildPlain(p, Texts::devRelicTitle, Texts::devClaimRelic); });
   PopupTemplate::registerPopup<DevPopupPlain>(
       Texts::resultId, [](DevPopupPlain& p) { buildPlain(p, Texts::devResultTitle, Texts::devCloseResult); });
-  const std::pair<std::string_view, std::string_view> timed[] = {{Texts::levelUpUpgradeSkillId, Texts::devLevelUpTitle},
-                                                                 {Texts::treasureId, Texts::devTreasureTitle},
-                                                                 {Texts::collectWeaponInGameId, Texts::devWeaponTitle}};
-  for (const auto& [id, title] : timed)
-    PopupTemplate::registerPopup<DevPopupTimed>(id, [title](DevPopupTimed& p) { buildPlain(p, title, Texts::devCloseStandIn); });
-}
-
-void DevPopupTimed::Open() {
-  DevPopupPlain::Open();
-  startRoutine(closeLater());
-}
-
-engine::Routine DevPopupTimed::closeLater() {
-  co_await engine::seconds(closeAfter);
-  onClickClose();
 }
 
 void DevPopupResurrection::onClickAccept() {

@@ -1,13 +1,10 @@
 #pragma once
 // Stand-ins for the battle's popups, registered under the popups' own ids until their screens
 // exist: the hero's and the home's resurrection offer (accept, give up), the crafted-relic reward
-// (claim), the result (its text and a close button), and the level-up, treasure and weapon offers,
-// which close by themselves after 1 s of engine time choosing nothing, so no scripted run waits on
-// them. Each is a labelled panel with buttons.
+// (claim) and the result (its text and a close button). Each is a labelled panel with buttons.
 #include <string_view>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "ui/Popup.h"
 
 namespace game::dev {
@@ -29,15 +26,6 @@ class DevPopupResurrection : public Popup {
 class DevPopupPlain : public Popup {
  public:
   void onClickClose();
-};
-
-class DevPopupTimed : public DevPopupPlain {
- public:
-  static constexpr float closeAfter = 1;
-  void Open() override;
-
- private:
-  engine::Routine closeLater();
 };
 
 void buildResurrection(DevPopupResurrection& popup, bool forHome, std::string_view title);
