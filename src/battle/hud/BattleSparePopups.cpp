@@ -18,6 +18,7 @@
 #include "engine/text/Format.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -97,16 +98,20 @@ void PopupGzBossBonus::start() {
   const float d = 2.f / BattleSession::timeScale();
   const engine::Ref<PopupGzBossBonus> self(*this);
   ColorWheelTween::tweenColorWheel(
-      1, 0.3f * d,
+      1, 0.15f * d,  // one turn takes twice its step: 0.3 x d in all
       [self](engine::Color c) {
         if (PopupGzBossBonus* p = self.get())
           if (engine::Image* bg = p->coloringBg.get()) bg->setColor(c);
       },
       [self, d] {
         PopupGzBossBonus* p = self.get();
-        engine::Image* bg = p ? p->coloringBg.get() : nullptr;
-        if (!bg) return;
-        tw::fade(*bg, 0.f, 0.2f * d).setLink(bg->object()).onComplete([self, d] {
+        if (!p) return;
+        engine::Image* bg = p->coloringBg.get();
+        if (!bg) {
+          p->startRoutine(p->closeLater(0.5f * d));
+          return;
+        }
+        tw::fade(*bg, 0.f, 0.2f * d).setLink(p->object()).onComplete([self, d] {
           if (PopupGzBossBonus* later = self.get()) later->startRoutine(later->closeLater(0.5f * d));
         });
       });
@@ -237,7 +242,9 @@ void PanelCountExtendedTime::setTime(float time) {
 void registerBattleSparePopups() {
   PopupTemplate::registerPopup<PopupBossAppear>(Texts::bossAppearId);
   PopupTemplate::registerPopup<PopupBossInfoIngame>(Texts::bossInfoIngameId);
-  PopupTemplate::registerPopup<PopupGzBossBonus>(Texts::gzBossBonusId);
+  PopupTemplate::registerPopup<PopupGzBossBonus>(Texts::gzBossBonusId, [](PopupGzBossBonus& popup) {
+    popup.coloringBg = engine::Ref<engine::Image>(engine::ui::image(popup.transform(), "ColoringBg", engine::Color::white(), {1080, 1920}));
+  });
   PopupTemplate::registerPopup<PopupBonusReward>(Texts::bonusRewardId);
   PopupTemplate::registerPopup<PopupGameSpeedBoost>(Texts::gameSpeedBoostId);
   PopupTemplate::registerPopup<PopupGetIngameBlock>(Texts::getIngameBlockId);
