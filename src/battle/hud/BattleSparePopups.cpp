@@ -6,6 +6,7 @@
 
 #include "battle/BattleSession.h"
 #include "battle/EffectStat.h"
+#include "battle/hud/BattlePopupLayout.h"
 #include "battle/hud/Texts.h"
 #include "battle/units/Enemy.h"
 #include "core/EventBus.h"
@@ -139,29 +140,17 @@ void PopupGameSpeedBoost::start() {
 }
 
 void PopupGameSpeedBoost::onClickButtonWatch() {
-  const engine::Ref<PopupGameSpeedBoost> self(*this);
-  AdHelper::showRewardedVideoValidated(
-      Texts::adGameSpeedBoost,
-      [self] {
-        PopupGameSpeedBoost* popup = self.get();
-        if (!popup || !popup->beginAction()) return;
-        if (popup->onWatchAdCallback) popup->onWatchAdCallback();
-        popup->Close();
-      },
-      nullptr);
+  BattlePopupLayout::onceAfterRewardedAd<PopupGameSpeedBoost>(*this, Texts::adGameSpeedBoost, [](PopupGameSpeedBoost& p) {
+    if (p.onWatchAdCallback) p.onWatchAdCallback();
+    p.Close();
+  });
 }
 
 void PopupGetIngameBlock::onClickButtonWatchAd() {
-  const engine::Ref<PopupGetIngameBlock> self(*this);
-  AdHelper::showRewardedVideoValidated(
-      Texts::adIngameBlock,
-      [self] {
-        PopupGetIngameBlock* popup = self.get();
-        if (!popup || !popup->beginAction()) return;
-        popup->Close();
-        if (popup->onRequestSuccess) popup->onRequestSuccess();
-      },
-      nullptr);
+  BattlePopupLayout::onceAfterRewardedAd<PopupGetIngameBlock>(*this, Texts::adIngameBlock, [](PopupGetIngameBlock& p) {
+    p.Close();
+    if (p.onRequestSuccess) p.onRequestSuccess();
+  });
 }
 
 void PopupGetIngameBlock::onClickButtonDiamond() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/PlayerMain.h"
+#include "battle/hud/BattlePopupLayout.h"
 #include "battle/hud/Texts.h"
 #include "battle/units/BuildingModeler.h"
 #include "core/ResourceLoader.h"
@@ -22,11 +23,6 @@
 namespace game {
 
 namespace ui = engine::ui;
-
-namespace {
-constexpr engine::Color panelColor{0.16f, 0.18f, 0.24f, 1.f};
-constexpr engine::Color buttonColor{0.95f, 0.78f, 0.25f, 1.f};
-}  // namespace
 
 void PopupCheckBuyBuilding::setData(BuildingType buildingType, float cost, std::function<void()> onConfirm) {
   buildingType_ = buildingType;
@@ -53,17 +49,14 @@ void PopupCheckBuyBuilding::onClickConfirm() {
 }
 
 void PopupCheckBuyBuilding::buildTemplate(PopupCheckBuyBuilding& popup) {
-  engine::RectTransform& panel = ui::panel(popup.transform(), "Panel", panelColor, {900, 700});
-  engine::Text& title = ui::text(panel, "Title", Texts::slotTitle, 60, engine::TextAnchor::MiddleCenter, {820, 100});
-  engine::rectOf(title.object())->setAnchoredPosition({0, 260});
+  engine::RectTransform& panel = BattlePopupLayout::titledPanel(popup, Texts::slotTitle);
   engine::RectTransform& model = ui::fill(panel, "ModelContainer");
   popup.modelContainer = engine::Ref<engine::Transform>(model);
   engine::Text& logs = ui::text(panel, "RequiredLog", "", 48, engine::TextAnchor::MiddleCenter, {820, 80});
   engine::rectOf(logs.object())->setAnchoredPosition({0, -100});
   popup.textRequiredLog = engine::Ref<engine::Text>(logs);
   // The affordable look is the confirm button; the short look a notice in its place.
-  engine::Button& confirm = ui::button(panel, std::string(Texts::slotConfirmName), Texts::slotConfirmLabel, {340, 130}, buttonColor);
-  engine::rectOf(confirm.object())->setAnchoredPosition({0, -240});
+  engine::Button& confirm = BattlePopupLayout::placedButton(panel, Texts::slotConfirmName, Texts::slotConfirmLabel, {0, -240});
   confirm.onClick().add(engine::Ref<PopupCheckBuyBuilding>(popup), &PopupCheckBuyBuilding::onClickConfirm);
   engine::Text& shortLook = ui::text(panel, "Short", Texts::slotShortLabel, 44, engine::TextAnchor::MiddleCenter, {600, 130});
   engine::rectOf(shortLook.object())->setAnchoredPosition({0, -240});

@@ -6,6 +6,7 @@
 #include "battle/BattleController.h"
 #include "battle/PlayerMain.h"
 #include "battle/WeaponStat.h"
+#include "battle/hud/BattlePopupLayout.h"
 #include "battle/hud/Texts.h"
 #include "battle/units/Hero.h"
 #include "battle/units/ItemWeapon.h"
@@ -31,9 +32,6 @@ namespace game {
 namespace ui = engine::ui;
 
 namespace {
-
-constexpr engine::Color panelColor{0.16f, 0.18f, 0.24f, 1.f};
-constexpr engine::Color buttonColor{0.95f, 0.78f, 0.25f, 1.f};
 
 std::shared_ptr<const LevelUpUpgradeAsset> catalogueCard(int id) {
   if (const PersistenceAsset* registry = PersistenceAsset::instance())
@@ -69,14 +67,8 @@ void PopupCollectWeaponInGame::onClickClaim() {
 }
 
 void PopupCollectWeaponInGame::onClickClaimAds() {
-  const engine::Ref<PopupCollectWeaponInGame> self(*this);
-  AdHelper::showRewardedVideoValidated(
-      Texts::adWeaponClaim,
-      [self] {
-        PopupCollectWeaponInGame* popup = self.get();
-        if (popup && popup->beginAction()) popup->performClaim(true);
-      },
-      nullptr);
+  BattlePopupLayout::onceAfterRewardedAd<PopupCollectWeaponInGame>(
+      *this, Texts::adWeaponClaim, [](PopupCollectWeaponInGame& p) { p.performClaim(true); });
 }
 
 void PopupCollectWeaponInGame::performClaim(bool viaAd) {
@@ -92,17 +84,13 @@ void PopupCollectWeaponInGame::performClaim(bool viaAd) {
 }
 
 void PopupCollectWeaponInGame::buildTemplate(PopupCollectWeaponInGame& popup) {
-  engine::RectTransform& panel = ui::panel(popup.transform(), "Panel", panelColor, {900, 700});
-  engine::Text& title = ui::text(panel, "Title", Texts::weaponTitle, 60, engine::TextAnchor::MiddleCenter, {820, 100});
-  engine::rectOf(title.object())->setAnchoredPosition({0, 260});
+  engine::RectTransform& panel = BattlePopupLayout::titledPanel(popup, Texts::weaponTitle);
   engine::RectTransform& model = ui::fill(panel, "WeaponContainer");
   popup.weaponContainer = engine::Ref<engine::Transform>(model);
   // The node's positive object is the ad claim, its negative one (the next sibling) the free claim.
-  engine::Button& ad = ui::button(panel, std::string(Texts::weaponClaimAdName), Texts::weaponClaimAdLabel, {400, 130}, buttonColor);
-  engine::rectOf(ad.object())->setAnchoredPosition({0, -240});
+  engine::Button& ad = BattlePopupLayout::placedButton(panel, Texts::weaponClaimAdName, Texts::weaponClaimAdLabel, {0, -240}, {400, 130});
   ad.onClick().add(engine::Ref<PopupCollectWeaponInGame>(popup), &PopupCollectWeaponInGame::onClickClaimAds);
-  engine::Button& free = ui::button(panel, std::string(Texts::weaponClaimName), Texts::weaponClaimLabel, {400, 130}, buttonColor);
-  engine::rectOf(free.object())->setAnchoredPosition({0, -240});
+  engine::Button& free = BattlePopupLayout::placedButton(panel, Texts::weaponClaimName, Texts::weaponClaimLabel, {0, -240}, {400, 130});
   free.onClick().add(engine::Ref<PopupCollectWeaponInGame>(popup), &PopupCollectWeaponInGame::onClickClaim);
   ItemNode& node = ad.object().addComponent<ItemNode>();
   node.itemPositive = engine::Ref<engine::SceneObject>(ad.object());

@@ -5,6 +5,7 @@
 
 #include "battle/BattleSession.h"
 #include "battle/PlayerMain.h"
+#include "battle/hud/BattlePopupLayout.h"
 #include "battle/hud/Texts.h"
 #include "core/ResourceLoader.h"
 #include "data/QuestData.h"
@@ -27,8 +28,6 @@ namespace ui = engine::ui;
 
 namespace {
 constexpr RewardType treasureTypes[] = {RewardType::Gold, RewardType::Diamond, RewardType::Hammer};
-constexpr engine::Color panelColor{0.16f, 0.18f, 0.24f, 1.f};
-constexpr engine::Color buttonColor{0.95f, 0.78f, 0.25f, 1.f};
 }  // namespace
 
 void PopupTreasure::setAsset(AssetRef<PackageItem> asset) { setData(asset ? *asset : PackageItem{}); }
@@ -54,14 +53,8 @@ void PopupTreasure::onClickClaim() {
 }
 
 void PopupTreasure::onClickDoubleReward() {
-  const engine::Ref<PopupTreasure> self(*this);
-  AdHelper::showRewardedVideoValidated(
-      Texts::adTreasureDouble,
-      [self] {
-        PopupTreasure* popup = self.get();
-        if (popup && popup->beginAction()) popup->claimTreasure(popup->amount * 2.f);
-      },
-      nullptr);
+  BattlePopupLayout::onceAfterRewardedAd<PopupTreasure>(*this, Texts::adTreasureDouble,
+                                                         [](PopupTreasure& p) { p.claimTreasure(p.amount * 2.f); });
 }
 
 void PopupTreasure::claimTreasure(const BigNumber& claimed) {
@@ -77,16 +70,12 @@ void PopupTreasure::claimTreasure(const BigNumber& claimed) {
 }
 
 void PopupTreasure::buildTemplate(PopupTreasure& popup) {
-  engine::RectTransform& panel = ui::panel(popup.transform(), "Panel", panelColor, {900, 700});
-  engine::Text& title = ui::text(panel, "Title", Texts::treasureTitle, 60, engine::TextAnchor::MiddleCenter, {820, 100});
-  engine::rectOf(title.object())->setAnchoredPosition({0, 260});
+  engine::RectTransform& panel = BattlePopupLayout::titledPanel(popup, Texts::treasureTitle);
   engine::RectTransform& reward = ui::fill(panel, "Container");
   popup.container = engine::Ref<engine::Transform>(reward);
-  engine::Button& claim = ui::button(panel, std::string(Texts::treasureClaimName), Texts::treasureClaimLabel, {340, 130}, buttonColor);
-  engine::rectOf(claim.object())->setAnchoredPosition({-210, -240});
+  engine::Button& claim = BattlePopupLayout::placedButton(panel, Texts::treasureClaimName, Texts::treasureClaimLabel, {-210, -240});
   claim.onClick().add(engine::Ref<PopupTreasure>(popup), &PopupTreasure::onClickClaim);
-  engine::Button& twice = ui::button(panel, std::string(Texts::treasureDoubleName), Texts::treasureDoubleLabel, {340, 130}, buttonColor);
-  engine::rectOf(twice.object())->setAnchoredPosition({210, -240});
+  engine::Button& twice = BattlePopupLayout::placedButton(panel, Texts::treasureDoubleName, Texts::treasureDoubleLabel, {210, -240});
   twice.onClick().add(engine::Ref<PopupTreasure>(popup), &PopupTreasure::onClickDoubleReward);
 }
 
