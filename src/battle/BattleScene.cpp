@@ -7,7 +7,8 @@
 #include "battle/BattleSession.h"
 #include "battle/MetaWaveProgress.h"
 #include "battle/Texts.h"
-#include "battle/dev/DevHudLine.h"
+#include "battle/dev/DevHeroTrace.h"
+#include "battle/hud/BattleHud.h"
 #include "battle/units/BuildingArcher.h"
 #include "battle/units/BuildingCarpenter.h"
 #include "battle/units/BuildingSolider.h"
@@ -98,7 +99,7 @@ BattleCanvas buildBattleCanvas() {
   engine::Joystick& stick = buildJoystick(root);
   JoystickMainPlayer::instance()->joystick = engine::Ref<engine::Joystick>(stick);
   UiHiddenRelic& relics = buildRelicRow(root);
-  dev::DevHudLine::build(root);
+  root.object().addComponent<dev::DevHeroTrace>();
   return {root, stick, relics};
 }
 
@@ -128,10 +129,8 @@ void buildBattleScene(engine::Scene&) {
   CanvasGlobal::instance();
 
   BattleCanvas canvas = buildBattleCanvas();
-  MetaWaveProgress& waveBar = addBattleCoreObjects(canvas.root).waveBar;
-  engine::RectTransform& bar = static_cast<engine::RectTransform&>(waveBar.object().transform());
-  bar.setAnchors({0.5f, 1}, {0.5f, 1});
-  bar.setAnchoredPosition({0, -200});
+  addBattleCoreObjects(canvas.root);
+  buildBattleHud(canvas.root);
 }
 
 }  // namespace game

@@ -40,11 +40,8 @@ inline constexpr std::string_view battleCanvasName = "BattleScreen";
 /// The stick's touch area (a script or a test finds it by name).
 inline constexpr std::string_view battleJoystickName = "Joystick";
 inline constexpr std::string_view battleNoStage = "Battle scene: no stage was chosen; playing stage 1";
-/// The stand-in HUD line: logs, gold, level and the hero's hit points.
-inline constexpr std::string_view devHudLineName = "HudLine";
 /// Trace kind of the hero's place, twice per second (fields: x, y).
 inline constexpr std::string_view traceHeroPosition = "hero.position";
-inline constexpr std::string_view devHudLineFormat = "Logs {0}   Gold {1}   Lv {2}   HP {3}/{4}";
 
 // ---- the BattleRules developer scene ----
 inline constexpr std::string_view devBattleRulesScene = "BattleRules";

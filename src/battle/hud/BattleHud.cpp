@@ -74,7 +74,7 @@ engine::Button& buttonOf(engine::RectTransform& parent, std::string name, std::s
 }
 
 MetaExpBar& expBar(engine::RectTransform& parent) {
-  engine::RectTransform& root = place(ui::panel(parent, "ExpBar", barColor, {1000, 50}), {0.5f, 1}, {0, -330});
+  engine::RectTransform& root = place(ui::panel(parent, "ExpBar", barColor, {1000, 50}), {0.5f, 1}, {0, -520});
   MetaExpBar& bar = root.object().addComponent<MetaExpBar>();
   engine::Image& back = ui::image(root, "Bar", {0.2f, 0.2f, 0.2f, 1}, {760, 28});
   auto& backRect = *engine::rectOf(back.object());
@@ -187,7 +187,7 @@ BattleHud buildBattleHud(engine::RectTransform& battleScreen) {
   if (MetaWaveProgress* wave = engine::findObjectOfType<MetaWaveProgress>(); wave && engine::rectOf(wave->object()))
     place(*engine::rectOf(wave->object()), {0.5f, 1}, {0, -200});
   if (UiHiddenRelic* relics = UiHiddenRelic::instance(); relics && engine::rectOf(relics->object()))
-    place(*engine::rectOf(relics->object()), {0.5f, 1}, {0, -420});
+    place(*engine::rectOf(relics->object()), {0.5f, 1}, {0, -400});
 
   MetaDroppingRes& drops = *MetaDroppingRes::instance();
   drops.useItemTemplates();

@@ -45,7 +45,7 @@ struct BattleHudAsset {
   FlightOptionAsset resDroppingTransition{.duration = 0.2f, .jumpingRadius = 1.2f, .jumpingRotationRange = 180,
                                           .destroyDelay = -1, .movementEase = engine::tween::Ease::OutQuad};
   FlightOptionAsset resFlyingTransition{.duration = 0.3f, .destroyDelay = 0, .localSpace = true};
-  FlightOptionAsset expFlyingTransition{.duration = 0.45f, .jumpingRadius = 0.8f, .destroyDelay = 0, .localSpace = true};
+  FlightOptionAsset expFlyingTransition{.duration = 0.55f, .jumpingRadius = 0.8f, .destroyDelay = 0, .localSpace = true};
 };
 
 }  // namespace game
