@@ -12,8 +12,9 @@
 #include "battle/Texts.h"
 #include "battle/TutorialGameplay.h"
 #include "battle/dev/DevBattleRules.h"
-#include "battle/dev/DevPopups.h"
 #include "battle/hud/BattleHud.h"
+#include "battle/dev/DevPopups.h"
+#include "battle/hud/BattleSparePopups.h"
 #include "battle/hud/PopupCheckBuyBuilding.h"
 #include "battle/hud/PopupResult.h"
 #include "battle/hud/PopupResurrection.h"
@@ -24,6 +25,10 @@
 #include "data/config/ContentLoader.h"
 #include "data/config/ContentSet.h"
 #include "data/config/HeroAsset.h"
+#include "battle/hud/PopupCollectWeaponInGame.h"
+#include "battle/hud/PopupLevelUpUpgradeSkill.h"
+#include "battle/hud/PopupTreasure.h"
+#include "ui/Texts.h"
 #include "core/ResourceLoader.h"
 #include "core/SceneTransition.h"
 #include "core/ResourcePaths.h"
@@ -86,10 +91,15 @@ void registerBattle() {
                                       TutorialGameplay::buildTemplate, {.ui = true});
   PopupTemplate::registerPopup<Popup>(Texts::tutorialGameplayPopupId, TutorialGameplay::buildPopup);
   // The in-battle popups the map opens.
-  PopupTemplate::registerPopup<PopupCheckBuyBuilding>({});
   registerBattleHud();
   // Stand-ins for the battle popups whose screens are not built yet (the real ones below).
   dev::registerStandInPopups();
+  // The level-up choice and the popups of the map's pick-ups and locked slots, under the canvas's ids.
+  PopupTemplate::registerPopup<PopupLevelUpUpgradeSkill>(Texts::levelUpUpgradeSkillId, PopupLevelUpUpgradeSkill::buildTemplate);
+  PopupTemplate::registerPopup<PopupTreasure>(Texts::treasureId, PopupTreasure::buildTemplate);
+  PopupTemplate::registerPopup<PopupCollectWeaponInGame>(Texts::collectWeaponInGameId, PopupCollectWeaponInGame::buildTemplate);
+  PopupTemplate::registerPopup<PopupCheckBuyBuilding>({}, PopupCheckBuyBuilding::buildTemplate);
+  registerBattleSparePopups();
   engine::SceneManager::registerScene(std::string(SceneTransition::SCENE_BATTLE), buildBattleScene);
   // The popups of the battle's end, its falls and its pause menu, under the canvas's ids.
   PopupTemplate::registerPopup<PopupResult>(Texts::resultId, PopupResult::buildTemplate);

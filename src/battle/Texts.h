@@ -42,11 +42,6 @@ inline constexpr std::string_view battleJoystickName = "Joystick";
 inline constexpr std::string_view battleNoStage = "Battle scene: no stage was chosen; playing stage 1";
 /// Trace kind of the hero's place, twice per second (fields: x, y).
 inline constexpr std::string_view traceHeroPosition = "hero.position";
-/// The stand-in popups of the battle: titles, and the button of the ones closed by hand.
-inline constexpr std::string_view devLevelUpTitle = "Level up";
-inline constexpr std::string_view devTreasureTitle = "Treasure";
-inline constexpr std::string_view devWeaponTitle = "Weapon found";
-inline constexpr std::string_view devCloseStandIn = "DevClose";
 
 // ---- the BattleRules developer scene ----
 inline constexpr std::string_view devBattleRulesScene = "BattleRules";

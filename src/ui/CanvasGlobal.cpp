@@ -3,7 +3,10 @@
 #include <memory>
 #include <utility>
 
+#include "battle/hud/BattleSparePopups.h"
 #include "battle/hud/PopupGamePaused.h"
+#include "battle/hud/Texts.h"
+#include "battle/hud/PopupLevelUpUpgradeSkill.h"
 #include "data/config/PackageItem.h"
 
 #include "engine/core/Trace.h"
@@ -147,7 +150,11 @@ void CanvasGlobal::showPopupGetDungeonTicket() { showPopup<Popup>(Texts::getDung
 
 engine::Ref<Popup> CanvasGlobal::showPopupLoadingBlocker() { return showPopup<Popup>(Texts::loadingBlockerId); }
 
-engine::Ref<Popup> CanvasGlobal::showPopupLevelUpUpgradeSkill() { return showPopup<Popup>(Texts::levelUpUpgradeSkillId); }
+engine::Ref<Popup> CanvasGlobal::showPopupLevelUpUpgradeSkill() {
+  engine::Ref<Popup> popup = showPopup<Popup>(Texts::levelUpUpgradeSkillId);
+  if (auto* choice = dynamic_cast<PopupLevelUpUpgradeSkill*>(popup.get())) choice->setData();
+  return popup;
+}
 
 engine::Ref<Popup> CanvasGlobal::showPopupGamePaused() { return showPopup<PopupGamePaused>(); }
 
@@ -208,6 +215,45 @@ engine::Ref<engine::SceneObject> CanvasGlobal::loadCaveQuiz(std::string_view res
   if (auto* receiver = screen->getComponent<PopupAssetReceiver<QuizAsset>>()) receiver->setAsset(std::move(quizAsset));
   return screen;
 }
+
+template <class P>
+static engine::Ref<Popup> openSpare(CanvasGlobal& canvas, std::string_view id, const std::function<void(P&)>& fill) {
+  engine::Ref<Popup> popup = canvas.showPopup<Popup>(id);
+  if (auto* spare = dynamic_cast<P*>(popup.get())) fill(*spare);
+  return popup;
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupBossAppear(const std::string& title) {
+  return openSpare<PopupBossAppear>(*this, Texts::bossAppearId, [&](PopupBossAppear& p) { p.setData(title); });
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupBossInfoIngame(engine::Ref<Enemy> boss) {
+  return openSpare<PopupBossInfoIngame>(*this, Texts::bossInfoIngameId, [&](PopupBossInfoIngame& p) { p.setData(boss); });
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupGameSpeedBoost(std::function<void()> callback) {
+  return openSpare<PopupGameSpeedBoost>(*this, Texts::gameSpeedBoostId,
+                                        [&](PopupGameSpeedBoost& p) { p.setCallback(std::move(callback)); });
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupGetIngameBlock(std::function<void()> callback) {
+  return openSpare<PopupGetIngameBlock>(*this, Texts::getIngameBlockId,
+                                        [&](PopupGetIngameBlock& p) { p.setData(std::move(callback)); });
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupAskMoreRoulette(std::function<void()> ads, std::function<void()> decline) {
+  return openSpare<PopupAskMoreRoulette>(*this, Texts::askMoreRouletteId, [&](PopupAskMoreRoulette& p) {
+    p.setCallBack(std::move(ads), std::move(decline));
+  });
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupLoadRound(std::function<void()> callback) {
+  return openSpare<PopupLoadRound>(*this, Texts::loadRoundId, [&](PopupLoadRound& p) { p.setData(std::move(callback)); });
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupBonusReward() { return showPopup<Popup>(Texts::bonusRewardId); }
+
+void CanvasGlobal::showPopupGetDiamond() { engine::log::info(Texts::getDiamondNotBuilt); }
 
 engine::Transform* CanvasGlobal::instanceTransform() {
   CanvasGlobal* global = instance();

@@ -3,6 +3,7 @@
 // across scene loads; the popups it makes are its children, so they survive scene loads too. It
 // finds a cached copy of a popup or makes one from the popup's template, places it, activates it
 // and starts its open sequence, and decides when the current scene's touch blocker is shown.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ namespace game {
 
 class BuildingAsset;
 class DialogListener;
+class Enemy;
 class HeroAsset;
 class ItemWeapon;
 class PackageItem;
@@ -109,6 +111,17 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   /// The battle's pause popup (opening it pauses nothing) and its short message popup.
   engine::Ref<Popup> showPopupGamePaused();
   engine::Ref<Popup> showPopupIngameToast(std::string_view message);
+
+  // The battle's spare popups: nothing in the game opens them yet.
+  engine::Ref<Popup> showPopupBossAppear(const std::string& title);
+  engine::Ref<Popup> showPopupBossInfoIngame(engine::Ref<Enemy> boss);
+  engine::Ref<Popup> showPopupGameSpeedBoost(std::function<void()> callback);
+  engine::Ref<Popup> showPopupGetIngameBlock(std::function<void()> callback);
+  engine::Ref<Popup> showPopupAskMoreRoulette(std::function<void()> ads, std::function<void()> decline);
+  engine::Ref<Popup> showPopupLoadRound(std::function<void()> callback);
+  engine::Ref<Popup> showPopupBonusReward();
+  /// The diamond offer is not built yet: one log line, nothing opens.
+  void showPopupGetDiamond();
 
   /// The transform of the singleton's canvasTransform (nullptr without a canvas).
   static engine::Transform* instanceTransform();

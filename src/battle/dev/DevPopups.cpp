@@ -40,24 +40,6 @@ void buildPlain(DevPopupPlain& popup, std::string_view title, std::string_view b
 void registerStandInPopups() {
   PopupTemplate::registerPopup<DevPopupPlain>(
       Texts::craftRelicRewardId, [](DevPopupPlain& p) { buildPlain(p, Texts::devRelicTitle, Texts::devClaimRelic); });
-  const std::pair<std::string_view, std::string_view> timed[] = {{Texts::levelUpUpgradeSkillId, Texts::devLevelUpTitle},
-                                                                 {Texts::treasureId, Texts::devTreasureTitle},
-                                                                 {Texts::collectWeaponInGameId, Texts::devWeaponTitle}};
-  for (const auto& entry : timed) {
-    const std::string_view title = entry.second;  // a copy: clang 14 captures no structured binding
-    PopupTemplate::registerPopup<DevPopupTimed>(entry.first,
-                                                [title](DevPopupTimed& p) { buildPlain(p, title, Texts::devCloseStandIn); });
-  }
-}
-
-void DevPopupTimed::Open() {
-  DevPopupPlain::Open();
-  startRoutine(closeLater());
-}
-
-engine::Routine DevPopupTimed::closeLater() {
-  co_await engine::seconds(closeAfter);
-  onClickClose();
 }
 
 void DevPopupPlain::onClickClose() {

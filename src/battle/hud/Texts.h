@@ -26,10 +26,82 @@ inline constexpr std::string_view hudCoinSuffix = "";
 inline constexpr std::string_view gamePausedTitle = "Paused";
 inline constexpr std::string_view gamePausedResume = "Resume";
 
+// --- Level-up cards ---
+inline constexpr std::string_view levelUpTitle = "Level up! Pick a card";
+inline constexpr std::string_view levelUpRedrawLabel = "New cards (ad)";
+inline constexpr std::string_view levelUpCardName = "Card";
+inline constexpr std::string_view levelUpCardButton = "Pick";
+/// The card buttons are named this with the card's index (PickCard0 is the first card).
+inline constexpr std::string_view levelUpPickName = "PickCard";
+inline constexpr std::string_view levelUpBestName = "Best";
+inline constexpr std::string_view levelUpBestLabel = "BEST";
+inline constexpr std::string_view levelUpRedrawName = "Redraw";
+inline constexpr std::string_view levelUpEmptyPool = "PopupLevelUpUpgradeSkill: no card can be offered; the popup closes";
+
+// --- Treasure, weapon and slot popups ---
+inline constexpr std::string_view treasureTitle = "Treasure!";
+inline constexpr std::string_view treasureClaimName = "Claim";
+inline constexpr std::string_view treasureClaimLabel = "Claim";
+inline constexpr std::string_view treasureDoubleName = "Double";
+inline constexpr std::string_view treasureDoubleLabel = "x2 (ad)";
+inline constexpr std::string_view weaponTitle = "A new blade";
+inline constexpr std::string_view weaponClaimName = "ClaimFree";
+inline constexpr std::string_view weaponClaimLabel = "Claim";
+inline constexpr std::string_view weaponClaimAdName = "ClaimAd";
+inline constexpr std::string_view weaponClaimAdLabel = "Claim (ad)";
+/// The upgrade card a weapon pick-up grants (the template's card, looked up in the catalogue).
+inline constexpr int weaponInGameCardId = 13;
+inline constexpr std::string_view weaponNoCard = "PopupCollectWeaponInGame: the weapon card is not in the catalogue; nothing is granted";
+/// The weapon model: four parts and the blade tier.
+inline constexpr std::string_view weaponModelFolder = "Weapons";
+inline constexpr std::string_view weaponModelOwner = "Hero";
+inline constexpr std::string_view weaponModelKind = "Melee";
+inline constexpr std::string_view weaponModelName = "Blade";
+inline constexpr std::string_view slotTitle = "Unlock this slot?";
+inline constexpr std::string_view slotConfirmName = "Confirm";
+inline constexpr std::string_view slotConfirmLabel = "Unlock";
+/// Filled with the colour markup and the logs required.
+inline constexpr std::string_view slotRequiredLogFormat = "{0}{1} logs</color>";
+inline constexpr std::string_view slotShortLabel = "Not enough logs";
+/// The model kind of the building shown in the slot popup.
+inline constexpr std::string_view slotModelKind = "1";
+
+// --- Ad placements ---
+inline constexpr std::string_view adLevelUpRedraw = "LevelUpRedraw";
+inline constexpr std::string_view adTreasureDouble = "TreasureDouble";
+inline constexpr std::string_view adWeaponClaim = "WeaponInGame";
+inline constexpr std::string_view adGameSpeedBoost = "GameSpeedBoost";
+inline constexpr std::string_view adIngameBlock = "IngameBlock";
+
+// --- Spare battle popups ---
+inline constexpr std::string_view bossAppearId = "PopupBossAppear";
+inline constexpr std::string_view bossInfoIngameId = "PopupBossInfoIngame";
+inline constexpr std::string_view gzBossBonusId = "PopupGzBossBonus";
+inline constexpr std::string_view bonusRewardId = "PopupBonusReward";
+inline constexpr std::string_view gameSpeedBoostId = "PopupGameSpeedBoost";
+inline constexpr std::string_view getIngameBlockId = "PopupGetIngameBlock";
+inline constexpr std::string_view askMoreRouletteId = "PopupAskMoreRoulette";
+inline constexpr std::string_view loadBattleId = "PopupLoadBattle";
+inline constexpr std::string_view loadRoundId = "PopupLoadRound";
+inline constexpr std::string_view confirmSellSpellId = "PopupConfirmSellSpell";
+inline constexpr int ingameBlockDiamondPrice = 60;
+inline constexpr int gameSpeedBoostMinutes = 10;
+inline constexpr std::string_view gameSpeedBoostGuide = "Watch an ad: double speed for {0} minutes";
+inline constexpr std::string_view sellSpellPrefix = "Sell for ";
+inline constexpr std::string_view sellSpellSuffix = "";
+inline constexpr std::string_view extendedTimeFormat = "+{0}s";
+inline constexpr std::string_view getDiamondNotBuilt = "CanvasGlobal: the diamond offer is not built yet; nothing opens";
+
 // --- Trace kinds ---
 inline constexpr std::string_view traceHudSpeed = "hud.speed";
 inline constexpr std::string_view traceFlagItem = "flag.item";
 inline constexpr std::string_view traceDropLand = "drop.land";
+inline constexpr std::string_view traceLevelUpDraw = "levelup.draw";
+inline constexpr std::string_view traceLevelUpPick = "levelup.pick";
+inline constexpr std::string_view traceLevelUpRedraw = "levelup.redraw";
+inline constexpr std::string_view traceTreasureClaim = "treasure.claim";
+inline constexpr std::string_view traceWeaponClaim = "weapon.claim";
+inline constexpr std::string_view traceSlotConfirm = "slot.confirm";
 
 // --- Templates ---
 /// The drop items, one per kind under its kind's name.

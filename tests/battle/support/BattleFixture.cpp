@@ -33,7 +33,7 @@ BattleScene buildBattleScene() {
   auto playQuest = std::make_shared<QuestAsset>();
   playQuest->timedInfo = {TimedRewardId::QdPlayStage1, TimedStyle::FixedHour, 0, 3, TimedCycle::Daily};
   set->listQuestAsset.push_back(playQuest);
-  for (TimedRewardId kill : {TimedRewardId::QdDefeatEnemies, TimedRewardId::QdDefeatBoss}) {
+  for (TimedRewardId kill : {TimedRewardId::QdDefeatEnemies, TimedRewardId::QdDefeatBoss, TimedRewardId::QdTreasure}) {
     auto quest = std::make_shared<QuestAsset>();
     quest->timedInfo = {kill, TimedStyle::FixedHour, 0, 101, TimedCycle::Daily};
     set->listQuestAsset.push_back(quest);

@@ -7,6 +7,9 @@
 #include "battle/Register.h"
 #include "battle/hud/MetaPopupQueueIngame.h"
 #include "battle/hud/PopupCheckBuyBuilding.h"
+#include "engine/io/Resources.h"
+#include "core/ResourceLoader.h"
+#include "battle/units/BuildingModeler.h"
 #include "battle/support/MapFixture.h"
 #include "core/MouseDownUpListener.h"
 #include "core/SessionRecorder.h"
@@ -44,6 +47,9 @@ class BuildingsTest : public MapFixture {
     for (std::string_view id : {Texts::resultId, Texts::resurrectionHomeId, Texts::craftRelicRewardId})
       PopupTemplate::registerPopup<Popup>(id, [](Popup& p) { p.getComponent<engine::Animator>()->setController(nullptr); });
     engine::SceneObject::create("Session")->addComponent<SessionRecorder>();
+    // The model the purchase popup shows for a fort slot.
+    engine::Resources::registerTemplate(ResourceLoader::joinPath(BuildingModeler::getModelPath(BuildingType::Fort, "1")),
+                                        [](engine::SceneObject&) {});
   }
   static bool shown(std::string_view id) {
     CanvasGlobal* canvas = CanvasGlobal::existing();

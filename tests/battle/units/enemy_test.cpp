@@ -227,7 +227,8 @@ TEST_P(EnemyDeathTest, DecidesTheWinPaysAndDropsWhereItDied) {
 
   EXPECT_EQ(player->currencyGold, BigNumber()) << "the gold waits for its flight";
   // A win's slow motion slows the flights too.
-  stepUntil([&] { return player->currencyExp > exp; }, 600);
+  // The gold pops out before it flies, so it lands after the experience.
+  stepUntil([&] { return player->currencyExp > exp && (row.hand || player->currencyGold > BigNumber()); }, 600);
   EXPECT_EQ(player->currencyGold, row.hand ? BigNumber() : BigNumber(7.0f));
   EXPECT_GT(player->currencyExp, exp) << "every kill's experience lands";
   controller->roundInfo = nullptr;
