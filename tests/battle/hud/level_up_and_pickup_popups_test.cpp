@@ -70,7 +70,7 @@ std::vector<int> ids(const std::vector<LevelUpCard>& cards) {
   return out;
 }
 
-class BattlePopupsTest : public HeroFixture {
+class LevelUpAndPickupPopupsTest : public HeroFixture {
  protected:
   void SetUp() override {
     HeroFixture::SetUp();
@@ -161,7 +161,7 @@ TEST(LevelUpPool, InclusionPrerequisitesMaxCountAndTheTestSwitch) {
 
 // ---- Drawing ----------------------------------------------------------------------------------------
 
-TEST_F(BattlePopupsTest, ADrawMarksTheBestScalesTheCardsInAndHandlesSmallPools) {
+TEST_F(LevelUpAndPickupPopupsTest, ADrawMarksTheBestScalesTheCardsInAndHandlesSmallPools) {
   auto a = card(1, QualityGrade::Rare), b = card(2, QualityGrade::Epic), c = card(3, QualityGrade::Epic),
        d = card(4, QualityGrade::Common);
   useCatalogue({a, b, c, d});
@@ -196,7 +196,7 @@ TEST_F(BattlePopupsTest, ADrawMarksTheBestScalesTheCardsInAndHandlesSmallPools) 
   for (int i : {0, 1}) EXPECT_TRUE(popup->listItem[i]->object().transform().find(std::string(Texts::levelUpBestName))->object().activeSelf());
 }
 
-TEST_F(BattlePopupsTest, AnEmptyPoolClosesThePopupAndTheBattleResumes) {
+TEST_F(LevelUpAndPickupPopupsTest, AnEmptyPoolClosesThePopupAndTheBattleResumes) {
   useCatalogue({});
   PopupLevelUpUpgradeSkill* popup = queueLevelUp();
   ASSERT_NE(popup, nullptr);
@@ -206,7 +206,7 @@ TEST_F(BattlePopupsTest, AnEmptyPoolClosesThePopupAndTheBattleResumes) {
   EXPECT_FALSE(PopupLevelUpUpgradeSkill::instance());
 }
 
-TEST_F(BattlePopupsTest, TheReDrawWaitsForTheAdAndComesOnce) {
+TEST_F(LevelUpAndPickupPopupsTest, TheReDrawWaitsForTheAdAndComesOnce) {
   useCatalogue({card(1, QualityGrade::Common), card(2, QualityGrade::Rare), card(3, QualityGrade::Epic), card(4, QualityGrade::Magic)});
   PopupLevelUpUpgradeSkill* popup = queueLevelUp();
   ASSERT_NE(popup, nullptr);
@@ -237,7 +237,7 @@ TEST_F(BattlePopupsTest, TheReDrawWaitsForTheAdAndComesOnce) {
 
 // ---- Picking ----------------------------------------------------------------------------------------
 
-TEST_F(BattlePopupsTest, APickChangesTheLedgerAtTheTapAndTheUnitsAsThePopupCloses) {
+TEST_F(LevelUpAndPickupPopupsTest, APickChangesTheLedgerAtTheTapAndTheUnitsAsThePopupCloses) {
   Hero& hero = spawnHero({.hp = 100, .blades = 3, .swingSpeed = 0});
   auto blades = card(1, QualityGrade::Rare, E::Weapon, S::LimitCount, {2, 0});
   auto bleed = card(2, QualityGrade::Common, E::Hero, S::Atk, {0, 0.1f});
@@ -277,7 +277,7 @@ TEST_F(BattlePopupsTest, APickChangesTheLedgerAtTheTapAndTheUnitsAsThePopupClose
 
 // ---- Treasure -----------------------------------------------------------------------------------------
 
-TEST_F(BattlePopupsTest, TheTreasureDrawsItsOwnRewardAndPaysItOnce) {
+TEST_F(LevelUpAndPickupPopupsTest, TheTreasureDrawsItsOwnRewardAndPaysItOnce) {
   player->expectedGoldForStage = BigNumber(1000);
   struct Case {
     const char* why;
@@ -328,7 +328,7 @@ TEST_F(BattlePopupsTest, TheTreasureDrawsItsOwnRewardAndPaysItOnce) {
 
 // ---- Weapon -------------------------------------------------------------------------------------------
 
-TEST_F(BattlePopupsTest, AWeaponClaimAddsOneCardOnceAndTwoStopTheDrops) {
+TEST_F(LevelUpAndPickupPopupsTest, AWeaponClaimAddsOneCardOnceAndTwoStopTheDrops) {
   Hero& hero = spawnHero({.blades = 3, .swingSpeed = 0});
   auto weaponCard = card(Texts::weaponInGameCardId, QualityGrade::Rare, E::Weapon, S::LimitCount, {1, 0});
   weaponCard->equipmentRequired = WeaponSlotType::MeleeWeapon;
@@ -363,7 +363,7 @@ TEST_F(BattlePopupsTest, AWeaponClaimAddsOneCardOnceAndTwoStopTheDrops) {
 
 // ---- Slot purchase ------------------------------------------------------------------------------------
 
-TEST_F(BattlePopupsTest, TheSlotPopupShowsTheShortColourAndNoConfirmOneLogBelowTheCost) {
+TEST_F(LevelUpAndPickupPopupsTest, TheSlotPopupShowsTheShortColourAndNoConfirmOneLogBelowTheCost) {
   player->updateLog(100, false);
   for (int cost : {101, 100}) {
     const bool affordable = cost <= 100;
@@ -383,7 +383,7 @@ TEST_F(BattlePopupsTest, TheSlotPopupShowsTheShortColourAndNoConfirmOneLogBelowT
 
 // ---- Spare popups -------------------------------------------------------------------------------------
 
-TEST_F(BattlePopupsTest, TheSparePopupsDoWhatTheirTemplatesSay) {
+TEST_F(LevelUpAndPickupPopupsTest, TheSparePopupsDoWhatTheirTemplatesSay) {
   struct Case {
     const char* why;
     std::function<void()> run;
