@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "battle/hud/PopupGamePaused.h"
 #include "data/config/PackageItem.h"
 
 #include "engine/core/Trace.h"
@@ -148,7 +149,21 @@ engine::Ref<Popup> CanvasGlobal::showPopupLoadingBlocker() { return showPopup<Po
 
 engine::Ref<Popup> CanvasGlobal::showPopupLevelUpUpgradeSkill() { return showPopup<Popup>(Texts::levelUpUpgradeSkillId); }
 
+engine::Ref<Popup> CanvasGlobal::showPopupGamePaused() { return showPopup<PopupGamePaused>(); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupIngameToast(std::string_view message) {
+  engine::Ref<PopupIngameToast> popup = showPopup<PopupIngameToast>();
+  if (PopupIngameToast* toast = popup.get()) toast->setData(std::string(message));
+  return popup;
+}
+
 engine::Ref<Popup> CanvasGlobal::showPopupResult() { return showPopup<Popup>(Texts::resultId); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupSettingInGame() { return showPopup<Popup>(Texts::settingInGameId); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupRoundWarning() { return showPopup<Popup>(Texts::roundWarningId); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupMecenaryRevival() { return showPopup<Popup>(Texts::mecenaryRevivalId); }
 
 template <class A>
 engine::Ref<Popup> CanvasGlobal::showPopupWithAsset(std::string_view customId, std::shared_ptr<const A> asset) {

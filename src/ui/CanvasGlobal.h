@@ -90,6 +90,11 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   engine::Ref<Popup> showPopupResurrectionHero(std::shared_ptr<const HeroAsset> heroAsset);
   engine::Ref<Popup> showPopupResurrectionHome(std::shared_ptr<const BuildingAsset> buildingAsset);
   engine::Ref<Popup> showPopupCraftRelicReward(std::shared_ptr<const RelicAsset> relicAsset);
+  /// The battle's settings popup, its round warning and the mercenary revive shell, under their
+  /// custom ids.
+  engine::Ref<Popup> showPopupSettingInGame();
+  engine::Ref<Popup> showPopupRoundWarning();
+  engine::Ref<Popup> showPopupMecenaryRevival();
   /// The battle's treasure popup with the package it opens (a PopupAssetReceiver of PackageItem
   /// gets a copy), and the weapon pick-up popup with the item it claims (a PopupItemReceiver of
   /// ItemWeapon gets it), under their custom ids.
@@ -101,6 +106,9 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   /// and starts). Empty when the template is missing (logged).
   engine::Ref<engine::SceneObject> loadCaveQuiz(std::string_view resourceName, std::shared_ptr<const QuizAsset> quizAsset,
                                                 engine::Transform* parent);
+  /// The battle's pause popup (opening it pauses nothing) and its short message popup.
+  engine::Ref<Popup> showPopupGamePaused();
+  engine::Ref<Popup> showPopupIngameToast(std::string_view message);
 
   /// The transform of the singleton's canvasTransform (nullptr without a canvas).
   static engine::Transform* instanceTransform();
