@@ -27,6 +27,7 @@
 #include "lobby/UiLobbyListStage.h"
 #include "lobby/UiUserProfile.h"
 #include "meta/MetaTravel.h"
+#include "meta/PopupListPackageReward.h"
 #include "meta/PopupSelectPlayMode.h"
 #include "ui/CanvasLocal.h"
 #include "ui/ItemNode.h"
@@ -347,6 +348,7 @@ void registerStageListPopup() {
 }
 
 void registerMetaStandIns() {
+  PopupListPackageReward::registerTemplates();
   PopupTemplate::registerPopup<PopupSelectPlayMode>({}, [](PopupSelectPlayMode& popup) {
     engine::ui::panel(popup.transform(), "Panel", kBarColor, {900, 700});
   });

@@ -5,6 +5,8 @@
 
 #include "battle/hud/PopupGamePaused.h"
 #include "data/config/PackageItem.h"
+#include "lobby/LobbyCounters.h"
+#include "meta/PopupListPackageReward.h"
 
 #include "engine/core/Trace.h"
 #include "engine/ui/Canvas.h"
@@ -148,6 +150,25 @@ void CanvasGlobal::showPopupGetDungeonTicket() { showPopup<Popup>(Texts::getDung
 engine::Ref<Popup> CanvasGlobal::showPopupLoadingBlocker() { return showPopup<Popup>(Texts::loadingBlockerId); }
 
 engine::Ref<Popup> CanvasGlobal::showPopupLevelUpUpgradeSkill() { return showPopup<Popup>(Texts::levelUpUpgradeSkillId); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupListPackageReward(std::vector<PackageItem> listReward,
+                                                         std::string_view description, bool alsoSaveReward) {
+  engine::Ref<PopupListPackageReward> popup = showPopup<PopupListPackageReward>();
+  if (PopupListPackageReward* list = popup.get()) list->setData(std::move(listReward), description, alsoSaveReward);
+  return popup;
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupListPackageReward(RewardType rewardType, int amount,
+                                                         std::string_view description, bool alsoSaveReward) {
+  return showPopupListPackageReward(std::vector<PackageItem>{PackageItem(rewardType, amount)}, description,
+                                    alsoSaveReward);
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupLoading(std::string_view loadingText) {
+  engine::Ref<PopupLoading> popup = showPopup<PopupLoading>();
+  if (PopupLoading* loading = popup.get()) loading->setText(loadingText);
+  return popup;
+}
 
 engine::Ref<Popup> CanvasGlobal::showPopupGamePaused() { return showPopup<PopupGamePaused>(); }
 

@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/SingletonBehaviour.h"
+#include "data/config/PackageItem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/io/Resources.h"
@@ -109,6 +111,15 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   /// The battle's pause popup (opening it pauses nothing) and its short message popup.
   engine::Ref<Popup> showPopupGamePaused();
   engine::Ref<Popup> showPopupIngameToast(std::string_view message);
+
+  /// The reward-list popup over rewards (one reward in the second form), with the description
+  /// when it is not empty; alsoSaveReward grants the whole list at once.
+  engine::Ref<Popup> showPopupListPackageReward(std::vector<PackageItem> listReward, std::string_view description,
+                                                bool alsoSaveReward);
+  engine::Ref<Popup> showPopupListPackageReward(RewardType rewardType, int amount, std::string_view description,
+                                                bool alsoSaveReward);
+  /// The blocking popup with one line of text.
+  engine::Ref<Popup> showPopupLoading(std::string_view loadingText);
 
   /// The transform of the singleton's canvasTransform (nullptr without a canvas).
   static engine::Transform* instanceTransform();
