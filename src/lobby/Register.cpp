@@ -129,17 +129,23 @@ engine::Button& button(RectTransform& parent, std::string name, std::string_view
   return b;
 }
 
-/// The world page's stage list, its arrows and title line.
-void buildStageList(RectTransform& page) {
-  RectTransform& view = place(engine::ui::panel(page, "ListStage", kBarColor, {kWidth, 360}), {0, 420});
-  UiLobbyListStage& list = page.object().addComponent<UiLobbyListStage>();
+/// A horizontal stage carousel on view; its cells go under the returned row.
+RectTransform& stageCarousel(RectTransform& view, engine::Ref<ScrollIntListStageCtrl>& list) {
   ScrollIntListStageCtrl& scroll = view.object().addComponent<ScrollIntListStageCtrl>();
   RectTransform& content = engine::ui::fill(view, "Content");
   scroll.setContent(&content);
   scroll.setVertical(false);
   RectTransform& row = engine::ui::fill(content, "Row");
   scroll.mScrollChild = engine::Ref<RectTransform>(row);
-  list.scrollRect = engine::Ref<ScrollIntListStageCtrl>(scroll);
+  list = engine::Ref<ScrollIntListStageCtrl>(scroll);
+  return row;
+}
+
+/// The world page's stage list, its arrows and title line.
+void buildStageList(RectTransform& page) {
+  RectTransform& view = place(engine::ui::panel(page, "ListStage", kBarColor, {kWidth, 360}), {0, 420});
+  UiLobbyListStage& list = page.object().addComponent<UiLobbyListStage>();
+  RectTransform& row = stageCarousel(view, list.scrollRect);
   list.scrollChild = engine::Ref<engine::Transform>(row);
   list.itemTemplate = engine::TemplateOf<ItemStageInfo>(engine::Resources::load<engine::Template>(stageCellPath));
   list.stageRelicTemplate = engine::TemplateOf<ILvStageRelic>(engine::Resources::load<engine::Template>(stageRelicPath));
@@ -321,13 +327,7 @@ void registerStageListPopup() {
     popup.groupTitle = engine::Ref<engine::Transform>(title);
     popup.textTitle = engine::Ref<engine::Text>(label(title, "Title", "", 52, {0, 0}));
     RectTransform& view = place(engine::ui::panel(panel, "List", kTabColor, {1000, 360}), {0, 100});
-    ScrollIntListStageCtrl& scroll = view.object().addComponent<ScrollIntListStageCtrl>();
-    RectTransform& content = engine::ui::fill(view, "Content");
-    scroll.setContent(&content);
-    scroll.setVertical(false);
-    RectTransform& row = engine::ui::fill(content, "Row");
-    scroll.mScrollChild = engine::Ref<RectTransform>(row);
-    popup.scrollRect = engine::Ref<ScrollIntListStageCtrl>(scroll);
+    RectTransform& row = stageCarousel(view, popup.scrollRect);
     popup.scrollChild = engine::Ref<engine::Transform>(row);
     popup.itemTemplate = engine::TemplateOf<ItemStageInfo>(engine::Resources::load<engine::Template>(stageCellPath));
     RectTransform& unlock = place(engine::ui::panel(panel, "NodeUnlock", kBarColor, {900, 200}), {0, -250});

@@ -21,7 +21,9 @@
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Material.h"
 #include "engine/world/Renderer.h"
+#include "lobby/ILvStageMap.h"
 #include "lobby/ILvStageRelic.h"
+#include "data/Currencies.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/PageWorld.h"
 #include "lobby/PopupTravel.h"
@@ -254,6 +256,48 @@ TEST_F(LobbyTraceTest, TheLobbyTracesItsStartPagesSelectionPlayAndNickname) {
   EXPECT_EQ(TraceCapture::count(text, {R"("kind":"stage.select")", R"("index":1)"}), 1);
   EXPECT_EQ(TraceCapture::count(text, {R"("kind":"nickname.save")", R"("valid":false)"}), 1);
   EXPECT_EQ(TraceCapture::count(text, {R"("kind":"lobby.play")", R"("index":1)", R"("entered":true)"}), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game;
+
+class StageMapCellTest : public game::testing::LobbyFixture {};
+
+TEST_F(StageMapCellTest, NodesShowTheirReachAndTheirChestPaysOnce) {
+  openLobby(2);
+  auto node = [](int index) {
+    ILvNodeStage& n = engine::SceneObject::create("Node" + std::to_string(index))->addComponent<ILvNodeStage>();
+    n.markerSelected = engine::SceneObject::create("Selected", &n.transform());
+    n.setData(StageProgressData::getStageInfo(index));
+    return &n;
+  };
+  struct Row {
+    int index;
+    int status;
+    int chest;
+  };
+  for (const Row& r : {Row{0, 2, 1}, Row{2, 1, 0}, Row{3, 0, 0}}) {
+    ILvNodeStage* n = node(r.index);
+    EXPECT_EQ(n->nodeStageStatus, r.status) << r.index;
+    EXPECT_EQ(n->chestState, r.chest) << r.index;
+  }
+  ILvNodeStage* first = node(0);
+  ILvNodeStage* second = node(1);
+  first->onClick();
+  second->onClick();
+  EXPECT_FALSE(first->markerSelected->activeSelf());
+  EXPECT_TRUE(second->markerSelected->activeSelf());
+  second->onClick();
+  EXPECT_FALSE(second->markerSelected->activeSelf()) << "a tap on the selected node deselects it";
+
+  const int before = DiamondResource::value();
+  first->onClickClaimChest();
+  first->onClickClaimChest();
+  EXPECT_EQ(DiamondResource::value(), before + 100) << "stage 1 of its map pays 100 once";
+  EXPECT_EQ(StageProgressData::getRewardChestState(0, 0), 2);
 }
 
 }  // namespace
