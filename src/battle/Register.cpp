@@ -19,6 +19,7 @@
 #include "battle/hud/PopupResurrection.h"
 #include "battle/hud/PopupRoundWarning.h"
 #include "battle/hud/PopupSettingInGame.h"
+#include "battle/hud/ResultWidgets.h"
 #include "battle/hud/Texts.h"
 #include "data/config/ContentLoader.h"
 #include "data/config/ContentSet.h"
@@ -97,6 +98,7 @@ void registerBattle() {
   PopupTemplate::registerPopup<PopupSettingInGame>(Texts::settingInGameId, PopupSettingInGame::buildTemplate);
   PopupTemplate::registerPopup<PopupRoundWarning>(Texts::roundWarningId, PopupRoundWarning::buildTemplate);
   PopupTemplate::registerPopup<PopupMecenaryRevival>(Texts::mecenaryRevivalId);
+  PopupTemplate::registerPopup<PopupBattleVictory>({}, PopupBattleVictory::buildTemplate);
   registerHeroPopupModels();
 }
 

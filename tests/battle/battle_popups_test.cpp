@@ -18,6 +18,7 @@
 #include "battle/hud/PopupResurrection.h"
 #include "battle/hud/PopupRoundWarning.h"
 #include "battle/hud/PopupSettingInGame.h"
+#include "battle/hud/ResultWidgets.h"
 #include "battle/hud/Texts.h"
 #include "battle/support/BattleFixture.h"
 #include "core/CommonUtils.h"
@@ -391,6 +392,24 @@ TEST_F(BattlePopupsTest, QuitAsksFirstAndThenEndsTheBattleWithNothingPaid) {
   EXPECT_EQ(lobbyLoads, 1);
   EXPECT_EQ(BigCoinResource::value(), walletBefore) << "nothing of the run is paid";
   EXPECT_FALSE(shown<PopupResult>(Texts::resultId));
+}
+
+TEST_F(BattlePopupsTest, TheVictoryPopupShowsItsAmountsAndOnlyFliesThem) {
+  begin();
+  controller->comingWaveIndex = 2;
+  const int diamondsBefore = DiamondResource::value();
+  engine::Ref<PopupBattleVictory> popup = CanvasGlobal::instance()->showPopup<PopupBattleVictory>();
+  ASSERT_TRUE(popup);
+  int called = 0;
+  popup->setData([&] { ++called; });
+  EXPECT_EQ(popup->textCoin->text(), "+240") << "80 per round reached";
+  EXPECT_EQ(popup->textDiamond->text(), "+60") << "20 per round reached";
+  stepFrames(20);
+  popup->onClick();
+  popup->onClick();
+  stepSeconds(1);
+  EXPECT_EQ(called, 1) << "no effect to fly: the callback runs once the popup has closed";
+  EXPECT_EQ(DiamondResource::value(), diamondsBefore) << "it grants nothing itself";
 }
 
 // ---- The round warning -------------------------------------------------------------------------------

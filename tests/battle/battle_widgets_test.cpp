@@ -3,10 +3,12 @@
 // gameplay tutorial's starter, which shows the tutorial once.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "battle/BattleSession.h"
 #include "battle/Player.h"
 #include "battle/Register.h"
 #include "battle/TutorialGameplay.h"
@@ -25,6 +27,7 @@
 #include "data/config/WaveBonusAsset.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Build.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "meta/TutorialStep.h"
 #include "meta/TutorialStepTracker.h"
@@ -141,6 +144,29 @@ TEST_F(BattleWidgetsTest, TheLeftoverWidgetsDoTheirSmallJobs) {
          engine::Ref<SceneObject> b = skills.pull("Burn", {});
          ASSERT_TRUE(a && b);
          EXPECT_NE(a.get(), b.get());
+       }},
+      {"the wave bonus panel's timings follow the game speed, standing still at speed 0",
+       [](BattleWidgetsTest& t) {
+         engine::RectTransform& canvas = engine::ui::canvas("Bonus");
+         engine::RectTransform& panel = engine::ui::panel(canvas, "History", {0, 0, 0, 1}, {400, 400});
+         auto& group = panel.object().addComponent<engine::CanvasGroup>();
+         MetaWaveBonus& bonus = SceneObject::create("WaveBonus")->addComponent<MetaWaveBonus>();
+         bonus.panelHistory = engine::Ref<engine::CanvasGroup>(group);
+         BattleSession::setTimeScale(0);
+         bonus.onClickButtonWaveBonus();
+         t.stepSeconds(1);
+         // 0.3 s over a speed of 0 is endless; the engine's tweens end a duration that is not finite
+         // at once, so the panel is simply shown, with no crash and nothing left running.
+         EXPECT_TRUE(panel.object().activeSelf());
+         EXPECT_TRUE(std::isfinite(panel.localScale().x));
+         BattleSession::setTimeScale(2);
+         bonus.onClickButtonWaveBonus();
+         t.stepSeconds(0.2f);
+         EXPECT_NEAR(panel.localScale().x, 1, 1e-4f) << "0.3 s at double speed takes 0.15 s";
+         bonus.hidePanelHistory();
+         t.stepSeconds(0.2f);
+         EXPECT_FALSE(panel.object().activeSelf());
+         BattleSession::setTimeScale(1);
        }},
       {"the mine numbers its cells and finds them by row and column",
        [](BattleWidgetsTest&) {

@@ -43,8 +43,11 @@ void registerStandInPopups() {
   const std::pair<std::string_view, std::string_view> timed[] = {{Texts::levelUpUpgradeSkillId, Texts::devLevelUpTitle},
                                                                  {Texts::treasureId, Texts::devTreasureTitle},
                                                                  {Texts::collectWeaponInGameId, Texts::devWeaponTitle}};
-  for (const auto& [id, title] : timed)
-    PopupTemplate::registerPopup<DevPopupTimed>(id, [title](DevPopupTimed& p) { buildPlain(p, title, Texts::devCloseStandIn); });
+  for (const auto& entry : timed) {
+    const std::string_view title = entry.second;  // a copy: clang 14 captures no structured binding
+    PopupTemplate::registerPopup<DevPopupTimed>(entry.first,
+                                                [title](DevPopupTimed& p) { buildPlain(p, title, Texts::devCloseStandIn); });
+  }
 }
 
 void DevPopupTimed::Open() {

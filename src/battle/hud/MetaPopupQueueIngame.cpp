@@ -68,8 +68,8 @@ std::shared_ptr<AsyncRunner> MetaPopupQueueIngame::popupStep(Invoker invoker, bo
         controller ? engine::Ref<BattleController>(*controller) : engine::Ref<BattleController>();
     popup->setClosedListener([self, pausedBy, hold, withPausing, onComplete = std::move(onComplete)] {
       MetaPopupQueueIngame* owner = self.get();
-      if (BattleController* c = pausedBy.get(); c && owner && owner->queueHold_ == hold) {
-        owner->queueHold_ = 0;
+      if (BattleController* c = pausedBy.get(); c && (!owner || owner->queueHold_ == hold)) {
+        if (owner) owner->queueHold_ = 0;
         c->resume(PauseHolder::Queue);
       }
       traceStep("done", kindPopup, withPausing);

@@ -3,10 +3,20 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/BattleController.h"
+#include "battle/hud/MetaShowVfxReward.h"
+#include "battle/hud/PopupLayout.h"
+#include "battle/hud/Texts.h"
+#include "core/CommonUtils.h"
 #include "core/ResourceLoader.h"
 #include "data/config/HeroAsset.h"
 #include "engine/tween/Tween.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/CanvasLocal.h"
 #include "meta/ILvPackageReward.h"
 #include "ui/ItemResource.h"
 
@@ -67,6 +77,48 @@ void ItemResultReward::setData(const PackageItem& reward) {
 
 void ILvResultHero::setData(const std::shared_ptr<const HeroAsset>& heroAsset) {
   if (engine::Image* card = imageCard.get(); card && heroAsset) card->setSprite(heroAsset->preview.load());
+}
+
+void PopupBattleVictory::setData(std::function<void()> callback) {
+  callback_ = std::move(callback);
+  const BattleController* battle = BattleController::instance();
+  const int rounds = (battle ? battle->comingWaveIndex : 0) + 1;
+  coins_ = COINS_PER_ROUND * rounds;
+  diamonds_ = DIAMONDS_PER_ROUND * rounds;
+  if (engine::Text* t = textCoin.get()) t->setText(engine::format(Texts::victoryAmountFormat, coins_));
+  if (engine::Text* t = textDiamond.get()) t->setText(engine::format(Texts::victoryAmountFormat, diamonds_));
+}
+
+void PopupBattleVictory::onClick() {
+  if (!beginAction()) return;
+  const int coins = coins_;
+  const int diamonds = diamonds_;
+  std::function<void()> callback = callback_;
+  Close([coins, diamonds, callback] {
+    MetaShowVfxReward* vfx = MetaShowVfxReward::existing();
+    if (!vfx) {
+      if (callback) callback();
+      return;
+    }
+    const engine::Transform* local = CanvasLocal::instanceTransform();
+    const engine::Vector3 from = local ? local->position() : engine::Vector3{};
+    vfx->showReward(RewardVfxType::Coin, coins, from, {}, nullptr);
+    CommonUtils::scheduledCallback(DIAMOND_DELAY, [diamonds, from, callback] {
+      if (MetaShowVfxReward* later = MetaShowVfxReward::existing())
+        later->showReward(RewardVfxType::Diamond, diamonds, from, {}, callback);
+      else if (callback)
+        callback();
+    });
+  });
+}
+
+void PopupBattleVictory::buildTemplate(PopupBattleVictory& popup) {
+  engine::RectTransform& panel = PopupLayout::panel(popup.transform(), Texts::resultWinTitle, {900, 800});
+  popup.textCoin = engine::Ref<engine::Text>(PopupLayout::line(panel, "Coins", "", {0, 100}, 56));
+  popup.textDiamond = engine::Ref<engine::Text>(PopupLayout::line(panel, "Diamonds", "", {0, -20}, 56));
+  PopupLayout::button(panel, Texts::victoryButton, Texts::victoryButtonLabel, {0, -280})
+      .onClick()
+      .add(engine::Ref<PopupBattleVictory>(popup), &PopupBattleVictory::onClick);
 }
 
 }  // namespace game

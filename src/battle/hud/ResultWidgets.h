@@ -1,7 +1,7 @@
 #pragma once
 // The result screen's reward widgets that no screen opens or fills yet: the reward list with its
-// doubled payout (PanelResultReward), one reward tile that pops in (ItemResultReward) and the card
-// of a hero (ILvResultHero).
+// doubled payout (PanelResultReward), one reward tile that pops in (ItemResultReward), the card
+// of a hero (ILvResultHero) and the victory popup whose rewards only fly (PopupBattleVictory).
 #include <memory>
 #include <vector>
 
@@ -10,9 +10,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/io/Template.h"
+#include "ui/Popup.h"
 
 namespace engine {
 class Image;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -61,6 +63,31 @@ class ILvResultHero : public engine::Behaviour {
  public:
   engine::Ref<engine::Image> imageCard;
   void setData(const std::shared_ptr<const HeroAsset>& heroAsset);
+};
+
+/// Shows 80 coins and 20 diamonds per round reached; its close flies the coins, then 0.3 s later
+/// the diamonds, whose landing runs the callback. It grants nothing itself.
+class PopupBattleVictory : public Popup {
+ public:
+  using Popup::Close;
+  static constexpr int COINS_PER_ROUND = 80;
+  static constexpr int DIAMONDS_PER_ROUND = 20;
+  static constexpr float DIAMOND_DELAY = 0.3f;
+
+  engine::Ref<engine::Text> textCoin;
+  engine::Ref<engine::Text> textDiamond;
+
+  void setData(std::function<void()> callback);
+  void onClick();
+  int coins() const { return coins_; }
+  int diamonds() const { return diamonds_; }
+
+  static void buildTemplate(PopupBattleVictory& popup);
+
+ private:
+  std::function<void()> callback_;
+  int coins_ = 0;
+  int diamonds_ = 0;
 };
 
 }  // namespace game
