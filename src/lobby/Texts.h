@@ -21,7 +21,7 @@ inline constexpr std::string_view lobbyNightmareLocked = "Nightmare opens once y
 inline constexpr std::string_view lobbyNightmareSoon = "Nightmare is coming soon";
 inline constexpr std::string_view lobbyTravelLabel = "Travel";
 inline constexpr std::string_view lobbyPlayModeLabel = "Modes";
-/// The model folder and its parts: model / building / Home / id, model / hero / id and
+/// The model folder and its path segments: model / building / Home / id, model / hero / id and
 /// model / weapon / hero / melee / tier.
 inline constexpr std::string_view previewModelFolder = "Models";
 inline constexpr std::string_view previewBuildingPart = "Building";
