@@ -10,6 +10,7 @@
 #include "battle/Register.h"
 #include "battle/units/Register.h"
 #include "core/Register.h"
+#include "lobby/Register.h"
 #include "data/PrefKeyMap.h"
 #include "data/config/ContentLoader.h"
 #include "data/config/ContentValidator.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
   game::registerBattleUnits();
   // The unit and map templates: a descriptor that does not fit ends the run (its line is logged).
   if (!game::registerBattleContent()) return 2;
+  game::registerLobby();
   engine::SceneManager::registerScene("Empty", [](engine::Scene&) {});
   engine::SceneManager::registerScene(app::kSmokeTestScene, app::buildSmokeTestScene);
   if (gameOptions.generateMap) return app::generateMap(e, *gameOptions.generateMap);

@@ -8,5 +8,6 @@ namespace game::Texts {
 inline constexpr std::string_view tutorialDoneKeyPrefix = "Tutorial.Done.";
 /// The folder of the tutorials' templates, each named after its step's member name.
 inline constexpr std::string_view tutorialFolder = "Tutorials";
+inline constexpr std::string_view rewardListClose = "OK";
 
 }  // namespace game::Texts

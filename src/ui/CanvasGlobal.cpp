@@ -8,6 +8,8 @@
 #include "battle/hud/Texts.h"
 #include "battle/hud/PopupLevelUpUpgradeSkill.h"
 #include "data/config/PackageItem.h"
+#include "lobby/LobbyCounters.h"
+#include "meta/PopupListPackageReward.h"
 
 #include "engine/core/Trace.h"
 #include "engine/ui/Canvas.h"
@@ -153,6 +155,25 @@ engine::Ref<Popup> CanvasGlobal::showPopupLoadingBlocker() { return showPopup<Po
 engine::Ref<Popup> CanvasGlobal::showPopupLevelUpUpgradeSkill() {
   engine::Ref<Popup> popup = showPopup<Popup>(Texts::levelUpUpgradeSkillId);
   if (auto* choice = dynamic_cast<PopupLevelUpUpgradeSkill*>(popup.get())) choice->setData();
+  return popup;
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupListPackageReward(std::vector<PackageItem> listReward,
+                                                         std::string_view description, bool alsoSaveReward) {
+  engine::Ref<PopupListPackageReward> popup = showPopup<PopupListPackageReward>();
+  if (PopupListPackageReward* list = popup.get()) list->setData(std::move(listReward), description, alsoSaveReward);
+  return popup;
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupListPackageReward(RewardType rewardType, int amount,
+                                                         std::string_view description, bool alsoSaveReward) {
+  return showPopupListPackageReward(std::vector<PackageItem>{PackageItem(rewardType, amount)}, description,
+                                    alsoSaveReward);
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupLoading(std::string_view loadingText) {
+  engine::Ref<PopupLoading> popup = showPopup<PopupLoading>();
+  if (PopupLoading* loading = popup.get()) loading->setText(loadingText);
   return popup;
 }
 

@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/SingletonBehaviour.h"
+#include "data/config/PackageItem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/io/Resources.h"
@@ -122,6 +124,14 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   engine::Ref<Popup> showPopupBonusReward();
   /// The diamond offer is not built yet: one log line, nothing opens.
   void showPopupGetDiamond();
+  /// The reward-list popup over rewards (one reward in the second form), with the description
+  /// when it is not empty; alsoSaveReward grants the whole list at once.
+  engine::Ref<Popup> showPopupListPackageReward(std::vector<PackageItem> listReward, std::string_view description,
+                                                bool alsoSaveReward);
+  engine::Ref<Popup> showPopupListPackageReward(RewardType rewardType, int amount, std::string_view description,
+                                                bool alsoSaveReward);
+  /// The blocking popup with one line of text.
+  engine::Ref<Popup> showPopupLoading(std::string_view loadingText);
 
   /// The transform of the singleton's canvasTransform (nullptr without a canvas).
   static engine::Transform* instanceTransform();
