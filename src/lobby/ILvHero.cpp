@@ -8,6 +8,7 @@
 #include "data/config/PersistenceAsset.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "lobby/HeroGradeSprites.h"
 #include "lobby/LobbyResourceHolder.h"
 #include "ui/IMarkerManager.h"
 
@@ -38,11 +39,7 @@ void ILvHero::updateUi() {
     preview->setSprite(sprite);
     preview->object().setActive(owned);
   }
-  if (engine::Image* f = frame.get())
-    if (PersistenceAsset* assets = PersistenceAsset::instance()) {
-      const auto found = assets->mapHeroCardGrade.find(heroAsset_->grade);
-      if (found != assets->mapHeroCardGrade.end()) f->setSprite(found->second.load());
-    }
+  HeroGradeSprites::applyFrame(frame, heroAsset_->grade);
   if (owned) return;
   if (engine::Image* lock = markerLocked.get()) {
     lock->setSprite(sprite);

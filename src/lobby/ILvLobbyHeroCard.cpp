@@ -6,22 +6,13 @@
 #include "data/config/PersistenceAsset.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "lobby/HeroGradeSprites.h"
 #include "lobby/PopupHeroInfo.h"
 #include "lobby/UiSliderReservedCard.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/IMarkerManager.h"
 
 namespace game {
-
-namespace {
-template <class Map>
-void setGradeSprite(const engine::Ref<engine::Image>& image, const Map& map, QualityGrade grade) {
-  engine::Image* i = image.get();
-  if (!i) return;
-  const auto found = map.find(grade);
-  if (found != map.end()) i->setSprite(found->second.load());
-}
-}  // namespace
 
 IMarkerManager* ILvLobbyHeroCard::markerManager() const { return SceneObjectExtensions::getMarkerManager(object()); }
 
@@ -35,10 +26,8 @@ void ILvLobbyHeroCard::fillCard() {
   if (!heroAsset_) return;
   if (engine::Text* t = textName.get()) t->setText(heroAsset_->displayName);
   if (IMarkerManager* markers = markerManager()) markers->setMarkerIcon(heroAsset_->preview.load());
-  if (PersistenceAsset* assets = PersistenceAsset::instance()) {
-    setGradeSprite(frame, assets->mapHeroCardGrade, heroAsset_->grade);
-    setGradeSprite(ribbon, assets->mapRibbonGrade, heroAsset_->grade);
-  }
+  HeroGradeSprites::applyFrame(frame, heroAsset_->grade);
+  HeroGradeSprites::applyRibbon(ribbon, heroAsset_->grade);
 }
 
 void ILvLobbyHeroCard::refreshCard() {

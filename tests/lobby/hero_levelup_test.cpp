@@ -9,6 +9,7 @@
 #include "data/Currencies.h"
 #include "data/HeroEquipmentData.h"
 #include "data/UserProfile.h"
+#include "engine/ui/Slider.h"
 #include "lobby/ILvHeroEquipment.h"
 #include "lobby/IlvHeroTalent.h"
 #include "lobby/PanelEquipment.h"
@@ -19,7 +20,6 @@
 #include "ui/CanvasGlobal.h"
 #include "ui/ItemNode.h"
 #include "ui/SliderText.h"
-#include "engine/ui/Slider.h"
 
 namespace game::testing {
 namespace {
