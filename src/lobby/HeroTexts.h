@@ -40,6 +40,8 @@ inline constexpr std::string_view heroLevelSuffix = "";
 inline constexpr std::string_view heroStatLevelFormat = "Lv.{0}";
 inline constexpr std::string_view heroMaxLevelToast = "The hero is at its highest level";
 inline constexpr std::string_view heroNotEnoughCardsToast = "Not enough hero cards";
+/// The selected-hero widget's unlock button.
+inline constexpr std::string_view heroLockedToast = "Collect this hero's cards to unlock it";
 /// A talent row's unlock level prefix.
 inline constexpr std::string_view heroTalentLevelPrefix = "Lv.";
 /// A stat row: level of maximum; its buff value; the hero level it needs.

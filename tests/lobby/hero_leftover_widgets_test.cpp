@@ -6,6 +6,8 @@
 #include "lobby/ILvEquipment.h"
 #include "lobby/PopupListEquipment.h"
 #include "lobby/UiHeroProgression.h"
+#include "lobby/UiLobbySelectedHero.h"
+#include "ui/ButtonText.h"
 #include "ui/ItemNode.h"
 
 namespace game::testing {
@@ -71,6 +73,36 @@ TEST_F(HeroLeftovers, TheProgressionBarFillsUntilTheCardsReachThePrice) {
     if (!c.ready) {
       EXPECT_FLOAT_EQ(bar.sliderCard->value(), 0.25f);
     }
+  }
+}
+
+TEST_F(HeroLeftovers, TheSelectedHeroArrowsFollowTheSimulatedLevel) {
+  engine::Ref<engine::SceneObject> obj = engine::SceneObject::createUi("Selected", canvas);
+  auto& selected = obj->addComponent<UiLobbySelectedHero>();
+  selected.buttonNext = child(*obj, "Next");
+  selected.buttonPrevious = child(*obj, "Previous");
+  engine::Ref<engine::SceneObject> upgrade = child(*obj, "Upgrade");
+  selected.buttonUpgrade = engine::Ref<ButtonText>(upgrade->addComponent<ButtonText>());
+  ownHero(3, 4, 16);
+  selected.setData(&hero(3));
+  EXPECT_TRUE(selected.buttonUpgrade->interactable()) << "owned, below 25, cards cover the level";
+  struct Case {
+    int simulated;
+    bool next, previous;
+    const char* why;
+  };
+  const Case cases[] = {
+      {1, true, false, "the first level has no previous"},
+      {4, true, false, "the hero's own level"},
+      {5, true, true, "above the hero's level"},
+      {25, false, true, "the top level has no next"},
+      {30, false, true, "past the top counts as the top"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    selected.refreshSimulatedLevel(c.simulated);
+    EXPECT_EQ(selected.buttonNext->activeSelf(), c.next);
+    EXPECT_EQ(selected.buttonPrevious->activeSelf(), c.previous);
   }
 }
 
