@@ -35,7 +35,7 @@ class Connector;
 class EffectBehaviourNonMarker;
 class Enemy;
 class Hero;
-class HeroSkeletalPreview;
+class HeroSkeletonPreview;
 class ILvHeroCard;
 class ItemRelicTransition;
 class ItemResource;
@@ -102,8 +102,9 @@ template <class T = CharacterSkeletonPlayer>
 auto getEnemyPreview(int id) {
   return detail::loadAs<T>(joinPath({ResourcePaths::enemyPreviews, detail::number(id)}));
 }
-template <class T = HeroSkeletalPreview>
-auto getHeroSkeletalPreview(int heroId) {
+/// The lobby's model of a hero (its HeroSkeletonPreview component); empty when the resource is missing.
+template <class T = HeroSkeletonPreview>
+auto getHeroSkeletonPreview(int heroId) {
   return detail::loadAs<T>(joinPath({ResourcePaths::heroSkeletalPreviews, detail::number(heroId)}));
 }
 Asset<Template> getTemplateHeroPreviewCanvas(int heroId, int skinId);

@@ -10,7 +10,7 @@ void LobbyResourceHolder::initOnce() {
   const auto content = ContentLoader::content();
   listEventAttendanceAsset = content->listEventAttendanceAsset;
   listDailyReward = content->listDailyReward;
-  grayScaleMaterial = std::make_shared<engine::Material>(engine::Material::Shader::Greyscale);
+  grayScaleMaterial = std::make_shared<const engine::Material>(engine::Material::Shader::Greyscale);
 }
 
 }  // namespace game

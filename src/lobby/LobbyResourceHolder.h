@@ -2,10 +2,10 @@
 // LobbyResourceHolder: the lobby's lists of content that the lobby screens and the attendance
 // events read. A scene singleton of the lobby scene, which fills it: its lists come from the
 // configuration when it is made, so one made outside the lobby reads the same content.
-#include "core/SingletonBehaviour.h"
 #include <map>
 #include <memory>
 
+#include "core/SingletonBehaviour.h"
 #include "data/config/AssetRef.h"
 #include "data/config/HeroProfession.h"
 #include "data/config/QualityGrade.h"
@@ -31,7 +31,7 @@ class LobbyResourceHolder : public SingletonBehaviour<LobbyResourceHolder> {
   /// The frame of item packs by grade.
   std::map<QualityGrade, std::shared_ptr<const engine::Sprite>> mapGradeFrameItemPack;
   /// Greys out items not owned or locked; a greyscale material of its own until the art exists.
-  std::shared_ptr<engine::Material> grayScaleMaterial;
+  std::shared_ptr<const engine::Material> grayScaleMaterial;
   std::shared_ptr<const engine::Sprite> spriteDefault;
   /// Research icons by research id.
   std::map<int, std::shared_ptr<const engine::Sprite>> mapResearchIcon;

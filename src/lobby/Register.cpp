@@ -17,10 +17,12 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Material.h"
 #include "engine/world/SpriteRenderer.h"
+#include "lobby/HeroPageBuild.h"
 #include "lobby/ILvStageRelic.h"
 #include "lobby/LobbyCounters.h"
 #include "lobby/LobbyMainPanel.h"
 #include "lobby/LobbyResourceHolder.h"
+#include "lobby/PageHero.h"
 #include "lobby/PageWorld.h"
 #include "lobby/PopupTravel.h"
 #include "lobby/Texts.h"
@@ -236,7 +238,9 @@ void buildPager(RectTransform& canvas) {
   pager.cellMatch = engine::Ref<RectTransform>(view);
 
   pager.pageViews.push_back(engine::Ref<LobbyPageView>(buildPage<LobbyPageView>(content, LobbyMainPanel::PAGE_SHOP_INDEX)));
-  pager.pageViews.push_back(engine::Ref<LobbyPageView>(buildPage<LobbyPageView>(content, LobbyMainPanel::PAGE_HERO_INDEX)));
+  PageHero& hero = buildPage<PageHero>(content, LobbyMainPanel::PAGE_HERO_INDEX);
+  HeroPageBuild::fillPageHero(hero);
+  pager.pageViews.push_back(engine::Ref<LobbyPageView>(hero));
   PageWorld& world = buildPage<PageWorld>(content, LobbyMainPanel::PAGE_WORLD_INDEX);
   buildWorldPage(*engine::rectOf(world.object()));
   pager.pageViews.push_back(engine::Ref<LobbyPageView>(world));

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "lobby/PopupHeroInfo.h"
 #include "ui/CanvasLocal.h"
 #include "ui/Dialog.h"
 #include "ui/DialogListener.h"
@@ -214,6 +215,12 @@ engine::Ref<Popup> CanvasGlobal::showPopupCraftRelicReward(std::shared_ptr<const
 
 engine::Ref<Popup> CanvasGlobal::showPopupTreasure(const PackageItem& packageItem) {
   return showPopupWithAsset(Texts::treasureId, std::make_shared<const PackageItem>(packageItem));
+}
+
+engine::Ref<PopupHeroInfo> CanvasGlobal::showPopupHeroInfo(const HeroAsset* heroAsset) {
+  engine::Ref<PopupHeroInfo> popup = showPopup<PopupHeroInfo>();
+  if (PopupHeroInfo* p = popup.get()) p->setData(heroAsset);
+  return popup;
 }
 
 engine::Ref<Popup> CanvasGlobal::showPopupCollectWeaponInGame(engine::Ref<ItemWeapon> item) {

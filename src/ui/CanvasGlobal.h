@@ -33,6 +33,7 @@ class Enemy;
 class HeroAsset;
 class ItemWeapon;
 class PackageItem;
+class PopupHeroInfo;
 class QuizAsset;
 class RelicAsset;
 class Toast;
@@ -104,6 +105,8 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   /// ItemWeapon gets it), under their custom ids.
   engine::Ref<Popup> showPopupTreasure(const PackageItem& packageItem);
   engine::Ref<Popup> showPopupCollectWeaponInGame(engine::Ref<ItemWeapon> item);
+  /// The hero info popup, filled with the hero.
+  engine::Ref<PopupHeroInfo> showPopupHeroInfo(const HeroAsset* heroAsset);
 
   /// The cave quiz screen: made from the template at resourceName under parent (the canvas when
   /// none), then given the quiz (a PopupAssetReceiver of QuizAsset on the screen's root gets it,

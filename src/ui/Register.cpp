@@ -19,6 +19,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "lobby/HeroPageBuild.h"
+#include "lobby/HeroTexts.h"
+#include "lobby/PopupHeroInfo.h"
+#include "meta/PopupGuideGold.h"
 #include "ui/Dialog.h"
 #include "ui/ItemFlyTransition.h"
 #include "ui/ItemResource.h"
@@ -175,6 +179,9 @@ void registerUi() {
   PopupTemplate::registerPopup<Popup>(Texts::tutorialSummonHeroId, buildPlainPopup);
   PopupTemplate::registerPopup<Popup>(Texts::getDungeonTicketId, buildPlainPopup);
   PopupTemplate::registerPopup<Popup>(Texts::loadingBlockerId, buildLoadingBlocker);
+  PopupTemplate::registerPopup<PopupHeroInfo>({}, HeroPageBuild::buildPopupHeroInfo);
+  PopupTemplate::registerPopup<PopupGuideGold>(Texts::popupGuideGoldId, HeroPageBuild::buildPopupGuideGold);
+  HeroPageBuild::registerTemplates();
   engine::SceneManager::registerScene(std::string(Texts::loadingSceneName), &LoadingScene::buildScene);
 }
 

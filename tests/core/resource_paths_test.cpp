@@ -57,7 +57,7 @@ TEST_F(ResourcePathsTest, EveryKindLoadsFromItsPath) {
       {Kind::UnitTemplate, "Pets/12", [] { return pathOf(RL::getPetTemplate<Unit>(12)); }},
       {Kind::UnitTemplate, "Enemies/-4", [] { return pathOf(RL::getTemplateEnemy<Unit>(-4)); }},
       {Kind::UnitTemplate, "Previews/Enemies/5", [] { return pathOf(RL::getEnemyPreview<Unit>(5)); }},
-      {Kind::UnitTemplate, "Previews/Heroes/2", [] { return pathOf(RL::getHeroSkeletalPreview<Unit>(2)); }},
+      {Kind::UnitTemplate, "Previews/Heroes/2", [] { return pathOf(RL::getHeroSkeletonPreview<Unit>(2)); }},
       {Kind::PlainTemplate, "Previews/HeroCanvases/2/7", [] { return pathOf(RL::getTemplateHeroPreviewCanvas(2, 7)); }},
       {Kind::Record, "config/Stages/8", [] { return pathOf(RL::getStageAsset<Record>(8)); }},
       {Kind::Record, "config/Levels/8", [] { return pathOf(RL::getLevelAsset<Record>(8)); }},

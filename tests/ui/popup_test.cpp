@@ -18,6 +18,9 @@
 #include "engine/core/Trace.h"
 #include "engine/testing/InputInjector.h"
 #include "engine/ui/Image.h"
+#include "lobby/HeroTexts.h"
+#include "lobby/PopupHeroInfo.h"
+#include "meta/PopupGuideGold.h"
 #include "ui/Dialog.h"
 #include "ui/MetaQueue.h"
 #include "ui/PopupSingleton.h"
@@ -235,6 +238,10 @@ TEST_F(PopupTest, EveryPopupClassAndCustomIdHasItsTemplate) {
                              game::PopupTemplate::pathFor<Popup>(Texts::getDungeonTicketId)))},
       {"loading blocker", bool(engine::Resources::loadTemplate<Popup>(
                               game::PopupTemplate::pathFor<Popup>(Texts::loadingBlockerId)))},
+      {"hero info", bool(engine::Resources::loadTemplate<game::PopupHeroInfo>(
+                        game::PopupTemplate::pathFor<game::PopupHeroInfo>()))},
+      {"gold guide", bool(engine::Resources::loadTemplate<game::PopupGuideGold>(
+                         game::PopupTemplate::pathFor<game::PopupGuideGold>(Texts::popupGuideGoldId)))},
   };
   for (const Entry& e : entries) EXPECT_TRUE(e.ok) << e.what;
   EXPECT_EQ(game::PopupTemplate::pathFor<game::Dialog>(), "Popups/Dialog");
