@@ -9,6 +9,7 @@
 #include "battle/Register.h"
 #include "battle/units/Register.h"
 #include "core/Register.h"
+#include "lobby/Register.h"
 #include "data/PrefKeyMap.h"
 #include "data/config/ContentLoader.h"
 #include "data/config/ContentValidator.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
   game::registerUi();
   game::registerBattle();
   game::registerBattleUnits();
+  game::registerLobby();
   engine::SceneManager::registerScene("Empty", [](engine::Scene&) {});
   engine::SceneManager::registerScene(app::kSmokeTestScene, app::buildSmokeTestScene);
   // The developer switch: without it no path leads to the SDK test panel.

@@ -5,6 +5,7 @@
 #include "data/PrefCategory.h"
 #include "data/Texts.h"
 #include "ui/CanvasGlobal.h"
+#include "lobby/LobbyCounters.h"
 #include "ui/ResourceCounters.h"
 
 namespace game {
@@ -42,12 +43,19 @@ std::string_view GoldDungeonTicketResource::getDisplayName() const { return Text
 std::string_view DiamondDungeonTicketResource::getDisplayName() const { return Texts::diamondDungeonTicketName; }
 std::string_view TimeDungeonTicketResource::getDisplayName() const { return Texts::timeDungeonTicketName; }
 std::string_view BigCoinResource::getDisplayName() const { return Texts::coinName; }
+std::string_view UndoResource::getDisplayName() const { return Texts::undoName; }
 
 void DiamondResource::refreshDisplay() { UiResourceDiamond::refreshAll(); }
 void CoinResource::refreshDisplay() { UiResourceCoin::refreshAll(); }
 void HammerResource::refreshDisplay() { UiResourceHammer::refreshAll(); }
 void MilestoneQuestPointResource::refreshDisplay() { UiResourceMilestoneQuest::refreshAll(); }
 void BigCoinResource::refreshDisplay() { UiResourceBigCoin::refreshAll(); }
+void GoldenKeyResource::refreshDisplay() { UiResourceGoldenKey::refreshAll(); }
+void MagicRuneResource::refreshDisplay() { UiResourceMagicRune::refreshAll(); }
+void NextLevelResource::refreshDisplay() { UiResourceNextLevel::refreshAll(); }
+void TimeRuneResource::refreshDisplay() { UiResourceTimeRune::refreshAll(); }
+void UndoResource::refreshDisplay() { UiResourceUndo::refreshAll(); }
+void RedBeanResource::refreshDisplay() { UiResourceRedBean::refreshAll(); }
 void GoldDungeonTicketResource::refreshDisplay() { UiResourceGoldDungeonTicket::refreshAll(); }
 void DiamondDungeonTicketResource::refreshDisplay() { UiResourceDiamondDungeonTicket::refreshAll(); }
 void TimeDungeonTicketResource::refreshDisplay() { UiResourceTimeDungeonTicket::refreshAll(); }

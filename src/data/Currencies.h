@@ -27,21 +27,25 @@ class CoinResource : public IntResource<CoinResource> {
 
 class GoldenKeyResource : public IntResource<GoldenKeyResource> {
  public:
+  void refreshDisplay() override;
   std::string_view getDisplayName() const override;
 };
 
 class MagicRuneResource : public IntResource<MagicRuneResource> {
  public:
+  void refreshDisplay() override;
   std::string_view getDisplayName() const override;
 };
 
 class TimeRuneResource : public IntResource<TimeRuneResource> {
  public:
+  void refreshDisplay() override;
   std::string_view getDisplayName() const override;
 };
 
 class RedBeanResource : public IntResource<RedBeanResource> {
  public:
+  void refreshDisplay() override;
   int getDefaultValue() override { return 100; }
   std::string_view getDisplayName() const override;
 };
@@ -68,6 +72,15 @@ class MilestoneQuestPointResource : public IntResource<MilestoneQuestPointResour
 
 class NextLevelResource : public IntResource<NextLevelResource> {
  public:
+  void refreshDisplay() override;
+  static constexpr bool initOnCreation = true;
+  std::string_view getDisplayName() const override;
+};
+
+/// The lobby's undo counter.
+class UndoResource : public IntResource<UndoResource> {
+ public:
+  void refreshDisplay() override;
   static constexpr bool initOnCreation = true;
   std::string_view getDisplayName() const override;
 };

@@ -71,6 +71,7 @@ std::vector<PrefKeyForm> buildForms() {
       currencyRow<CrystalResource>("0"),
       currencyRow<MilestoneQuestPointResource>("0"),
       currencyRow<NextLevelResource>("0"),
+      currencyRow<UndoResource>("0"),
       currencyRow<GoldDungeonTicketResource>("1"),
       currencyRow<DiamondDungeonTicketResource>("1"),
       currencyRow<TimeDungeonTicketResource>("1"),

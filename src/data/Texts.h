@@ -143,6 +143,7 @@ inline constexpr std::string_view goldenKeyName = "Golden Keys";
 inline constexpr std::string_view magicRuneName = "Magic Runes";
 inline constexpr std::string_view timeRuneName = "Time Runes";
 inline constexpr std::string_view redBeanName = "Red Beans";
+inline constexpr std::string_view undoName = "Undos";
 inline constexpr std::string_view hammerName = "Hammers";
 inline constexpr std::string_view crystalName = "Crystals";
 inline constexpr std::string_view milestoneQuestPointName = "Milestone Points";

@@ -13,8 +13,10 @@ void ILvStageRelic::setData(int stageId, int relicId) {
   updateUi();
 }
 
+const RelicAsset* ILvStageRelic::getRelicAsset() const { return RelicProgressData::getRelicAsset(relicId_); }
+
 void ILvStageRelic::updateUi() {
-  const RelicAsset* relic = RelicProgressData::getRelicAsset(relicId_);
+  const RelicAsset* relic = getRelicAsset();
   if (engine::Image* image = icon.get(); image && relic) image->setSprite(relic->icon.load());
   if (engine::SceneObject* mark = markCollected.get())
     mark->setActive(StageProgressData::isHiddenRelicCollected(stageId_, relicId_));

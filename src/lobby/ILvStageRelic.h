@@ -10,6 +10,8 @@ class Image;
 
 namespace game {
 
+class RelicAsset;
+
 class ILvStageRelic : public engine::Behaviour {
  public:
   engine::Ref<engine::Image> icon;
@@ -20,6 +22,10 @@ class ILvStageRelic : public engine::Behaviour {
   /// Shows the relic's icon and its collected mark from the saved state.
   void updateUi();
   int relicId() const { return relicId_; }
+  /// The stage id the relic belongs to.
+  int stageIndex() const { return stageId_; }
+  /// The relic's configuration; null for an id the content does not hold.
+  const RelicAsset* getRelicAsset() const;
 
  private:
   int stageId_ = 0;

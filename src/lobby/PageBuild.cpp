@@ -174,6 +174,12 @@ void PageBuild::onClickRateExplanation() {
 PageBuild& PageBuild::build(engine::Transform& parent) {
   engine::RectTransform& root = engine::ui::fill(parent, "PageBuild");
   auto& page = root.object().addComponent<PageBuild>();
+  buildInto(page);
+  return page;
+}
+
+void PageBuild::buildInto(PageBuild& page) {
+  engine::Transform& root = page.transform();
   const engine::Ref<PageBuild> self(page);
 
   engine::Text& hammers = engine::ui::text(root, "Hammers", "", 44, engine::TextAnchor::MiddleCenter, {300, 80});
@@ -214,7 +220,6 @@ PageBuild& PageBuild::build(engine::Transform& parent) {
   engine::Button& rates = engine::ui::button(root, "ButtonRates", "?", {100, 100}, {0.7f, 0.7f, 0.9f, 1.f});
   engine::rectOf(rates.object())->setAnchoredPosition({440, -620});
   rates.onClick().add(self, &PageBuild::onClickRateExplanation);
-  return page;
 }
 
 }  // namespace game

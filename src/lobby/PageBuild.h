@@ -80,6 +80,8 @@ class PageBuild : public LobbyPageView, public IEventListener<OnEquippedBuilding
 
   /// A standalone page under parent: cards, buttons, hammer and ground preview.
   static PageBuild& build(engine::Transform& parent);
+  /// Builds the page's views under the page's own object (the lobby's page slot).
+  static void buildInto(PageBuild& page);
 
  protected:
   void start() override;

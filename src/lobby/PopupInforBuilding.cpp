@@ -25,6 +25,17 @@ void setText(engine::Text* text, std::string value) {
   if (text) text->setText(std::move(value));
 }
 
+// Line i shows entry i of the table: its member name and its stored weight.
+template <class E>
+void fillRates(const std::vector<engine::Ref<engine::Text>>& lines, const WeightedRandomizer<E>& table) {
+  for (int i = 0; i < static_cast<int>(lines.size()) && i < table.Count(); ++i) {
+    const auto entry = table.Get(i);
+    if (!entry) continue;
+    setText(lines[static_cast<std::size_t>(i)].get(),
+            CommonUtils::FormatString(Texts::buildRateFormat, engine::enumName(entry->GetObject()), entry->GetWeight()));
+  }
+}
+
 constexpr int kGradeLines = 6;
 constexpr int kTypeLines = 8;
 
@@ -61,22 +72,8 @@ void PopupInforBuilding::buildTemplate(PopupInforBuilding& popup) {
 }
 
 void PopupDropRateBuilding::fill() {
-  const auto& grades = B::buildingGradeWeights();
-  for (int i = 0; i < static_cast<int>(listTextGradeRate.size()); ++i) {
-    if (i >= grades.Count()) break;
-    const auto entry = grades.Get(i);
-    if (!entry) continue;
-    setText(listTextGradeRate[static_cast<std::size_t>(i)].get(),
-            CommonUtils::FormatString(Texts::buildRateFormat, engine::enumName(entry->GetObject()), entry->GetWeight()));
-  }
-  const auto& types = B::buildingTypeWeights();
-  for (int i = 0; i < static_cast<int>(listTextBuildingType.size()); ++i) {
-    if (i >= types.Count()) break;
-    const auto entry = types.Get(i);
-    if (!entry) continue;
-    setText(listTextBuildingType[static_cast<std::size_t>(i)].get(),
-            CommonUtils::FormatString(Texts::buildRateFormat, engine::enumName(entry->GetObject()), entry->GetWeight()));
-  }
+  fillRates(listTextGradeRate, B::buildingGradeWeights());
+  fillRates(listTextBuildingType, B::buildingTypeWeights());
 }
 
 void PopupDropRateBuilding::buildTemplate(PopupDropRateBuilding& popup) {

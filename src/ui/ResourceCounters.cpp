@@ -5,6 +5,7 @@
 #include "data/QuestData.h"
 #include "data/StaminaStore.h"
 #include "engine/core/Log.h"
+#include "lobby/LobbyMainPanel.h"
 #include "ui/GameConstants.h"
 #include "ui/Texts.h"
 
@@ -12,8 +13,12 @@ namespace game {
 
 namespace {
 
-// The lobby pager is not built yet, and a battle has none: the tap does nothing.
+// The lobby's world page; a battle has no pager, and there the tap only logs.
 void goToLobbyStartPage(const engine::Behaviour& counter) {
+  if (const engine::Ref<LobbyMainPanel> pager = LobbyMainPanel::instance()) {
+    pager->goToPage(LobbyMainPanel::PAGE_WORLD_INDEX);
+    return;
+  }
   engine::log::warning(CommonUtils::GetString(Texts::tapWithoutLobbyPager, counter.object().name()));
 }
 

@@ -18,6 +18,8 @@
 #include "engine/text/EnumNames.h"
 #include "engine/ui/Text.h"
 #include "lobby/BuildFixture.h"
+#include "lobby/LobbyFixture.h"
+#include "lobby/LobbyMainPanel.h"
 #include "lobby/BuildLooks.h"
 #include "lobby/Hammer.h"
 #include "lobby/PageBuild.h"
@@ -201,6 +203,17 @@ TEST_F(BuildPageTest, TheCraftTutorialRunsTheTenDrawWhenTheLobbyReachesThePage) 
   director->checkToShowNextTut();
   EXPECT_EQ(HammerResource::value(), 0) << "the store's first ten hammers pay the tutorial's draw";
   EXPECT_TRUE(page->isBuilding);
+}
+
+class BuildPageInLobbyTest : public game::testing::LobbyFixture {};
+
+TEST_F(BuildPageInLobbyTest, PageThreeOfTheLobbyIsTheBuildPage) {
+  LobbyMainPanel& pager = openLobby();
+  auto* page = dynamic_cast<PageBuild*>(pager.pageViews[LobbyMainPanel::PAGE_BUILD_INDEX].get());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(static_cast<int>(page->listBuldingCard.size()), PageBuild::cardCount);
+  EXPECT_EQ(PageBuild::instance().get(), page);
+  EXPECT_NE(engine::findObjectOfType<MetaTutorialCraftBuilding>(), nullptr);
 }
 
 }  // namespace

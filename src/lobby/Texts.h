@@ -1,0 +1,59 @@
+#pragma once
+// The lobby's own texts.
+#include <string_view>
+
+namespace game::Texts {
+
+// ---- Pager --------------------------------------------------------------------------------------
+inline constexpr std::string_view lobbyPageTitles[] = {"Shop", "Heroes", "World", "Build", "Relics"};
+inline constexpr std::string_view lobbyShopLocked = "The shop opens soon";
+/// {0}: the stage to clear, itself written with lobbyStageLabel.
+inline constexpr std::string_view lobbyPageGuide = "Clear {0} to unlock this page";
+inline constexpr std::string_view lobbyStageLabel = "Stage {0}";
+inline constexpr std::string_view lobbyPageLocked = "This page is locked";
+
+// ---- World page ---------------------------------------------------------------------------------
+inline constexpr std::string_view lobbyPlayLabel = "Play";
+/// {0}: the number of the stage still to clear.
+inline constexpr std::string_view lobbyPlayLocked = "Clear stage {0} first";
+inline constexpr std::string_view lobbyNightmareLabel = "Nightmare";
+inline constexpr std::string_view lobbyNightmareLocked = "Nightmare opens once you reach stage 21";
+inline constexpr std::string_view lobbyNightmareSoon = "Nightmare is coming soon";
+inline constexpr std::string_view lobbyTravelLabel = "Travel";
+inline constexpr std::string_view lobbyPlayModeLabel = "Modes";
+/// The model folder and its parts: model / building / Home / id, model / hero / id and
+/// model / weapon / hero / melee / tier.
+inline constexpr std::string_view previewModelFolder = "Models";
+inline constexpr std::string_view previewBuildingPart = "Building";
+inline constexpr std::string_view previewHeroPart = "Hero";
+inline constexpr std::string_view previewWeaponPart = "Weapon";
+inline constexpr std::string_view previewMeleePart = "Melee";
+inline constexpr std::string_view previewModelMissing = "World page: no preview model at '{0}'";
+
+// ---- Stage list ---------------------------------------------------------------------------------
+/// {0}: the stage number, {1}: its name.
+inline constexpr std::string_view lobbyStageTitle = "{0}. {1}";
+inline constexpr std::string_view stageListLocked = "Clear stage {0} to unlock";
+inline constexpr std::string_view stageListTitle = "Stage {0}";
+inline constexpr std::string_view stageListSelect = "Select";
+inline constexpr std::string_view stageMapChapter = "Chapter {0}: {1}";
+
+// ---- Account ------------------------------------------------------------------------------------
+/// {0}: the xp gained in the level, {1}: the xp of the level.
+inline constexpr std::string_view userLevelProgress = "{0}/{1}";
+inline constexpr std::string_view nicknameTitle = "Your name";
+inline constexpr std::string_view nicknameInvalid = "3 to 20 letters or digits, no spaces or symbols";
+inline constexpr std::string_view nicknameSave = "Save";
+
+// ---- Traces and logs ----------------------------------------------------------------------------
+inline constexpr std::string_view traceLobbyStart = "lobby.start";
+inline constexpr std::string_view traceLobbyPage = "lobby.page";
+inline constexpr std::string_view traceStageSelect = "stage.select";
+inline constexpr std::string_view traceLobbyPlay = "lobby.play";
+inline constexpr std::string_view traceNicknameSave = "nickname.save";
+
+// ---- Scene objects ------------------------------------------------------------------------------
+inline constexpr std::string_view lobbyCanvasName = "LobbyCanvas";
+inline constexpr std::string_view lobbyPanelName = "LobbyMainPanel";
+
+}  // namespace game::Texts
