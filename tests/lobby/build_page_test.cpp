@@ -182,6 +182,56 @@ TEST_F(BuildPageTest, GroundPreviewRebuildsOnEquipAndWalksItsBots) {
   EXPECT_FLOAT_EQ(player->timeScale, 0.6f);
 }
 
+TEST_F(BuildPageTest, ABotFacesItsPointWalksThereAndPausesUntilItsNextWalk) {
+  B::level().setLevel(static_cast<int>(T::BotSoldier), 1);
+  PageBuildGroundPreview* preview = engine::findObjectOfType<PageBuildGroundPreview>();
+  ASSERT_NE(preview, nullptr);
+  for (float dx : {0.3f, -0.3f}) {
+    OnEquippedBuilding::trigger();
+    preview->stopAllRoutines();
+    ASSERT_TRUE(preview->bots[1]);
+    step(dt);
+    auto* player = preview->bots[1]->getComponentInChildren<CharacterAnimationPlayer>();
+    ASSERT_NE(player, nullptr);
+    const engine::Vector3 start = player->transform().position();
+    const engine::Vector3 first = start + engine::Vector3{dx, 0, 0};
+    preview->listMovPoint.resize(2);
+    preview->listMovPoint[0]->setPosition(first);
+    preview->listMovPoint[1]->setPosition(start);
+    // Point 0 at 0.3 a second, a pause of 1 + 4 x 0.25 = 2 s, then point 1.
+    engine::testing::forceRandom({0.f, 0.5f, 0.25f, 0.99f, 0.5f});
+    preview->startBotWalks();
+    const float side = player->flipXTransform().localScale().x;
+    EXPECT_EQ(side > 0, dx > 0) << dx;
+    auto distanceTo = [&](engine::Vector3 p) { return (p - player->transform().position()).magnitude(); };
+    stepSeconds(1.1f, dt);
+    EXPECT_LT(distanceTo(first), 0.02f) << dx;
+    stepSeconds(1.8f, dt);
+    EXPECT_LT(distanceTo(first), 0.02f) << "still pausing " << dx;
+    stepSeconds(0.5f, dt);
+    EXPECT_GT(distanceTo(first), 0.05f) << "on to the next point " << dx;
+    preview->object().setActive(false);
+    const engine::Vector3 stopped = player->transform().position();
+    stepSeconds(0.5f, dt);
+    EXPECT_LT((stopped - player->transform().position()).magnitude(), 1e-6f) << "disabling stops the walks";
+    preview->object().setActive(true);
+  }
+}
+
+TEST_F(BuildPageTest, DrawsEquipsAndSwingsAreTraced) {
+  const std::string lines = traced([&] {
+    HammerResource::setValue(3, true);
+    page->onClick_Build();
+    stepSeconds(1.3f, dt);
+    open<PopupExchangeBuilding>()->onClickEquidment();
+    settle();
+  });
+  for (const char* expected : {"\"build.swing\"", "\"at\":\"start\"", "\"at\":\"end\"", "\"build.draw\"",
+                               "\"draw\":\"single\"", "\"before\":3", "\"after\":2", "\"build.equip\"",
+                               "\"from\":\"single\""})
+    EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
+}
+
 TEST_F(BuildPageTest, EveryOwnableLookResolvesToAPreviewModel) {
   for (T type : {T::Home, T::Fort, T::Wall, T::Bonfire})
     for (int grade = 1; grade <= 6; ++grade)
