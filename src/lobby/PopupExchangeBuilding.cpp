@@ -25,10 +25,10 @@ void PopupExchangeBuilding::initUI() {
 
 void PopupExchangeBuilding::onClickEquidment() {
   if (!beginAction()) return;
-  setClosedListener([self = engine::Ref<PopupExchangeBuilding>(*this)] {
+  // The close's own action, so a closed listener an opener set stays in place.
+  Close([self = engine::Ref<PopupExchangeBuilding>(*this)] {
     if (PopupExchangeBuilding* popup = self.get()) popup->equipDrawnBuilding();
   });
-  Close();
 }
 
 void PopupExchangeBuilding::onClickCancel() { Close(); }

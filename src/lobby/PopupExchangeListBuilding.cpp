@@ -169,14 +169,13 @@ std::vector<BuildingSpawn> PopupExchangeListBuilding::getListBuildingBest() cons
 void PopupExchangeListBuilding::onClickEquipAll() {
   if (!beginAction()) return;
   std::vector<BuildingSpawn> choices = getListBuildingBest();
-  setClosedListener([choices = std::move(choices)] {
+  Close([choices = std::move(choices)] {
     for (const BuildingSpawn& c : choices) {
       if (c.buildingType == BuildingType::None) continue;  // a type with no positive entry writes nothing
       BuildLooks::equip(c.buildingType, c.grade, c.levelNewBuilding, c.hpNewBuilding, c.newStatSecond, "all");
     }
     OnEquippedBuilding::trigger();
   });
-  Close();
 }
 
 void PopupExchangeListBuilding::buildTemplate(PopupExchangeListBuilding& popup) {

@@ -112,6 +112,7 @@ TEST_F(BuildExchangeTest, EquipWritesAfterTheCloseOnceAndTheEventFollowsTheWrite
   popup.onClickEquidment();
   popup.onClickEquidment();  // a second tap during the close
   step(dt);
+  back();  // and the back key
   EXPECT_EQ(B::getLevelBuilding(T::Fort), 1) << "written before the close ended";
   settle();
   EXPECT_EQ(counter.count, 1);
@@ -210,6 +211,8 @@ TEST_F(BuildExchangeTest, EquipAllWritesTheLastEntryOfEachTypeOnceAfterTheClose)
   popup.onClickEquipAll();
   popup.onClickEquipAll();  // tapped twice
   popup.onClickButtonNext();
+  step(dt);
+  popup.Close();  // and a second close on the way
   EXPECT_EQ(B::getLevelBuilding(T::Fort), 1) << "nothing is written before the close";
   settle();
   EXPECT_EQ(counter.count, 1);
