@@ -1,5 +1,6 @@
 #include "app/GameOptions.h"
 
+#include <charconv>
 #include <string_view>
 
 namespace app {
@@ -10,6 +11,7 @@ constexpr std::string_view kListContentPlaceholders = "--list-content-placeholde
 constexpr std::string_view kAdOutcomes = "--ad-outcomes";
 constexpr std::string_view kConsentAnswers = "--consent-answers";
 constexpr std::string_view kSdkTestPanel = "--sdk-test-panel";
+constexpr std::string_view kGenerateMap = "--generate-map";
 }
 
 GameOptions takeGameOptions(int argc, char** argv, std::vector<char*>& rest) {
@@ -27,6 +29,15 @@ GameOptions takeGameOptions(int argc, char** argv, std::vector<char*>& rest) {
         options.adOutcomes = argv[++i];
     } else if (i > 0 && argv[i] == kSdkTestPanel) {
       options.sdkTestPanel = true;
+    } else if (i > 0 && argv[i] == kGenerateMap) {
+      const std::string_view stage = i + 1 < argc ? std::string_view(argv[i + 1]) : std::string_view();
+      int id = 0;
+      const auto [end, ec] = std::from_chars(stage.data(), stage.data() + stage.size(), id);
+      if (stage.empty() || ec != std::errc() || end != stage.data() + stage.size() || id <= 0)
+        options.error = "--generate-map needs a stage id (a whole number from 1)";
+      else
+        options.generateMap = id;
+      i += stage.empty() ? 0 : 1;
     } else if (i > 0 && argv[i] == kConsentAnswers) {
       if (i + 1 >= argc)
         options.error = "--consent-answers needs a list of answers";
@@ -48,6 +59,8 @@ std::string gameOptionsHelp() {
          "                              overlay: the placeholder ad on screen, finished or closed by the player\n"
          "  --consent-answers LIST      how the desktop SDK answers this run's consent gathers and forms, in order,\n"
          "                              comma-separated: accept, fail:CODE; accept once the list is used up\n"
+         "  --generate-map STAGE        lay out the trees and flags of the stage's map afresh (fixed seed) and rewrite\n"
+         "                              StageMaps/StageMap_NNN.json under the resources root, then exit\n"
          "  --sdk-test-panel            developers only: open the SDK test panel scene (SdkTestPanel) first; it\n"
          "                              replaces the game's ad listeners for the whole run\n";
 }

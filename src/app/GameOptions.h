@@ -18,6 +18,9 @@ struct GameOptions {
   std::optional<std::string> consentAnswers;
   /// Registers the SDK test panel scene and opens it first (`--sdk-test-panel`).
   bool sdkTestPanel = false;
+  /// Lays out the trees and flags of that stage's map afresh and rewrites its file, then exits
+  /// (`--generate-map STAGE`).
+  std::optional<int> generateMap;
   /// Set when an option is malformed.
   std::string error;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameOptions.h"
+#include "app/MapAuthoring.h"
 #include "app/SmokeTestScene.h"
 #include "battle/Register.h"
 #include "battle/units/Register.h"
@@ -120,9 +121,12 @@ int main(int argc, char** argv) {
   game::registerUi();
   game::registerBattle();
   game::registerBattleUnits();
+  // The unit and map templates: a descriptor that does not fit ends the run (its line is logged).
+  if (!game::registerBattleContent()) return 2;
   game::registerLobby();
   engine::SceneManager::registerScene("Empty", [](engine::Scene&) {});
   engine::SceneManager::registerScene(app::kSmokeTestScene, app::buildSmokeTestScene);
+  if (gameOptions.generateMap) return app::generateMap(e, *gameOptions.generateMap);
   // The developer switch: without it no path leads to the SDK test panel.
   if (gameOptions.sdkTestPanel) game::registerSdkTestPanel();
   std::string first = options->scene.empty() ? std::string(kFirstScene) : options->scene;

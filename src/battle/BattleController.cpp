@@ -8,6 +8,10 @@
 #include "battle/CurrentInstance.h"
 #include "battle/PlayerMain.h"
 #include "battle/Texts.h"
+#include "battle/units/BuildingArcher.h"
+#include "battle/units/BuildingCarpenter.h"
+#include "battle/units/BuildingSolider.h"
+#include "battle/units/BuildingZideradev.h"
 #include "battle/units/BuildingHome.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/Hero.h"
@@ -68,6 +72,12 @@ void BattleController::awake() {
 }
 
 void BattleController::start() {
+  // The barracks' bot lists live for the process: a battle starts with none, before any barracks
+  // of its map can recruit.
+  BuildingArcher::clearListBot();
+  BuildingSolider::clearListBot();
+  BuildingZideradev::clearListBot();
+  BuildingCarpenter::clearListBot();
   UnitLayers::setLayerCollisions();
   startRoutine(startSequence());
 }

@@ -7,19 +7,33 @@
 #include "battle/EffectBehaviourNonMarker.h"
 #include "battle/EnemyPassiveEffectType.h"
 #include "battle/HeroPassiveEffectType.h"
+#include "battle/BattleScene.h"
 #include "battle/ItemIngameWave.h"
 #include "battle/Texts.h"
 #include "battle/TutorialGameplay.h"
 #include "battle/dev/DevBattleRules.h"
+#include "battle/dev/DevPopups.h"
+#include "battle/hud/BattleHud.h"
 #include "battle/hud/PopupCheckBuyBuilding.h"
+#include "battle/hud/PopupResult.h"
+#include "battle/hud/PopupResurrection.h"
+#include "battle/hud/PopupRoundWarning.h"
+#include "battle/hud/PopupSettingInGame.h"
+#include "battle/hud/Texts.h"
+#include "data/config/ContentLoader.h"
+#include "data/config/ContentSet.h"
+#include "data/config/HeroAsset.h"
 #include "core/ResourceLoader.h"
+#include "core/SceneTransition.h"
 #include "core/ResourcePaths.h"
 #include "data/config/HeroActiveEffectType.h"
+#include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
 #include "engine/text/EnumNames.h"
 #include "meta/TutorialStepTracker.h"
 #include "ui/Popup.h"
 #include "ui/PopupTemplate.h"
+#include "ui/Texts.h"
 
 namespace game {
 
@@ -45,6 +59,19 @@ void registerEffectMarkers() {
 
 }  // namespace
 
+void registerHeroPopupModel(int heroId) {
+  engine::Resources::registerTemplate(
+      ResourceLoader::joinPath({Texts::heroPopupModelFolder, Texts::heroPopupModelKind, std::to_string(heroId)}),
+      [heroId](engine::SceneObject& root) { root.setName("Hero " + std::to_string(heroId) + " model"); });
+}
+
+void registerHeroPopupModels() {
+  // Placeholders, one per hero of the content: empty objects until the art exists.
+  if (const std::shared_ptr<const ContentSet> content = ContentLoader::content())
+    for (const auto& hero : content->listHero)
+      if (hero) registerHeroPopupModel(hero->id());
+}
+
 void registerBattle() {
   // The effect holder of every combatant and fort: an empty table, filled on first use.
   engine::Resources::registerTemplate(
@@ -59,6 +86,18 @@ void registerBattle() {
   PopupTemplate::registerPopup<Popup>(Texts::tutorialGameplayPopupId, TutorialGameplay::buildPopup);
   // The in-battle popups the map opens.
   PopupTemplate::registerPopup<PopupCheckBuyBuilding>({});
+  registerBattleHud();
+  // Stand-ins for the battle popups whose screens are not built yet (the real ones below).
+  dev::registerStandInPopups();
+  engine::SceneManager::registerScene(std::string(SceneTransition::SCENE_BATTLE), buildBattleScene);
+  // The popups of the battle's end, its falls and its pause menu, under the canvas's ids.
+  PopupTemplate::registerPopup<PopupResult>(Texts::resultId, PopupResult::buildTemplate);
+  PopupTemplate::registerPopup<PopupResurrectionHero>(Texts::resurrectionHeroId, PopupResurrectionHero::buildTemplate);
+  PopupTemplate::registerPopup<PopupResurrectionHome>(Texts::resurrectionHomeId, PopupResurrectionHome::buildTemplate);
+  PopupTemplate::registerPopup<PopupSettingInGame>(Texts::settingInGameId, PopupSettingInGame::buildTemplate);
+  PopupTemplate::registerPopup<PopupRoundWarning>(Texts::roundWarningId, PopupRoundWarning::buildTemplate);
+  PopupTemplate::registerPopup<PopupMecenaryRevival>(Texts::mecenaryRevivalId);
+  registerHeroPopupModels();
 }
 
 }  // namespace game

@@ -4,5 +4,9 @@
 namespace game {
 
 void registerBattle();
+/// The placeholder model of a hero in its resurrection popup (the battle registers one per hero
+/// of the content).
+void registerHeroPopupModel(int heroId);
+void registerHeroPopupModels();
 
 }  // namespace game

@@ -12,8 +12,8 @@ inline constexpr std::string_view traceBattleRevive = "battle.revive";
 inline constexpr std::string_view traceBattleSlowMotion = "battle.slowmotion";
 inline constexpr std::string_view traceBattleEnd = "battle.end";
 inline constexpr std::string_view traceBattleResult = "battle.result";
-/// A popup step the in-battle queue dropped because the battle is ending.
-inline constexpr std::string_view traceQueueDropped = "battle.queue.dropped";
+/// A step of the in-battle queue: started, done, or dropped (a popup step while the battle ends).
+inline constexpr std::string_view traceQueueStep = "queue.step";
 /// Who fell or came back, in the fall and revive traces.
 inline constexpr std::string_view fallHero = "hero";
 inline constexpr std::string_view fallHome = "home";
@@ -35,6 +35,19 @@ inline constexpr std::string_view animationEventHit = "hit";
 
 namespace game::Texts {
 
+// ---- the battle scene ----
+inline constexpr std::string_view battleCanvasName = "BattleScreen";
+/// The stick's touch area (a script or a test finds it by name).
+inline constexpr std::string_view battleJoystickName = "Joystick";
+inline constexpr std::string_view battleNoStage = "Battle scene: no stage was chosen; playing stage 1";
+/// Trace kind of the hero's place, twice per second (fields: x, y).
+inline constexpr std::string_view traceHeroPosition = "hero.position";
+/// The stand-in popups of the battle: titles, and the button of the ones closed by hand.
+inline constexpr std::string_view devLevelUpTitle = "Level up";
+inline constexpr std::string_view devTreasureTitle = "Treasure";
+inline constexpr std::string_view devWeaponTitle = "Weapon found";
+inline constexpr std::string_view devCloseStandIn = "DevClose";
+
 // ---- the BattleRules developer scene ----
 inline constexpr std::string_view devBattleRulesScene = "BattleRules";
 /// Its content folder under the resources root.
@@ -42,18 +55,9 @@ inline constexpr std::string_view devContentFolder = "config/Dev/BattleRules";
 /// The developer key made the hero fall.
 inline constexpr std::string_view traceDevFall = "dev.fall";
 /// Button names (a script clicks them by name) and texts of its popups.
-inline constexpr std::string_view devAcceptHero = "DevAcceptHero";
-inline constexpr std::string_view devAcceptHome = "DevAcceptHome";
-inline constexpr std::string_view devGiveUp = "DevGiveUp";
 inline constexpr std::string_view devClaimRelic = "DevClaimRelic";
-inline constexpr std::string_view devCloseResult = "DevCloseResult";
-inline constexpr std::string_view devAcceptLabel = "Revive";
-inline constexpr std::string_view devGiveUpLabel = "Give up";
 inline constexpr std::string_view devCloseLabel = "OK";
-inline constexpr std::string_view devHeroFallTitle = "The hero fell";
-inline constexpr std::string_view devHomeFallTitle = "The home fell";
 inline constexpr std::string_view devRelicTitle = "Relic crafted";
-inline constexpr std::string_view devResultTitle = "Battle over";
 inline constexpr std::string_view traceWaveCountdown = "wave.countdown";
 inline constexpr std::string_view traceRoundSpawn = "round.spawn";
 inline constexpr std::string_view traceRoundClear = "round.clear";

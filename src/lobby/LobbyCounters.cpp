@@ -2,10 +2,25 @@
 
 #include <string>
 
+#include "data/NumberFormatter.h"
 #include "engine/tween/Tween.h"
+#include "lobby/Texts.h"
 #include "engine/ui/Text.h"
 
 namespace game {
+
+void VfxDiamond::setData(std::int64_t value) {
+  if (engine::Text* text = textCoinValue.get())
+    text->setText(NumberFormatter::formatNumber(static_cast<double>(value), Texts::lobbyDiamondPrefix,
+                                                Texts::lobbyDiamondSuffix));
+  amount = value;
+  if (engine::Transform* mover = move.get()) mover->setLocalPosition(engine::Vector3::zero());
+}
+
+void VfxDiamond::showVfx(engine::Vector3, engine::Vector3, std::function<void()>) {
+  if (engine::Transform* mover = move.get())
+    engine::tween::localMoveY(*mover, riseTo, 1).setEase(engine::tween::Ease::OutQuad).setLink(object());
+}
 
 void VfxBonusDiscountCard::startAnim(std::function<void()> action) {
   engine::Transform* card = cardDiscount.get();

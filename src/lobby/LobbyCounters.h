@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "battle/hud/MetaShowVfxReward.h"
 #include "data/Currencies.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -46,6 +47,18 @@ class UiResourceUndo : public UiResource<UiResourceUndo> {
 class UiResourceRedBean : public UiResource<UiResourceRedBean> {
  public:
   int getValue() override { return RedBeanResource::value(); }
+};
+
+/// The diamond fly-up: the amount, then a rise to the local y of 150 over 1 s from where setData
+/// put it. The positions are not read and the callback never runs.
+class VfxDiamond : public VfxReward {
+ public:
+  static constexpr float riseTo = 150;
+  engine::Ref<engine::Text> textCoinValue;
+  std::int64_t amount = 0;
+
+  void setData(std::int64_t value) override;
+  void showVfx(engine::Vector3 fromPos, engine::Vector3 toPos, std::function<void()> callback) override;
 };
 
 /// The discount card's bonus: up 40 and to 1.3 over 1 s and back (2 s in all), then the action

@@ -1,6 +1,7 @@
 #include "lobby/LobbyResourceHolder.h"
 
 #include "data/config/ContentLoader.h"
+#include "engine/world/Material.h"
 
 namespace game {
 
@@ -9,6 +10,7 @@ void LobbyResourceHolder::initOnce() {
   const auto content = ContentLoader::content();
   listEventAttendanceAsset = content->listEventAttendanceAsset;
   listDailyReward = content->listDailyReward;
+  grayScaleMaterial = std::make_shared<engine::Material>(engine::Material::Shader::Greyscale);
 }
 
 }  // namespace game

@@ -45,6 +45,10 @@ inline constexpr std::string_view nicknameTitle = "Your name";
 inline constexpr std::string_view nicknameInvalid = "3 to 20 letters or digits, no spaces or symbols";
 inline constexpr std::string_view nicknameSave = "Save";
 
+// ---- Counters and effects -----------------------------------------------------------------------
+inline constexpr std::string_view lobbyDiamondPrefix = "+";
+inline constexpr std::string_view lobbyDiamondSuffix = "";
+
 // ---- Traces and logs ----------------------------------------------------------------------------
 inline constexpr std::string_view traceLobbyStart = "lobby.start";
 inline constexpr std::string_view traceLobbyPage = "lobby.page";

@@ -8,6 +8,7 @@ namespace game::Texts {
 inline constexpr std::string_view tutorialDoneKeyPrefix = "Tutorial.Done.";
 /// The folder of the tutorials' templates, each named after its step's member name.
 inline constexpr std::string_view tutorialFolder = "Tutorials";
+inline constexpr std::string_view rewardListClose = "OK";
 
 /// The custom id of the daily hammer treasure popup, which the build page opens when hammers run out.
 inline constexpr std::string_view dailyTreasureHammerId = "PopupDailyTreasureHammer";

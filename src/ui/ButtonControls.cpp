@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/hud/MetaPopupQueueIngame.h"
+#include "battle/hud/Texts.h"
 #include "core/CommonUtils.h"
+#include "engine/core/Trace.h"
+#include "ui/CanvasGlobal.h"
 #include "engine/core/Log.h"
 #include "ui/ButtonText.h"
 #include "ui/ItemNode.h"
@@ -17,7 +21,8 @@ void setShown(const engine::Ref<engine::SceneObject>& obj, bool shown) {
   if (engine::SceneObject* o = obj.get()) o->setActive(shown);
 }
 
-// The settings popups are not built yet: a tap says so and does nothing.
+// The lobby's settings popup is not built yet (nor the battle's queue outside a battle): a tap says so
+// and does nothing.
 void settingsNotBuilt(const engine::Behaviour& button) {
   engine::log::warning(CommonUtils::GetString(Texts::tapWithoutTarget, button.object().name()));
 }
@@ -83,7 +88,28 @@ void UiPrevNext::apply(std::int32_t index) {
 }
 
 void UiButtonSetting::onClickButtonSettingLobby() { settingsNotBuilt(*this); }
-void UiButtonSetting::onClickButtonSettingInGame() { settingsNotBuilt(*this); }
-void ButtonSettingInGame::onClick() { settingsNotBuilt(*this); }
+
+void UiButtonSetting::onClickButtonSettingInGame() {
+  CanvasGlobal* canvas = CanvasGlobal::instance();
+  if (!canvas) return;
+  engine::trace::emit(Texts::traceSettingsOpen, {{"via", "direct"}});
+  canvas->showPopupSettingInGame();
+}
+
+void ButtonSettingInGame::onClick() {
+  MetaPopupQueueIngame* queue = MetaPopupQueueIngame::existing();
+  if (!queue) {
+    settingsNotBuilt(*this);
+    return;
+  }
+  queue->enqueue(
+      [] {
+        CanvasGlobal* canvas = CanvasGlobal::instance();
+        if (!canvas) return engine::Ref<Popup>();
+        engine::trace::emit(Texts::traceSettingsOpen, {{"via", "queue"}});
+        return canvas->showPopupSettingInGame();
+      },
+      true);
+}
 
 }  // namespace game

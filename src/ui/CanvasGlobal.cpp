@@ -3,7 +3,10 @@
 #include <memory>
 #include <utility>
 
+#include "battle/hud/PopupGamePaused.h"
 #include "data/config/PackageItem.h"
+#include "lobby/LobbyCounters.h"
+#include "meta/PopupListPackageReward.h"
 
 #include "engine/core/Trace.h"
 #include "engine/ui/Canvas.h"
@@ -148,7 +151,40 @@ engine::Ref<Popup> CanvasGlobal::showPopupLoadingBlocker() { return showPopup<Po
 
 engine::Ref<Popup> CanvasGlobal::showPopupLevelUpUpgradeSkill() { return showPopup<Popup>(Texts::levelUpUpgradeSkillId); }
 
+engine::Ref<Popup> CanvasGlobal::showPopupListPackageReward(std::vector<PackageItem> listReward,
+                                                         std::string_view description, bool alsoSaveReward) {
+  engine::Ref<PopupListPackageReward> popup = showPopup<PopupListPackageReward>();
+  if (PopupListPackageReward* list = popup.get()) list->setData(std::move(listReward), description, alsoSaveReward);
+  return popup;
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupListPackageReward(RewardType rewardType, int amount,
+                                                         std::string_view description, bool alsoSaveReward) {
+  return showPopupListPackageReward(std::vector<PackageItem>{PackageItem(rewardType, amount)}, description,
+                                    alsoSaveReward);
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupLoading(std::string_view loadingText) {
+  engine::Ref<PopupLoading> popup = showPopup<PopupLoading>();
+  if (PopupLoading* loading = popup.get()) loading->setText(loadingText);
+  return popup;
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupGamePaused() { return showPopup<PopupGamePaused>(); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupIngameToast(std::string_view message) {
+  engine::Ref<PopupIngameToast> popup = showPopup<PopupIngameToast>();
+  if (PopupIngameToast* toast = popup.get()) toast->setData(std::string(message));
+  return popup;
+}
+
 engine::Ref<Popup> CanvasGlobal::showPopupResult() { return showPopup<Popup>(Texts::resultId); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupSettingInGame() { return showPopup<Popup>(Texts::settingInGameId); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupRoundWarning() { return showPopup<Popup>(Texts::roundWarningId); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupMecenaryRevival() { return showPopup<Popup>(Texts::mecenaryRevivalId); }
 
 template <class A>
 engine::Ref<Popup> CanvasGlobal::showPopupWithAsset(std::string_view customId, std::shared_ptr<const A> asset) {

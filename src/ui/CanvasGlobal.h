@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/SingletonBehaviour.h"
+#include "data/config/PackageItem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/io/Resources.h"
@@ -92,6 +93,11 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   engine::Ref<Popup> showPopupResurrectionHero(std::shared_ptr<const HeroAsset> heroAsset);
   engine::Ref<Popup> showPopupResurrectionHome(std::shared_ptr<const BuildingAsset> buildingAsset);
   engine::Ref<Popup> showPopupCraftRelicReward(std::shared_ptr<const RelicAsset> relicAsset);
+  /// The battle's settings popup, its round warning and the mercenary revive shell, under their
+  /// custom ids.
+  engine::Ref<Popup> showPopupSettingInGame();
+  engine::Ref<Popup> showPopupRoundWarning();
+  engine::Ref<Popup> showPopupMecenaryRevival();
   /// The battle's treasure popup with the package it opens (a PopupAssetReceiver of PackageItem
   /// gets a copy), and the weapon pick-up popup with the item it claims (a PopupItemReceiver of
   /// ItemWeapon gets it), under their custom ids.
@@ -116,6 +122,18 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   /// and starts). Empty when the template is missing (logged).
   engine::Ref<engine::SceneObject> loadCaveQuiz(std::string_view resourceName, std::shared_ptr<const QuizAsset> quizAsset,
                                                 engine::Transform* parent);
+  /// The battle's pause popup (opening it pauses nothing) and its short message popup.
+  engine::Ref<Popup> showPopupGamePaused();
+  engine::Ref<Popup> showPopupIngameToast(std::string_view message);
+
+  /// The reward-list popup over rewards (one reward in the second form), with the description
+  /// when it is not empty; alsoSaveReward grants the whole list at once.
+  engine::Ref<Popup> showPopupListPackageReward(std::vector<PackageItem> listReward, std::string_view description,
+                                                bool alsoSaveReward);
+  engine::Ref<Popup> showPopupListPackageReward(RewardType rewardType, int amount, std::string_view description,
+                                                bool alsoSaveReward);
+  /// The blocking popup with one line of text.
+  engine::Ref<Popup> showPopupLoading(std::string_view loadingText);
 
   /// The transform of the singleton's canvasTransform (nullptr without a canvas).
   static engine::Transform* instanceTransform();

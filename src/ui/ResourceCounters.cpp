@@ -26,6 +26,9 @@ void goToLobbyStartPage(const engine::Behaviour& counter) {
 
 int UiResourceCoin::getValue() { return CoinResource::value(); }
 
+int UiResourceCrystal::getValue() { return CrystalResource::value(); }
+void UiResourceCrystal::onClick() { goToLobbyStartPage(*this); }
+
 int UiResourceDiamond::getValue() { return DiamondResource::value(); }
 void UiResourceDiamond::onClick() { goToLobbyStartPage(*this); }
 

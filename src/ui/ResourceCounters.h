@@ -23,6 +23,13 @@ class UiResourceDiamond : public UiResourceVisual<UiResourceDiamond> {
   void onClick() override;
 };
 
+/// The crystals. A tap opens the lobby's start page (a logged no-op where no lobby pager lives).
+class UiResourceCrystal : public UiResourceVisual<UiResourceCrystal> {
+ public:
+  int getValue() override;
+  void onClick() override;
+};
+
 /// The gold, a BigNumber. A tap opens the lobby's start page.
 class UiResourceBigCoin : public UiResourceVisualBigNumber<UiResourceBigCoin> {
  public:

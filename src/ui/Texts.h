@@ -32,6 +32,11 @@ inline constexpr std::string_view resultId = "PopupResult";
 inline constexpr std::string_view resurrectionHeroId = "PopupResurrectionHero";
 inline constexpr std::string_view resurrectionHomeId = "PopupResurrectionHome";
 inline constexpr std::string_view craftRelicRewardId = "PopupCraftRelicReward";
+/// The battle's settings popup, round warning and mercenary revive shell register their templates
+/// under these ids.
+inline constexpr std::string_view settingInGameId = "PopupSettingInGame";
+inline constexpr std::string_view roundWarningId = "PopupRoundWarning";
+inline constexpr std::string_view mecenaryRevivalId = "PopupMecenaryRevival";
 /// The battle's treasure popup and weapon pick-up popup register their templates under these ids.
 inline constexpr std::string_view treasureId = "PopupTreasure";
 inline constexpr std::string_view collectWeaponInGameId = "PopupCollectWeaponInGame";

@@ -51,6 +51,7 @@ struct RecordingPastor : HeroPastor {
   void onSpawned() override { note("pastor"); }
 };
 struct RecordingPet : Pet {
+  std::string modelAssetKey() const override { return {}; }  // no look to load
   void onSpawned() override {
     const auto* pet = dynamic_cast<const PetAsset*>(asset.get());
     note("pet " + std::to_string(pet ? pet->id() : 0));

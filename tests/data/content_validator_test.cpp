@@ -114,6 +114,10 @@ TEST_F(ContentValidatorTest, EachRuleOnASmallChange) {
       {"the level-up card required first does not exist", [](ContentSet& c, ContentRules&) {
          edit(c.listLevelUpUpgradeAsset, 1).requireId = 42;
        }, "config/listLevelUpUpgradeAsset.json", "/1/requireId", "no card with id 42"},
+      {"a drop's pop-out that destroys its item leaves nothing to fly on", [](ContentSet& c, ContentRules&) {
+         c.battleHud.resDroppingTransition.destroyDelay = 0;
+       }, "config/BattleHudAsset.json", "/resDroppingTransition/destroyDelay",
+       "the pop-out's destroy delay must be negative: the same item flies on after it"},
       // Ids unique where lookups go by id: the later entry could never be found.
       {"two heroes with one id", [](ContentSet& c, ContentRules&) { c.listHero.push_back(c.listHero[0]); },
        "config/listHero.json", "/8/id", "duplicate id 1 (first at 0)"},

@@ -58,16 +58,16 @@ expect 2 'config/listHero.json /0/grade: "Rarest" is not a member of QualityGrad
 expect 3 "click: no live object 'Canvas/Missing'" -- --headless --frames 3 --fail-on-error --input-script missing.script --data-dir "$out/data"
 expect 0 "" -- --headless --scene SmokeTest --dt 0.02 --frames 100 --input-script tap.script --data-dir "$out/data"
 grep -q '"clicks: 1"' tree.txt || { echo "FAIL: headless tap not seen in tree.txt"; failures=$((failures + 1)); }
-# The loading scene sends a fresh install into the battle and the next start to the lobby; until
-# the battle scene exists that run stays on the full bar and the log names it. The lobby opens on
-# its world page.
-expect 0 "scene 'SceneBattle' is not registered" -- --headless --dt 0.02 --frames 300 --trace "loading-SceneBattle.json" --data-dir "$out/fresh"
-grep -q '"kind":"loading","step":"enter","scene":"SceneBattle"' "loading-SceneBattle.json" ||
-  { echo "FAIL: the loading scene did not enter SceneBattle"; failures=$((failures + 1)); }
-expect 0 "" -- --headless --dt 0.02 --frames 400 --trace "loading-Lobby.json" --data-dir "$out/fresh"
-grep -q '"kind":"loading","step":"enter","scene":"Lobby"' "loading-Lobby.json" ||
+# The loading scene sends a fresh install into the battle (stage 1 starts) and the next start to
+# the lobby, which opens on its world page.
+expect 0 "" -- --headless --dt 0.02 --frames 300 --trace loading-SceneBattle.json --data-dir "$out/fresh"
+grep -q '"kind":"loading","step":"enter","scene":"SceneBattle"' loading-SceneBattle.json &&
+  grep -q '"kind":"battle.start","stageId":1' loading-SceneBattle.json ||
+  { echo "FAIL: the loading scene did not start stage 1"; failures=$((failures + 1)); }
+expect 0 "" -- --headless --dt 0.02 --frames 400 --trace loading-Lobby.json --data-dir "$out/fresh"
+grep -q '"kind":"loading","step":"enter","scene":"Lobby"' loading-Lobby.json ||
   { echo "FAIL: the loading scene did not enter Lobby"; failures=$((failures + 1)); }
-grep -q '"kind":"lobby.start".*"page":2' "loading-Lobby.json" ||
+grep -q '"kind":"lobby.start".*"page":2' loading-Lobby.json ||
   { echo "FAIL: the lobby did not start on its world page"; failures=$((failures + 1)); }
 # The screenshot is the virtual screen, whatever its size.
 expect 0 "" -- --hidden --screen 720x1280 --dt 0.02 --frames 2 --screenshot small.png --data-dir "$out/data"

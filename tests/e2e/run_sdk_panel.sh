@@ -9,7 +9,8 @@ game=$1 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
 # The content set and the SDK's configuration, as the game ships them.
-mkdir -p "$out/assets" && cp -r "$here/../../assets/config" "$here/../../assets/Images" "$out/assets/" || exit 1
+mkdir -p "$out/assets" && cp -r "$here/../../assets/config" "$here/../../assets/Images" "$here/../../assets/Templates" \
+  "$here/../../assets/anim" "$here/../../assets/StageMaps" "$out/assets/" || exit 1
 mkdir -p "$out/assets/streaming" && cp "$here/../../assets/streaming/sdk-config.json" "$out/assets/streaming/" || exit 1
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 failures=0

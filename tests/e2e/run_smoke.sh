@@ -11,7 +11,8 @@ rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
 # An image for the scene to show: four coloured quadrants.
 mkdir -p "$out/assets/SmokeTest" && /usr/bin/python3 "$here/png_check.py" badge "$out/assets/SmokeTest/badge.png" || exit 1
 # The game reads its content set, and the placeholder images it names, before the first scene.
-cp -r "$here/../../assets/config" "$here/../../assets/Images" "$out/assets/" || exit 1
+cp -r "$here/../../assets/config" "$here/../../assets/Images" "$here/../../assets/Templates" \
+  "$here/../../assets/anim" "$here/../../assets/StageMaps" "$out/assets/" || exit 1
 # The SDK's configuration, as the game ships it: without one the start-up logs an error.
 mkdir -p "$out/assets/streaming" && cp "$here/../../assets/streaming/sdk-config.json" "$out/assets/streaming/" || exit 1
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"

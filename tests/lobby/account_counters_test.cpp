@@ -15,6 +15,7 @@
 #include "lobby/LobbyCounters.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/UiUserProfile.h"
+#include "meta/PopupListPackageReward.h"
 #include "ui/CanvasGlobal.h"
 
 namespace {
@@ -124,11 +125,48 @@ TEST_F(AccountTest, TheDiscountCardBonusRunsItsActionOnceAfterTwoSecondsAndGoes)
 
 TEST_F(AccountTest, TheLoadingPopupShowsItsLineAndIgnoresTheBackKey) {
   openLobby();
-  engine::Ref<PopupLoading> popup = CanvasGlobal::instance()->showPopup<PopupLoading>();
-  ASSERT_TRUE(popup);
-  popup->setText("Loading shop");
+  engine::Ref<Popup> shown = CanvasGlobal::instance()->showPopupLoading("Loading shop");
+  auto* popup = dynamic_cast<PopupLoading*>(shown.get());
+  ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->textContent->text(), "Loading shop");
   EXPECT_FALSE(popup->onBackPress());
+}
+
+TEST_F(AccountTest, TheDiamondEffectRisesToItsHeightAndStartsAgainOnlyAfterSetData) {
+  engine::Ref<engine::SceneObject> root = engine::SceneObject::create("VfxDiamond");
+  VfxDiamond& vfx = root->addComponent<VfxDiamond>();
+  vfx.move = engine::Ref<engine::Transform>(engine::SceneObject::create("Move", &root->transform())->transform());
+  int calls = 0;
+  vfx.setData(250);
+  EXPECT_EQ(vfx.amount, 250);
+  vfx.showVfx({5, 5, 0}, {9, 9, 0}, [&calls] { ++calls; });
+  stepSeconds(1.1f);
+  EXPECT_FLOAT_EQ(vfx.move->localPosition().y, 150);
+  vfx.showVfx({}, {}, [&calls] { ++calls; });
+  step();
+  EXPECT_FLOAT_EQ(vfx.move->localPosition().y, 150) << "no setData: no new start";
+  vfx.setData(250);
+  EXPECT_FLOAT_EQ(vfx.move->localPosition().y, 0);
+  stepSeconds(2);
+  EXPECT_EQ(calls, 0) << "the callback never runs";
+}
+
+TEST_F(AccountTest, TheRewardListShowsARowPerRewardAndGrantsOnlyWhenAsked) {
+  openLobby();
+  for (bool grant : {false, true}) {
+    SCOPED_TRACE(grant);
+    const int before = DiamondResource::value();
+    engine::Ref<Popup> shown = CanvasGlobal::instance()->showPopupListPackageReward(
+        {PackageItem(RewardType::Diamond, 30), PackageItem(RewardType::Gold, 5)}, "", grant);
+    auto* popup = dynamic_cast<PopupListPackageReward*>(shown.get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->rows.size(), 2u);
+    EXPECT_FALSE(popup->textDescription->object().activeSelf());
+    EXPECT_EQ(DiamondResource::value(), before + (grant ? 30 : 0));
+    popup->onClickButtonClose();
+    stepSeconds(1);
+    EXPECT_EQ(DiamondResource::value(), before + (grant ? 30 : 0)) << "granted once";
+  }
 }
 
 }  // namespace

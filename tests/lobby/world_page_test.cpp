@@ -27,6 +27,9 @@
 #include "lobby/PopupTravel.h"
 #include "lobby/Texts.h"
 #include "lobby/UiLobbyListStage.h"
+#include "lobby/UiUserProfile.h"
+#include "battle/support/TraceCapture.h"
+#include "engine/ui/InputField.h"
 #include "ui/CanvasGlobal.h"
 
 namespace {
@@ -220,6 +223,37 @@ TEST_F(WorldPageTest, TheTravelPopupListsOneHeaderAndEveryStage) {
     EXPECT_EQ(row.groupLocked->activeSelf(), i - 1 > 2) << i;
     EXPECT_EQ(row.markerCompleted->activeSelf(), i - 1 < 2) << "the reached stage is not completed";
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game;
+
+class LobbyTraceTest : public game::testing::LobbyFixture {};
+
+TEST_F(LobbyTraceTest, TheLobbyTracesItsStartPagesSelectionPlayAndNickname) {
+  game::testing::TraceCapture trace("lobby");
+  LobbyMainPanel& pager = openLobby(1);
+  StageProgressData::setCurrentSelected(0);
+  UiLobbyListStage::existing()->moveTo(1);
+  stepSeconds(1);
+  engine::Ref<PopupNickName> popup = CanvasGlobal::instance()->showPopup<PopupNickName>();
+  stepFrames(2);
+  popup->inputField->setText("no");
+  popup->onClickButtonSave();
+  pager.goToPage(3);  // locked
+  pager.goToPage(4);
+  engine::findObjectOfType<ButtonPlay>()->onClick();
+  const std::string text = trace.close();
+  using game::testing::TraceCapture;
+  EXPECT_EQ(TraceCapture::count(text, {R"("kind":"lobby.start")", R"("page":2)"}), 1);
+  EXPECT_EQ(TraceCapture::count(text, {R"("kind":"lobby.page")", R"("from":2)", R"("to":3)", R"("accepted":false)"}), 1);
+  EXPECT_EQ(TraceCapture::count(text, {R"("kind":"lobby.page")", R"("from":2)", R"("to":4)", R"("accepted":true)"}), 1);
+  EXPECT_EQ(TraceCapture::count(text, {R"("kind":"stage.select")", R"("index":1)"}), 1);
+  EXPECT_EQ(TraceCapture::count(text, {R"("kind":"nickname.save")", R"("valid":false)"}), 1);
+  EXPECT_EQ(TraceCapture::count(text, {R"("kind":"lobby.play")", R"("index":1)", R"("entered":true)"}), 1);
 }
 
 }  // namespace

@@ -12,18 +12,21 @@
 #include "battle/LifeBigNumber.h"
 #include "battle/MovementModule.h"
 #include "battle/Projectile.h"
+#include "battle/Register.h"
 #include "battle/TargetCollisionDectector2D.h"
 #include "battle/Texts.h"
 #include "battle/WeaponMelee.h"
 #include "battle/WeaponRanged.h"
 #include "battle/dev/DevPopups.h"
 #include "battle/dev/DevUnits.h"
+#include "battle/hud/BattleHud.h"
 #include "battle/units/BuildingBonFire.h"
 #include "battle/units/IngameResourceHolder.h"
 #include "battle/units/ItemWeapon.h"
 #include "battle/units/Texts.h"
 #include "battle/units/UiHiddenRelic.h"
 #include "battle/units/ZombieHand.h"
+#include "core/InitScript.h"
 #include "core/ResourceLoader.h"
 #include "core/ResourcePaths.h"
 #include "data/config/ContentLoader.h"
@@ -54,8 +57,6 @@ constexpr std::string_view enemyTag = "Enemy";
 constexpr std::string_view projectilePath = "Dev/BattleRules/Projectile";
 constexpr float heroRange = 9;
 constexpr float enemyReach = 1.5f;
-constexpr engine::Color panelColor{0.16f, 0.18f, 0.24f, 1.f};
-constexpr engine::Color buttonColor{0.95f, 0.78f, 0.25f, 1.f};
 
 engine::CircleCollider2D& addTrigger(engine::SceneObject& object, float radius) {
   auto& collider = object.addComponent<engine::CircleCollider2D>();
@@ -113,36 +114,6 @@ void buildStageMap(engine::SceneObject& root) {
   home->addComponent<DevHome>();
 }
 
-engine::RectTransform& popupPanel(Popup& popup, std::string_view title) {
-  engine::RectTransform& panel = engine::ui::panel(popup.transform(), "Panel", panelColor, {900, 600});
-  engine::Text& text = engine::ui::text(panel, "Title", title, 60, engine::TextAnchor::MiddleCenter, {820, 100});
-  engine::rectOf(text.object())->setAnchoredPosition({0, 180});
-  return panel;
-}
-
-engine::Button& popupButton(engine::RectTransform& panel, std::string_view name, std::string_view label, float x) {
-  engine::Button& button = engine::ui::button(panel, std::string(name), label, {340, 130}, buttonColor);
-  engine::rectOf(button.object())->setAnchoredPosition({x, -180});
-  return button;
-}
-
-void buildResurrection(DevPopupResurrection& popup, bool forHome, std::string_view title) {
-  popup.forHome = forHome;
-  engine::RectTransform& panel = popupPanel(popup, title);
-  engine::Button& accept = popupButton(panel, forHome ? Texts::devAcceptHome : Texts::devAcceptHero, Texts::devAcceptLabel, -210);
-  engine::Button& giveUp = popupButton(panel, Texts::devGiveUp, Texts::devGiveUpLabel, 210);
-  popup.acceptButton = engine::Ref<engine::SceneObject>(accept.object());
-  accept.onClick().add(engine::Ref<DevPopupResurrection>(popup), &DevPopupResurrection::onClickAccept);
-  giveUp.onClick().add(engine::Ref<DevPopupResurrection>(popup), &DevPopupResurrection::onClickGiveUp);
-}
-
-void buildPlain(DevPopupPlain& popup, std::string_view title, std::string_view button) {
-  engine::RectTransform& panel = popupPanel(popup, title);
-  popupButton(panel, button, Texts::devCloseLabel, 0)
-      .onClick()
-      .add(engine::Ref<DevPopupPlain>(popup), &DevPopupPlain::onClickClose);
-}
-
 /// Reads one file of the scene's content folder; empty (logged) when it cannot.
 std::optional<std::string> readDevFile(std::string_view name) {
   const std::string path = engine::Files::combine(engine::Engine::current().config().assetsPath,
@@ -181,20 +152,16 @@ bool installContent() {
   return true;
 }
 
-/// The popups under the battle's popup ids, the empty weapon pickup under the pickup's path and the
-/// buried hand under its enemy id: registered when the scene is built, so they stand in for the
-/// real ones only in its run.
+/// The crafted-relic reward popup under its id, the empty weapon pickup under the pickup's path, the
+/// hero's popup model and the buried hand under its enemy id: registered when the scene is built,
+/// so they stand in for the real ones only in its run.
 void registerSceneStandIns() {
   engine::Resources::registerTemplate(
       ResourceLoader::joinPath({ResourcePaths::enemies, std::to_string(ZombieHand::enemyID)}), buildEnemy<DevZombieHand>);
-  PopupTemplate::registerPopup<DevPopupResurrection>(
-      Texts::resurrectionHeroId, [](DevPopupResurrection& p) { buildResurrection(p, false, Texts::devHeroFallTitle); });
-  PopupTemplate::registerPopup<DevPopupResurrection>(
-      Texts::resurrectionHomeId, [](DevPopupResurrection& p) { buildResurrection(p, true, Texts::devHomeFallTitle); });
   PopupTemplate::registerPopup<DevPopupPlain>(
       Texts::craftRelicRewardId, [](DevPopupPlain& p) { buildPlain(p, Texts::devRelicTitle, Texts::devClaimRelic); });
-  PopupTemplate::registerPopup<DevPopupPlain>(
-      Texts::resultId, [](DevPopupPlain& p) { buildPlain(p, Texts::devResultTitle, Texts::devCloseResult); });
+  // The hero's model in its resurrection popup, an empty stand-in like the shipped heroes'.
+  registerHeroPopupModel(heroId);
   engine::Resources::registerTemplate(std::string(ResourcePaths::itemWeapon),
                                       [](engine::SceneObject& root) { root.addComponent<ItemWeapon>(); });
   // The weapon pick-up shows the first-tier blade: an empty stand-in model.
@@ -217,9 +184,13 @@ void buildBattleRulesScene(engine::Scene&) {
   holder.gameplayContainer = engine::Ref<engine::Transform>(gameplay->transform());
   holder.enemyContainer = engine::Ref<engine::Transform>(enemies->transform());
   engine::SceneObject::create("UiHiddenRelic")->addComponent<UiHiddenRelic>();
+  // The start-up host, as the loading scene makes it: it starts the ad manager the offers ask.
+  InitScript::instance();
   CanvasGlobal::instance();
 
-  BattleController& controller = addBattleCoreObjects(engine::ui::canvas("BattleScreen")).controller;
+  engine::RectTransform& screen = engine::ui::canvas("BattleScreen");
+  BattleController& controller = addBattleCoreObjects(screen).controller;
+  buildBattleHud(screen);
   controller.testMap = true;
   controller.mapForTest = stageId;
   controller.testHero = true;

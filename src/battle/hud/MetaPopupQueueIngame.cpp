@@ -1,5 +1,6 @@
 #include "battle/hud/MetaPopupQueueIngame.h"
 
+#include <string_view>
 #include <utility>
 
 #include "battle/BattleController.h"
@@ -11,6 +12,21 @@
 
 namespace game {
 
+namespace {
+constexpr std::string_view kindRaw = "raw";
+constexpr std::string_view kindPopup = "popup";
+
+void traceStep(std::string_view state, std::string_view kind, bool pausing) {
+  engine::trace::emit(Texts::traceQueueStep, {{"state", state}, {"step", kind}, {"pausing", pausing}});
+}
+
+/// A popup step, told apart from raw steps in the trace.
+class PopupStepRunner final : public AsyncRunner {
+ public:
+  using AsyncRunner::AsyncRunner;
+};
+}  // namespace
+
 void MetaPopupQueueIngame::enqueue(std::shared_ptr<AsyncRunner> runner) {
   if (!runner) return;
   steps_.push_back(std::move(runner));
@@ -19,7 +35,7 @@ void MetaPopupQueueIngame::enqueue(std::shared_ptr<AsyncRunner> runner) {
 
 void MetaPopupQueueIngame::enqueue(Invoker invoker, bool withPausing, TzCallback<bool> showingPredicate) {
   if (const BattleController* controller = BattleController::instance(); controller && controller->isEnding()) {
-    engine::trace::emit(Texts::traceQueueDropped, {{"withPausing", withPausing}});
+    traceStep("dropped", kindPopup, withPausing);
     return;
   }
   enqueue(popupStep(std::move(invoker), withPausing, std::move(showingPredicate)));
@@ -29,24 +45,38 @@ std::shared_ptr<AsyncRunner> MetaPopupQueueIngame::popupStep(Invoker invoker, bo
                                                              TzCallback<bool> showingPredicate) {
   engine::Ref<MetaPopupQueueIngame> self(*this);
   AsyncRunner::DLG_Run run = [self, invoker = std::move(invoker), withPausing](std::function<void()> onComplete) {
-    BattleController* controller = BattleController::instance();
-    if (withPausing && controller) controller->pause(PauseHolder::Queue);
+    traceStep("started", kindPopup, withPausing);
     engine::Ref<Popup> popup = invoker ? invoker() : engine::Ref<Popup>();
-    engine::Ref<BattleController> pausedBy = withPausing && controller ? engine::Ref<BattleController>(*controller)
-                                                                       : engine::Ref<BattleController>();
-    auto release = [pausedBy, onComplete = std::move(onComplete)] {
-      if (BattleController* c = pausedBy.get()) c->resume(PauseHolder::Queue);
-      if (onComplete) onComplete();
-    };
     if (!popup) {
+      // Nothing to wait for: the step takes no holder and the queue moves on.
       engine::log::warning("MetaPopupQueueIngame: a step opened no popup; the queue moves on");
-      release();
+      traceStep("done", kindPopup, withPausing);
+      if (onComplete) onComplete();
       return;
     }
-    if (MetaPopupQueueIngame* queue = self.get()) queue->current_ = popup;
-    popup->setClosedListener(std::move(release));
+    MetaPopupQueueIngame* queue = self.get();
+    if (queue) queue->current_ = popup;
+    // The hold is the step's own: a late close of a popup that clean() dropped leaves the hold of
+    // a newer step alone.
+    const std::uint64_t hold = withPausing && queue ? queue->generation_ : 0;
+    BattleController* controller = hold ? BattleController::instance() : nullptr;
+    if (controller) {
+      controller->pause(PauseHolder::Queue);
+      queue->queueHold_ = hold;
+    }
+    engine::Ref<BattleController> pausedBy =
+        controller ? engine::Ref<BattleController>(*controller) : engine::Ref<BattleController>();
+    popup->setClosedListener([self, pausedBy, hold, withPausing, onComplete = std::move(onComplete)] {
+      MetaPopupQueueIngame* owner = self.get();
+      if (BattleController* c = pausedBy.get(); c && owner && owner->queueHold_ == hold) {
+        owner->queueHold_ = 0;
+        c->resume(PauseHolder::Queue);
+      }
+      traceStep("done", kindPopup, withPausing);
+      if (onComplete) onComplete();
+    });
   };
-  return std::make_shared<AsyncRunner>(std::move(run), std::move(showingPredicate));
+  return std::make_shared<PopupStepRunner>(std::move(run), std::move(showingPredicate));
 }
 
 void MetaPopupQueueIngame::clean() {
@@ -64,6 +94,8 @@ void MetaPopupQueueIngame::startNext() {
   steps_.pop_front();
   running_ = true;
   const std::uint64_t generation = ++generation_;
+  runningRaw_ = !dynamic_cast<PopupStepRunner*>(step.get());
+  if (runningRaw_) traceStep("started", kindRaw, false);
   engine::Ref<MetaPopupQueueIngame> self(*this);
   const bool ran = engine::detail::guardCall("in-battle popup step", nullptr, [&] {
     step->start([self, generation] {
@@ -76,6 +108,7 @@ void MetaPopupQueueIngame::startNext() {
 
 void MetaPopupQueueIngame::complete(std::uint64_t generation) {
   if (generation != generation_) return;
+  if (runningRaw_) traceStep("done", kindRaw, false);
   running_ = false;
   current_ = nullptr;
   startNext();

@@ -2,7 +2,8 @@
 // MetaPopupQueueIngame: the battle's popup queue. Steps run one at a time in order, each when the
 // previous one completes. A popup step with pausing holds the battle by the Queue holder from the
 // moment its popup shows until that popup closes, and releases only that holder; a step without
-// pausing takes and releases nothing. While the battle is ending, new popup steps are dropped; raw
+// pausing takes and releases nothing; a popup that clean() closed releases the hold only while no
+// newer step holds it. While the battle is ending, new popup steps are dropped; raw
 // steps (the end's own relic and result steps) are still taken.
 #include <cstdint>
 #include <deque>
@@ -43,10 +44,14 @@ class MetaPopupQueueIngame : public SingletonBehaviour<MetaPopupQueueIngame> {
 
   std::deque<std::shared_ptr<AsyncRunner>> steps_;
   bool running_ = false;
+  /// The running step is a raw one (for the trace).
+  bool runningRaw_ = false;
   /// Grows with every step started and with clean, so a late completion of a dropped step does
   /// nothing.
   std::uint64_t generation_ = 0;
   engine::Ref<Popup> current_;
+  /// The generation of the step that holds the battle by Queue (0: none).
+  std::uint64_t queueHold_ = 0;
 };
 
 }  // namespace game

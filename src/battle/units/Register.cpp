@@ -10,9 +10,12 @@
 #include "battle/units/ItemWeapon.h"
 #include "battle/units/Layers.h"
 #include "battle/units/MovementProbeBehaviour.h"
+#include "battle/units/StageMapContent.h"
+#include "battle/units/TemplateDescriptors.h"
 #include "battle/units/Texts.h"
 #include "core/ResourceLoader.h"
 #include "core/ResourcePaths.h"
+#include "engine/core/Engine.h"
 #include "engine/io/Resources.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/CircleCollider2D.h"
@@ -92,6 +95,11 @@ void registerBattleUnits() {
   registerPickups();
   engine::Resources::registerTemplate(std::string(Texts::caveQuizResourceName), CaveQuizGamePlay::buildTemplate,
                                       {.ui = true});
+}
+
+bool registerBattleContent() {
+  const std::string& root = engine::Engine::current().config().assetsPath;
+  return !TemplateDescriptors::registerShipped(root) && !StageMapContent::registerShipped(root);
 }
 
 }  // namespace game

@@ -4,5 +4,8 @@
 namespace game {
 
 void registerBattleUnits();
+/// The shipped unit, model, pick-up and stage map templates, read from the resources root; false
+/// (the fault logged, naming file and JSON pointer) when one does not fit.
+bool registerBattleContent();
 
 }  // namespace game

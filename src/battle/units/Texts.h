@@ -68,6 +68,11 @@ inline constexpr std::string_view buildingDiscount = "[MapBuilding] home-damage 
 inline constexpr std::string_view homeHit = "[BuildingHome] hit; alive: ";  // then the alive flag and the damage
 inline constexpr std::string_view homeNoController = "[BuildingHome] no battle running: no revive to offer or count down";
 inline constexpr std::string_view traceSlotState = "slot.state";
+/// The plain-shape slot's cover while locked, and the invitation to tap it.
+inline constexpr std::string_view slotLockedLabel = "LOCKED";
+inline constexpr std::string_view slotTapToUnlockLabel = "TAP TO UNLOCK";
+/// The stump a felled tree leaves, pooled by the battle scene.
+inline constexpr std::string_view treeRootTemplatePath = "Map/TreeRoot";
 inline constexpr std::string_view traceSlotUnlock = "slot.unlock";
 inline constexpr std::string_view traceBuildingFall = "building.fall";
 
@@ -153,5 +158,21 @@ inline constexpr std::string_view quizNoFeedback = "[CaveQuizGamePlay] no feedba
 inline constexpr std::string_view unitModelFolder = heroModelFolder;
 inline constexpr std::string_view traceEnemyDie = "enemy.die";
 inline constexpr std::string_view traceEnemyRaid = "enemy.raid";
+
+// --- Bots and pets ---
+// A bot's model lies at [unit model folder, building tag, building type name, preview id], an
+// archer's arrow at [unit model folder, projectile folder, building tag, bot arrow kind, archer
+// grade]; the building tag is the collider tag above.
+inline constexpr std::string_view botProjectileFolder = "Projectiles";
+inline constexpr std::string_view botArrowKind = "Arrow";
+/// A pet's model lies at [pet model folder, pet kind, pet level].
+inline constexpr std::string_view petModelFolder = heroModelFolder;
+inline constexpr std::string_view petModelKind = "Pets";
+inline constexpr std::string_view traceBotRecruit = "bot.recruit";
+inline constexpr std::string_view traceBotDie = "bot.die";
+inline constexpr std::string_view tracePetDash = "pet.dash";
+inline constexpr std::string_view botAttackLog = "[Bot] attacks ";  // then the bot and the target
+inline constexpr std::string_view botNoBonfire = "[Bot] no bonfire on the map: the bot patrols around the origin";
+inline constexpr std::string_view barracksNoBot = "[Barracks] the model holds no bot of its kind: ";  // then the building type
 
 }  // namespace game::Texts

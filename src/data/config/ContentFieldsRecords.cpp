@@ -1,4 +1,7 @@
 // Fields of the shared records: formations, stats, buffs, rewards and prices.
+#include <optional>
+#include <string>
+
 #include "battle/BuffTarget.h"
 #include "battle/BuffValue.h"
 #include "battle/DamageableStat.h"
@@ -11,6 +14,7 @@
 #include "core/ValueFormation.h"
 #include "core/ValueIncrement.h"
 #include "data/TimedRewardInfo.h"
+#include "data/config/BattleHudAsset.h"
 #include "data/config/BuffCondition.h"
 #include "data/config/BuffFormation.h"
 #include "data/config/ContentFields.h"
@@ -166,6 +170,34 @@ void readFields(ObjectReader& o, PackageIcon& out) { o.field("type", out.type).f
 
 void readFields(ObjectReader& o, IndexedPackageItem& out) {
   o.field("index", out.index).field("packageItem", out.packageItem);
+}
+
+// ---- Battle screen -------------------------------------------------------------------------------
+
+void readFields(ObjectReader& o, FloatNumberLook& out) {
+  o.field("rise", out.rise).field("lifetime", out.lifetime).field("fade", out.fade).field("fontSize", out.fontSize);
+  o.field("characterSize", out.characterSize).field("color", out.color).field("punch", out.punch);
+  o.field("punchTime", out.punchTime).field("sortingOrder", out.sortingOrder);
+}
+
+void readFields(ObjectReader& o, FlightOptionAsset& out) {
+  o.field("itemScale", out.itemScale).field("spawnInterval", out.spawnInterval).field("duration", out.duration);
+  o.field("jumpingRadius", out.jumpingRadius).field("jumpingRotationRange", out.jumpingRotationRange);
+  o.field("destroyDelay", out.destroyDelay).field("localSpace", out.localSpace);
+  // The tweening library's ease by its name ("OutQuad").
+  std::string ease;
+  o.field("movementEase", ease);
+  if (ease.empty()) return;
+  if (std::optional<engine::tween::Ease> named = engine::tween::easeFromName(ease))
+    out.movementEase = *named;
+  else
+    o.reader().fail("movementEase: no ease named \"" + ease + "\"");
+}
+
+void readFields(ObjectReader& o, BattleHudAsset& out) {
+  o.field("normalDamage", out.normalDamage).field("critDamage", out.critDamage).field("goldInGame", out.goldInGame);
+  o.field("hpHero", out.hpHero).field("resDroppingTransition", out.resDroppingTransition);
+  o.field("resFlyingTransition", out.resFlyingTransition).field("expFlyingTransition", out.expFlyingTransition);
 }
 
 }  // namespace game

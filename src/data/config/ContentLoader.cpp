@@ -84,6 +84,7 @@ constexpr ContentFile contentFiles[] = {
     {"listFateAsset", readMember<&ContentSet::listFateAsset>},
     {"listSpellAsset", readMember<&ContentSet::listSpellAsset>},
     {"listTimedRewardInfo", readMember<&ContentSet::listTimedRewardInfo>},
+    {"BattleHudAsset", readMember<&ContentSet::battleHud>},
 };
 // clang-format on
 

@@ -9,6 +9,7 @@
 #include "data/config/ContentFinding.h"
 #include "data/config/AchievementAsset.h"
 #include "data/config/AssetRef.h"
+#include "data/config/BattleHudAsset.h"
 #include "data/config/EnemySkillAsset.h"
 #include "data/config/EventAttendanceAsset.h"
 #include "data/config/FateAsset.h"
@@ -38,6 +39,8 @@ struct ContentSet : RegistryFields {
   AssetList<SpellAsset> listSpellAsset;
   /// Scheduler rows beyond its built table and the quests' rows.
   std::vector<TimedRewardInfo> listTimedRewardInfo;
+  /// The battle screen's floating-number looks and drop flights.
+  BattleHudAsset battleHud;
   /// Stage and level files by stage id (ResourceLoader serves the same files by path).
   std::map<int, AssetRef<StageAsset>> stages;
   std::map<int, AssetRef<LevelAsset>> levels;

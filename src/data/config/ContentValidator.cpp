@@ -177,6 +177,9 @@ class Validator {
       if (t->hasRight) see(t->talentRight, "talentRight");
     }
     if (!hasHero(1)) add(listFile("listHero"), "", "no hero with id 1, the hero every player starts with");
+    if (c_.battleHud.resDroppingTransition.destroyDelay >= 0)
+      add(listFile("BattleHudAsset"), "/resDroppingTransition/destroyDelay",
+          "the pop-out's destroy delay must be negative: the same item flies on after it");
     if (!findFirst(c_.listPetAsset, [](const PetAsset& p) { return p.equipmentType == WeaponSlotType::Pet; }))
       add(listFile("listPetAsset"), "", "no pet of equipment type Pet, whose data the battle gives its pets");
     for (std::size_t i = 0; i < c_.listHeroUnlockingAsset.size(); ++i)

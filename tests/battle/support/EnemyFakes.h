@@ -43,6 +43,8 @@ inline constexpr const char* enemyModelSkeleton = R"({
 /// published.
 struct FakeBot : BotAttackEnemy {
   BuffValueBigNumber getFixedMaxHp() override { return {BigNumber(100.0f), 0}; }
+  /// A bare body: the fake loads no bot model.
+  std::string modelAssetKey() const override { return {}; }
   void die() override {
     BotAttackEnemy::die();
     OnBotDie::trigger(engine::Ref<BotAttackEnemy>(*this));

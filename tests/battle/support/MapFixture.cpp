@@ -74,6 +74,10 @@ MapTree& makeTree(engine::Vector3 position, engine::Transform* parent) {
 }
 
 MapBuilding& makeSlot(BuildingType type, engine::Vector3 position) {
+  return makeSlotWith(type, position, [](engine::SceneObject& root) -> MapBuilding& { return root.addComponent<MapBuilding>(); });
+}
+
+MapBuilding& makeSlotWith(BuildingType type, engine::Vector3 position, MapBuilding& (*add)(engine::SceneObject&)) {
   engine::SceneObject& root = *engine::SceneObject::create("Slot" + engine::enumName(type));
   root.transform().setPosition(position);
   root.addComponent<engine::TriggerBody2D>();
@@ -90,7 +94,7 @@ MapBuilding& makeSlot(BuildingType type, engine::Vector3 position) {
   auto& nameText = child(root, "Name").addComponent<engine::WorldText>();
   engine::SceneObject& locked = child(root, "Locked");
   engine::SceneObject& tapMarker = child(root, "TapToUnlock");
-  MapBuilding& slot = root.addComponent<MapBuilding>();
+  MapBuilding& slot = add(root);
   slot.buildingType = type;
   slot.tapListener = engine::Ref<MouseDownUpListener>(tap);
   slot.groupConsuming = engine::Ref<engine::SceneObject>(site);

@@ -33,6 +33,8 @@ MapTree& makeTree(engine::Vector3 position, engine::Transform* parent = nullptr)
 /// A slot: the building with a trigger body, a "Slot" collider child with the tap listener, a
 /// "Life" child, the texts and the construction site.
 MapBuilding& makeSlot(BuildingType type, engine::Vector3 position);
+/// The same slot with the building that add puts on its root.
+MapBuilding& makeSlotWith(BuildingType type, engine::Vector3 position, MapBuilding& (*add)(engine::SceneObject&));
 /// The real home with its collider and life.
 BuildingHome& makeRealHome(engine::Vector3 position);
 /// A building's object with its "Life" child.

@@ -312,7 +312,7 @@ TEST_F(CaveQuizTest, TheQuizAndALevelUpCardEachHoldTheBattleUntilBothAreClosed) 
     TouchDownOneTime& panelTap = *answer(screen, 1).touchReceiver;
     // An experience flight lands over the quiz and opens the level-up card.
     MetaDroppingRes::instance()->dropExp({0, 0, 0}, [this] { player->updateExp(true); });
-    stepSeconds(MetaDroppingRes::flightTime + 0.1f);
+    stepSeconds(MetaDroppingRes::instance()->flightTime(DropKind::Exp) + 0.1f);
     ASSERT_NE(card(), nullptr);
     EXPECT_TRUE(controller->isPausedBy(PauseHolder::Queue));
     EXPECT_TRUE(controller->isPausedBy(PauseHolder::Quiz));

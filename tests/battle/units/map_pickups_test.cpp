@@ -317,7 +317,7 @@ TEST_F(HiddenRelicsTest, ATakenRelicIsSavedAtOnceAndMarkedWhenItsFlightLands) {
   EXPECT_EQ(row.listHiddenRelic[1]->transform().childCount(), 2) << "the mark and the flight";
   EXPECT_FALSE(marked(row, 1)) << "marked only on arrival";
   EXPECT_TRUE(row.GetPickedRelics().empty());
-  stepSeconds(MetaDroppingRes::flightTime + 0.1f);
+  stepSeconds(MetaDroppingRes::instance()->flightTime(DropKind::Relic) + 0.1f);
   EXPECT_TRUE(marked(row, 1));
   EXPECT_EQ(row.GetPickedRelics(), std::set<int>{2});
   const std::string text = trace.close();

@@ -1,0 +1,22 @@
+#include "battle/hud/PopupRoundWarning.h"
+
+#include "battle/hud/PopupLayout.h"
+#include "battle/hud/Texts.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+void PopupRoundWarning::start() { startRoutine(closeLater()); }
+
+engine::Routine PopupRoundWarning::closeLater() {
+  co_await engine::seconds(LIFETIME);
+  Close();
+}
+
+void PopupRoundWarning::buildTemplate(PopupRoundWarning& popup) {
+  engine::RectTransform& panel = PopupLayout::panel(popup.transform(), {}, {1000, 240});
+  popup.textRound = engine::Ref<engine::Text>(PopupLayout::line(panel, "TextRound", Texts::roundWarningText, {0, 0}, 60));
+}
+
+}  // namespace game
