@@ -23,11 +23,13 @@
 #include "lobby/LobbyMainPanel.h"
 #include "lobby/LobbyResourceHolder.h"
 #include "lobby/PageHero.h"
+#include "lobby/PageBuild.h"
 #include "lobby/PageWorld.h"
 #include "lobby/PopupTravel.h"
 #include "lobby/Texts.h"
 #include "lobby/UiLobbyListStage.h"
 #include "lobby/UiUserProfile.h"
+#include "meta/BuildTutorials.h"
 #include "meta/MetaTravel.h"
 #include "meta/PopupListPackageReward.h"
 #include "meta/PopupSelectPlayMode.h"
@@ -224,6 +226,7 @@ void buildPager(RectTransform& canvas) {
   engine::Ref<engine::SceneObject> root = engine::SceneObject::create(std::string(Texts::lobbyPanelName), &canvas);
   root->setActive(false);
   LobbyMainPanel& pager = root->addComponent<LobbyMainPanel>();
+  root->addComponent<MetaTutorialCraftBuilding>();
 
   RectTransform& view = engine::ui::panel(canvas, "PageView", kBarColor, {kWidth, kPageHeight});
   view.setAnchoredPosition({0, (kTabBarHeight - kTopBarHeight) / 2});
@@ -244,7 +247,9 @@ void buildPager(RectTransform& canvas) {
   PageWorld& world = buildPage<PageWorld>(content, LobbyMainPanel::PAGE_WORLD_INDEX);
   buildWorldPage(*engine::rectOf(world.object()));
   pager.pageViews.push_back(engine::Ref<LobbyPageView>(world));
-  pager.pageViews.push_back(engine::Ref<LobbyPageView>(buildPage<LobbyPageView>(content, LobbyMainPanel::PAGE_BUILD_INDEX)));
+  PageBuild& build = buildPage<PageBuild>(content, LobbyMainPanel::PAGE_BUILD_INDEX);
+  PageBuild::buildInto(build);
+  pager.pageViews.push_back(engine::Ref<LobbyPageView>(build));
   pager.pageViews.push_back(engine::Ref<LobbyPageView>(buildPage<LobbyPageView>(content, LobbyMainPanel::PAGE_RELIC_INDEX)));
 
   RectTransform& bar = engine::ui::panel(canvas, "TabBar", kBarColor, {kWidth, kTabBarHeight});

@@ -10,4 +10,11 @@ inline constexpr std::string_view tutorialDoneKeyPrefix = "Tutorial.Done.";
 inline constexpr std::string_view tutorialFolder = "Tutorials";
 inline constexpr std::string_view rewardListClose = "OK";
 
+/// The custom id of the daily hammer treasure popup, which the build page opens when hammers run out.
+inline constexpr std::string_view dailyTreasureHammerId = "PopupDailyTreasureHammer";
+
+/// The build page's tutorial lines: the first ten-draw, then its equip-all.
+inline constexpr std::string_view tutorialCraftBuildingLine = "Tap to build ten buildings with your hammers";
+inline constexpr std::string_view tutorialApplyCraftingLine = "Tap to equip them all at once";
+
 }  // namespace game::Texts

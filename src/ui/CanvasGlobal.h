@@ -28,6 +28,7 @@ class CanvasGroup;
 namespace game {
 
 class BuildingAsset;
+struct BuildingSpawn;
 class DialogListener;
 class Enemy;
 class HeroAsset;
@@ -107,6 +108,19 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   engine::Ref<Popup> showPopupCollectWeaponInGame(engine::Ref<ItemWeapon> item);
   /// The hero info popup, filled with the hero.
   engine::Ref<PopupHeroInfo> showPopupHeroInfo(const HeroAsset* heroAsset);
+
+  // The build page's popups.
+  /// The single draw: the popup draws when it starts.
+  engine::Ref<Popup> showPopupExchangeBuilding();
+  /// The ten-draw of countBuilding buildings.
+  engine::Ref<Popup> showPopupListBuilding(int countBuilding);
+  /// The exchange list over the drawn list (the same list object, which it empties).
+  engine::Ref<Popup> showPopupExchangeListBuilding(std::shared_ptr<std::vector<BuildingSpawn>> listBuildingExchangeSpawn);
+  /// The equipped building of an owned type, placed by the tapped card's local position.
+  engine::Ref<Popup> showPopupInforBulding(const BuildingAsset& buildingAsset, engine::Vector2 refPosition);
+  engine::Ref<Popup> showPopupDropRateBuilding();
+  /// The daily hammer treasure popup, under its custom id.
+  engine::Ref<Popup> showPopupDailyTreasureHamer();
 
   /// The cave quiz screen: made from the template at resourceName under parent (the canvas when
   /// none), then given the quiz (a PopupAssetReceiver of QuizAsset on the screen's root gets it,

@@ -23,6 +23,13 @@
 #include "lobby/HeroTexts.h"
 #include "lobby/PopupHeroInfo.h"
 #include "meta/PopupGuideGold.h"
+#include "lobby/PageBuildGroundPreview.h"
+#include "lobby/PopupExchangeBuilding.h"
+#include "lobby/PopupExchangeListBuilding.h"
+#include "lobby/PopupInforBuilding.h"
+#include "lobby/PopupShowListBuilding.h"
+#include "meta/BuildTutorials.h"
+#include "meta/Texts.h"
 #include "ui/Dialog.h"
 #include "ui/ItemFlyTransition.h"
 #include "ui/ItemResource.h"
@@ -183,6 +190,15 @@ void registerUi() {
   PopupTemplate::registerPopup<PopupGuideGold>(Texts::popupGuideGoldId, HeroPageBuild::buildPopupGuideGold);
   HeroPageBuild::registerTemplates();
   engine::SceneManager::registerScene(std::string(Texts::loadingSceneName), &LoadingScene::buildScene);
+  // The build page's popups and preview models.
+  PopupTemplate::registerPopup<PopupExchangeBuilding>({}, PopupExchangeBuilding::buildTemplate);
+  PopupTemplate::registerPopup<PopupShowListBuilding>({}, PopupShowListBuilding::buildTemplate);
+  PopupTemplate::registerPopup<PopupExchangeListBuilding>({}, PopupExchangeListBuilding::buildTemplate);
+  PopupTemplate::registerPopup<PopupInforBuilding>({}, PopupInforBuilding::buildTemplate);
+  PopupTemplate::registerPopup<PopupDropRateBuilding>({}, PopupDropRateBuilding::buildTemplate);
+  PopupTemplate::registerPopup<Popup>(Texts::dailyTreasureHammerId, buildPlainPopup);
+  PageBuildGroundPreview::registerPreviewModels();
+  BuildTutorials::registerTemplates();
 }
 
 }  // namespace game
