@@ -39,14 +39,11 @@ inline constexpr const char* enemyModelSkeleton = R"({
                  "attack": {"duration": 0.5, "events": [{"name": "attack_hit", "time": 0.1}]},
                  "die": {"duration": 0.5}}})";
 
-/// An allied bot: fixed hit points, no model; its death leaves the controller's list and is
-/// published.
+/// An allied bot: fixed hit points, no model; its death (the bots' own) leaves the controller's
+/// list and is published.
 struct FakeBot : BotAttackEnemy {
   BuffValueBigNumber getFixedMaxHp() override { return {BigNumber(100.0f), 0}; }
-  void die() override {
-    BotAttackEnemy::die();
-    OnBotDie::trigger(engine::Ref<BotAttackEnemy>(*this));
-  }
+  std::string modelAssetKey() const override { return {}; }
 };
 
 class EnemyFixture : public HeroFixture {
