@@ -1,7 +1,9 @@
 // The battle's worst frame (1 hero, 3 pets, 40 bots, 300 enemies, 300 projectiles in flight,
 // 1,100 trees): one Engine::step(1/120) of the headless battle, against the same objects and
 // colliders moved the same way by one plain behaviour, the engine's own floor for that scene.
-// Each reports its heap allocations per steady-state frame.
+// Each reports its heap allocations per steady-state frame. BM_BattleFrameUnits runs the same load
+// with the real unit classes (hero, pets, bots (half of them archers), plain and raiding enemies, stage map, home,
+// bonfire, forts and wall ring) in place of the fakes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "battle/support/BattleLoad.h"
 #include "battle/support/LoadBattle.h"
 #include "battle/support/LoadScene.h"
+#include "battle/support/UnitLoad.h"
 #include "core/Register.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -127,5 +130,33 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["projectiles"] = inFlight / samples;
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
+
+// ---- The battle with the real units --------------------------------------------------------------
+
+void BM_BattleFrameUnits(benchmark::State& state) {
+  LoadEngine bench;
+  native::DesktopSdk::install();
+  game::registerCore();
+  game::testing::buildBattleScene();
+  game::testing::registerUnitLoad();
+  auto& controller = engine::SceneObject::create("BattleController")->addComponent<game::BattleController>();
+  for (int i = 0; i < 600 && controller.time <= 0; ++i) bench.engine->step(frameDelta);
+  // The bots' per-strike debug line is a development aid: the measured frame writes no info lines.
+  engine::log::setThreshold(engine::LogLevel::Warning);
+  game::testing::UnitLoadBattle battle;
+  bench.steps(warmFrames);
+  const long long before = benchAllocations();
+  for (auto _ : state) bench.engine->step(frameDelta);
+  reportAllocations(state, before);
+  double inFlight = 0;
+  constexpr int samples = 120;
+  for (int i = 0; i < samples; ++i) {
+    bench.engine->step(frameDelta);
+    inFlight += game::testing::UnitLoadBattle::projectilesInFlight();
+  }
+  state.counters["projectiles"] = inFlight / samples;
+  engine::log::setThreshold(engine::LogLevel::Info);
+}
+BENCHMARK(BM_BattleFrameUnits)->Unit(benchmark::kMillisecond);
 
 }  // namespace
