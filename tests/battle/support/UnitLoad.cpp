@@ -307,10 +307,10 @@ void registerUnitLoad() {
   bots.hp = endlessHp;
   bots.detectorRadius = 5;
   bots.reach = load::rangedReach;
-  // The archers shoot 4 arrows 2.3 times a second: with the hero and the forts about as many in
+  // The archers shoot 6 arrows 2.3 times a second: with the hero and the forts about as many in
   // flight as the fakes' 41 shooters keep.
   bots.attackSpeed = 2.3f;
-  bots.projectileCount = 4;
+  bots.projectileCount = 6;
   bots.projectileSpeed = load::projectileSpeed;
   bots.projectileDuration = 3;
   addBarracksAssets(bots);
