@@ -46,23 +46,25 @@ struct FakeBot : BotAttackEnemy {
   std::string modelAssetKey() const override { return {}; }
 };
 
+/// The asset (move speed 2, one weapon of attackSpeed) and the templates of enemy id, whose root
+/// component addEnemy adds.
+void registerTestEnemy(int id, float attackSpeed, Enemy& (*addEnemy)(engine::SceneObject&));
+
+inline constexpr float enemyRadius = 0.5f;
+
 class EnemyFixture : public HeroFixture {
  protected:
-  static constexpr float enemyRadius = 0.5f;
-
   /// An enemy of class T and that id from the controller's pool at position; its template is
   /// registered on first use.
   template <class T = Enemy>
   T& spawn(int id, engine::Vector3 position, float attackSpeed = 0) {
-    if (!BattleSession::getEnemyAsset(id)) registerEnemy(id, attackSpeed, [](engine::SceneObject& root) -> Enemy& {
+    if (!BattleSession::getEnemyAsset(id)) registerTestEnemy(id, attackSpeed, [](engine::SceneObject& root) -> Enemy& {
         return root.addComponent<T>();
       });
     engine::Ref<Enemy> enemy = controller->spawnEnemy(id, position);
     EXPECT_TRUE(enemy);
     return *dynamic_cast<T*>(enemy.get());
   }
-  /// The asset and the templates of enemy id, whose root component addEnemy adds.
-  void registerEnemy(int id, float attackSpeed, Enemy& (*addEnemy)(engine::SceneObject&));
   /// A bot at position, set up and listed by the controller.
   FakeBot& spawnBot(engine::Vector3 position);
   /// A hand raised by a new zombie-hand spawner (the hero must stand), moved to position.
