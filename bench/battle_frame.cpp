@@ -109,14 +109,19 @@ BENCHMARK(BM_EngineFrameSameObjects)->Unit(benchmark::kMillisecond);
 
 // ---- The battle ----------------------------------------------------------------------------------
 
-void BM_BattleFrame(benchmark::State& state) {
-  LoadEngine bench;
+/// A running battle of the benchmark's engine: the scene, whatever registerContent adds before the
+/// controller starts, then the clock running.
+void startBattle(LoadEngine& bench, void (*registerContent)()) {
   native::DesktopSdk::install();  // the pools' delayed returns wait on the start-up object
   game::registerCore();
   game::testing::buildBattleScene();
+  if (registerContent) registerContent();
   auto& controller = engine::SceneObject::create("BattleController")->addComponent<game::BattleController>();
   for (int i = 0; i < 600 && controller.time <= 0; ++i) bench.engine->step(frameDelta);
-  game::testing::LoadBattle battle;
+}
+
+/// The measured frames once warm, their allocations, then the projectiles in flight on average.
+void measureBattle(benchmark::State& state, LoadEngine& bench, int (*projectilesInFlight)()) {
   bench.steps(warmFrames);
   const long long before = benchAllocations();
   for (auto _ : state) bench.engine->step(frameDelta);
@@ -125,9 +130,16 @@ void BM_BattleFrame(benchmark::State& state) {
   constexpr int samples = 120;
   for (int i = 0; i < samples; ++i) {
     bench.engine->step(frameDelta);
-    inFlight += game::testing::LoadBattle::projectilesInFlight();
+    inFlight += projectilesInFlight();
   }
   state.counters["projectiles"] = inFlight / samples;
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+  LoadEngine bench;
+  startBattle(bench, nullptr);
+  game::testing::LoadBattle battle;
+  measureBattle(state, bench, &game::testing::LoadBattle::projectilesInFlight);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
 
@@ -135,26 +147,11 @@ BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BattleFrameUnits(benchmark::State& state) {
   LoadEngine bench;
-  native::DesktopSdk::install();
-  game::registerCore();
-  game::testing::buildBattleScene();
-  game::testing::registerUnitLoad();
-  auto& controller = engine::SceneObject::create("BattleController")->addComponent<game::BattleController>();
-  for (int i = 0; i < 600 && controller.time <= 0; ++i) bench.engine->step(frameDelta);
+  startBattle(bench, &game::testing::registerUnitLoad);
   // The bots' per-strike debug line is a development aid: the measured frame writes no info lines.
   engine::log::setThreshold(engine::LogLevel::Warning);
   game::testing::UnitLoadBattle battle;
-  bench.steps(warmFrames);
-  const long long before = benchAllocations();
-  for (auto _ : state) bench.engine->step(frameDelta);
-  reportAllocations(state, before);
-  double inFlight = 0;
-  constexpr int samples = 120;
-  for (int i = 0; i < samples; ++i) {
-    bench.engine->step(frameDelta);
-    inFlight += game::testing::UnitLoadBattle::projectilesInFlight();
-  }
-  state.counters["projectiles"] = inFlight / samples;
+  measureBattle(state, bench, &game::testing::UnitLoadBattle::projectilesInFlight);
   engine::log::setThreshold(engine::LogLevel::Info);
 }
 BENCHMARK(BM_BattleFrameUnits)->Unit(benchmark::kMillisecond);

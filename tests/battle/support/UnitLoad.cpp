@@ -161,27 +161,6 @@ std::shared_ptr<HeroAsset> heroAsset() {
 
 // ---- Buildings ----------------------------------------------------------------------------------
 
-void registerBuildingModel(BuildingType type, int grade) {
-  engine::Resources::registerTemplate(
-      ResourceLoader::joinPath(BuildingModeler::getModelPath(type, std::to_string(grade))), [type](SceneObject& root) {
-        auto& skeleton = root.addComponent<engine::SkeletonAnimation>();
-        skeleton.setSkeletonData(engine::SkeletonData::fromJson(
-            R"({"animations": {"idle": {"duration": 1}, "attack": {"duration": 10}}})", "building"));
-        auto& model = root.addComponent<BuildingAnimationModel>();
-        model.skeletonAnimation = Ref<engine::SkeletonAnimation>(skeleton);
-        model.animIdle = {"idle", 1};
-        model.animAttack = {"attack", 1};
-        if (type != BuildingType::Wall) return;
-        root.setTag(std::string(Texts::wallTag));
-        root.setLayer(UnitLayers::Building);
-        root.addComponent<engine::BoxCollider2D>().setSize({1, 1});
-        root.getComponent<engine::BoxCollider2D>()->setTrigger(true);
-        SceneObject& center = child(root, "Center");
-        child(center, "Part");
-        root.addComponent<WallBuildingItem>().setCenterPoint(&center.transform());
-      });
-}
-
 std::shared_ptr<BuildingAsset> buildingAsset(BuildingType type) {
   auto a = std::make_shared<BuildingAsset>();
   a->buildingType = type;
