@@ -39,16 +39,11 @@ inline constexpr const char* enemyModelSkeleton = R"({
                  "attack": {"duration": 0.5, "events": [{"name": "attack_hit", "time": 0.1}]},
                  "die": {"duration": 0.5}}})";
 
-/// An allied bot: fixed hit points, no model; its death leaves the controller's list and is
-/// published.
+/// An allied bot: fixed hit points, no model; its death (the bots' own) leaves the controller's
+/// list and is published.
 struct FakeBot : BotAttackEnemy {
   BuffValueBigNumber getFixedMaxHp() override { return {BigNumber(100.0f), 0}; }
-  /// A bare body: the fake loads no bot model.
   std::string modelAssetKey() const override { return {}; }
-  void die() override {
-    BotAttackEnemy::die();
-    OnBotDie::trigger(engine::Ref<BotAttackEnemy>(*this));
-  }
 };
 
 /// The asset (move speed 2, one weapon of attackSpeed) and the templates of enemy id, whose root
