@@ -1,7 +1,9 @@
 // The battle's worst frame (1 hero, 3 pets, 40 bots, 300 enemies, 300 projectiles in flight,
 // 1,100 trees): one Engine::step(1/120) of the headless battle, against the same objects and
 // colliders moved the same way by one plain behaviour, the engine's own floor for that scene.
-// Each reports its heap allocations per steady-state frame.
+// Each reports its heap allocations per steady-state frame. BM_BattleFrameUnits runs the same load
+// with the real unit classes (hero, pets, bots (half of them archers), plain and raiding enemies, stage map, home,
+// bonfire, forts and wall ring) in place of the fakes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "battle/support/BattleLoad.h"
 #include "battle/support/LoadBattle.h"
 #include "battle/support/LoadScene.h"
+#include "battle/support/UnitLoad.h"
 #include "core/Register.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -106,14 +109,19 @@ BENCHMARK(BM_EngineFrameSameObjects)->Unit(benchmark::kMillisecond);
 
 // ---- The battle ----------------------------------------------------------------------------------
 
-void BM_BattleFrame(benchmark::State& state) {
-  LoadEngine bench;
+/// A running battle of the benchmark's engine: the scene, whatever registerContent adds before the
+/// controller starts, then the clock running.
+void startBattle(LoadEngine& bench, void (*registerContent)()) {
   native::DesktopSdk::install();  // the pools' delayed returns wait on the start-up object
   game::registerCore();
   game::testing::buildBattleScene();
+  if (registerContent) registerContent();
   auto& controller = engine::SceneObject::create("BattleController")->addComponent<game::BattleController>();
   for (int i = 0; i < 600 && controller.time <= 0; ++i) bench.engine->step(frameDelta);
-  game::testing::LoadBattle battle;
+}
+
+/// The measured frames once warm, their allocations, then the projectiles in flight on average.
+void measureBattle(benchmark::State& state, LoadEngine& bench, int (*projectilesInFlight)()) {
   bench.steps(warmFrames);
   const long long before = benchAllocations();
   for (auto _ : state) bench.engine->step(frameDelta);
@@ -122,10 +130,30 @@ void BM_BattleFrame(benchmark::State& state) {
   constexpr int samples = 120;
   for (int i = 0; i < samples; ++i) {
     bench.engine->step(frameDelta);
-    inFlight += game::testing::LoadBattle::projectilesInFlight();
+    inFlight += projectilesInFlight();
   }
   state.counters["projectiles"] = inFlight / samples;
 }
+
+void BM_BattleFrame(benchmark::State& state) {
+  LoadEngine bench;
+  startBattle(bench, nullptr);
+  game::testing::LoadBattle battle;
+  measureBattle(state, bench, &game::testing::LoadBattle::projectilesInFlight);
+}
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
+
+// ---- The battle with the real units --------------------------------------------------------------
+
+void BM_BattleFrameUnits(benchmark::State& state) {
+  LoadEngine bench;
+  startBattle(bench, &game::testing::registerUnitLoad);
+  // The bots' per-strike debug line is a development aid: the measured frame writes no info lines.
+  engine::log::setThreshold(engine::LogLevel::Warning);
+  game::testing::UnitLoadBattle battle;
+  measureBattle(state, bench, &game::testing::UnitLoadBattle::projectilesInFlight);
+  engine::log::setThreshold(engine::LogLevel::Info);
+}
+BENCHMARK(BM_BattleFrameUnits)->Unit(benchmark::kMillisecond);
 
 }  // namespace

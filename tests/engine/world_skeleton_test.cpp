@@ -184,4 +184,23 @@ TEST_F(SkeletonTest, GraphicSharesTimingAndPendingSkeletonGetsNoEvents) {
   EXPECT_EQ(lines, Lines{});
 }
 
+TEST_F(SkeletonTest, ASkeletonSwitchedOffEarlierInThePassDoesNotAdvance) {
+  SceneObject& second = *SceneObject::create("Second");
+  auto& other = second.addComponent<SkeletonAnimation>();
+  other.setSkeletonData(data);
+  int otherEvents = 0;
+  other.state().onEvent().add([&](TrackHandle, const SkeletonEvent&) { ++otherEvents; });
+  // The first skeleton's first mark switches the second off in the same animation pass.
+  anim->state().onEvent().add([&](TrackHandle, const SkeletonEvent& e) {
+    if (e.name == "begin") second.setActive(false);
+  });
+  anim->setAnimation(0, "attack", false);
+  other.setAnimation(0, "attack", false);
+  stepFrames(3, 0.125f);
+  EXPECT_EQ(otherEvents, 0);
+  second.setActive(true);
+  stepFrames(1, 0.125f);
+  EXPECT_EQ(otherEvents, 2) << "back on, it advances again";
+}
+
 }  // namespace

@@ -77,7 +77,7 @@ void Enemy::onSpawned() {
   isHitFlashing = false;
   setHitting(false);
   if (CharacterSkeletonPlayer* model = characterPlayer()) {
-    model->playAnimIdle();
+    model->onSpawned();  // the art's own facing, then the idle
     model->playAnimMove();
   }
   subscribeAnimationEvents();

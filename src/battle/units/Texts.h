@@ -137,9 +137,8 @@ inline constexpr std::string_view traceEnemyDie = "enemy.die";
 inline constexpr std::string_view traceEnemyRaid = "enemy.raid";
 
 // --- Bots and pets ---
-// A bot's model lies at [unit model folder, building tag, building type name, preview id], an
-// archer's arrow at [unit model folder, projectile folder, building tag, bot arrow kind, archer
-// grade]; the building tag is the collider tag above.
+/// A bot's model lies at [unit model folder, building tag, building type name, preview id], an
+/// archer's arrow at [unit model folder, projectile folder, building tag, arrow kind, archer grade].
 inline constexpr std::string_view botProjectileFolder = "Projectiles";
 inline constexpr std::string_view botArrowKind = "Arrow";
 /// A pet's model lies at [pet model folder, pet kind, pet level].

@@ -54,14 +54,22 @@ std::vector<WorldSystem::Entry>& WorldSystem::list(Phase p) {
   return render_;
 }
 
+std::size_t WorldSystem::slot(Phase p) {
+  if (p == Phase::Tweens) return 0;
+  if (p == Phase::Animation) return 1;
+  return 2;
+}
+
 void WorldSystem::addTicked(Phase p, Behaviour& b, WorldTicked& t) {
   removeTicked(p, b);
   list(p).push_back({Ref<Behaviour>(b), &t});
+  ++listChanges_[slot(p)];
 }
 
 void WorldSystem::removeTicked(Phase p, const Behaviour& b) {
   auto& l = list(p);
   std::erase_if(l, [&](const Entry& e) { return e.ref.get() == &b || !e.ref; });
+  ++listChanges_[slot(p)];
 }
 
 void WorldSystem::addRenderer(Renderer& r) {
@@ -74,13 +82,28 @@ void WorldSystem::removeRenderer(const Renderer& r) {
 }
 
 void WorldSystem::phase(Phase p) {
-  std::vector<Entry> snapshot = list(p);
+  const std::size_t i = slot(p);
+  std::vector<Entry> nestedCopy;
+  std::vector<Entry>& snapshot = passDepth_[i] == 0 ? passCopies_[i] : nestedCopy;
+  struct PassGuard {
+    int& depth;
+    std::vector<Entry>& copy;
+    ~PassGuard() {
+      copy.clear();  // drops the copied refs; the capacity stays for the next pass
+      --depth;
+    }
+  } guard{++passDepth_[i], snapshot};
+  const std::vector<Entry>& listed = list(p);
+  snapshot.assign(listed.begin(), listed.end());
+  const std::uint64_t changesAtStart = listChanges_[i];
   for (Entry& e : snapshot) {
     Behaviour* b = e.ref.get();
     if (!b || !b->isLive() || b->isPending()) continue;
     // Still registered (a callback earlier in this pass may have removed it).
-    auto& l = list(p);
-    if (std::none_of(l.begin(), l.end(), [&](const Entry& x) { return x.ref.get() == b; })) continue;
+    if (listChanges_[i] != changesAtStart) {
+      auto& l = list(p);
+      if (std::none_of(l.begin(), l.end(), [&](const Entry& x) { return x.ref.get() == b; })) continue;
+    }
     e.ticked->worldTick();
   }
   if (p == Phase::Render) drawListStale_ = true;

@@ -1,6 +1,8 @@
 #pragma once
 // Per-frame work of world components: floating numbers (Tweens), skeletons and particles
 // (Animation), trails and the world draw list (Render).
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Module.h"
@@ -41,8 +43,16 @@ class WorldSystem final : public Module {
     Ref<Behaviour> ref;
     WorldTicked* ticked;
   };
+  /// The three phases' lists and their slots in the arrays below.
   std::vector<Entry>& list(Phase p);
+  static std::size_t slot(Phase p);
   std::vector<Entry> tweens_, animation_, render_;
+  /// Per phase: the copy a pass walks (kept, so a warm pass allocates nothing), how many passes
+  /// are running (a nested pass walks a copy of its own), and a count of the list's changes (a
+  /// pass checks that an entry is still listed only after one).
+  std::array<std::vector<Entry>, 3> passCopies_;
+  std::array<int, 3> passDepth_{};
+  std::array<std::uint64_t, 3> listChanges_{};
   std::vector<Ref<Renderer>> renderers_;
   mutable std::vector<WorldDrawItem> drawList_;
   mutable bool drawListStale_ = false;

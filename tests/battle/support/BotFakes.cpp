@@ -121,17 +121,19 @@ void addBot(engine::SceneObject& model, BuildingType type, const BotMake& make) 
   }
 }
 
-void registerLook(const std::string& path) {
-  engine::Resources::registerTemplate(path, [](engine::SceneObject& root) {
-    root.addComponent<RecordingModelPlayer>();
-    root.addComponent<FakeSortingPart>();
-  });
-}
+void registerLook(const std::string& path) { registerQuietLook(path); }
 
 /// The types whose templates are registered in this process state.
 engine::StaticSlot<std::set<std::pair<BuildingType, int>>> registered("BotFakes.registered");
 
 }  // namespace
+
+void registerQuietLook(const std::string& path) {
+  engine::Resources::registerTemplate(path, [](engine::SceneObject& root) {
+    root.addComponent<QuietModelPlayer>();
+    root.addComponent<FakeSortingPart>();
+  });
+}
 
 void addBarracksAssets(const BotMake& make) {
   PersistenceAsset* registry = PersistenceAsset::instance();
@@ -146,9 +148,9 @@ void addBarracksAssets(const BotMake& make) {
     WeaponStatSet& weapon = asset->listWeapon.emplace_back();
     weapon.stat.attackPoint = StatBigNumber(BigNumber(make.attack));
     weapon.stat.attackSpeed = StatFloat(make.attackSpeed);
-    weapon.stat.projectileCount = StatInt(1);
-    weapon.stat.movSpeed = StatFloat(8);
-    weapon.stat.projectileDuration = StatFloat(2);
+    weapon.stat.projectileCount = StatInt(make.projectileCount);
+    weapon.stat.movSpeed = StatFloat(make.projectileSpeed);
+    weapon.stat.projectileDuration = StatFloat(make.projectileDuration);
     registry->listBuildingAsset.push_back(asset);
   }
 }

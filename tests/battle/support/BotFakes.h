@@ -3,9 +3,12 @@
 // for the bot tests and the battle-frame benchmark: the barracks model carrying its bot (body
 // trigger, centre, scaler and model slot, detector, the bot's weapon), the bot's look, the pet with
 // its weapon trigger, and the barracks slots themselves. Each bot's asset is its barracks' asset.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "battle/units/BuildingBonFire.h"
+#include "battle/units/CharacterAnimationPlayer.h"
 #include "battle/support/MapFixture.h"
 #include "battle/units/MapBuilding.h"
 #include "data/config/AssetRef.h"
@@ -19,6 +22,19 @@ class SceneObject;
 
 namespace game::testing {
 
+/// A unit's look that plays nothing and keeps no record, so a long run allocates nothing for it.
+struct QuietModelPlayer : CharacterSkeletonPlayer {
+  void playAnimMove() override {}
+  void playAnimIdle() override {}
+  void playAnimAttack(std::function<void()>) override {}
+  void setHitting(bool) override {}
+  void playAnimDie(std::function<void()> onComplete) override {
+    if (onComplete) onComplete();
+  }
+};
+/// Registers that look at path.
+void registerQuietLook(const std::string& path);
+
 /// What the bots of a barracks are made of.
 struct BotMake {
   float hp = 100;
@@ -29,6 +45,10 @@ struct BotMake {
   float detectorRadius = 4;
   float reach = 6;
   float bodyRadius = 0.3f;
+  /// The archer's arrows: per shot, speed and lifetime.
+  int projectileCount = 1;
+  float projectileSpeed = 8;
+  float projectileDuration = 2;
   /// The melee strike's trigger.
   float meleeRadius = 0.5f;
   /// The logs a barracks costs.

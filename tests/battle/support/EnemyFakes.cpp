@@ -7,7 +7,7 @@
 
 namespace game::testing {
 
-void EnemyFixture::registerEnemy(int id, float attackSpeed, Enemy& (*addEnemy)(engine::SceneObject&)) {
+void registerTestEnemy(int id, float attackSpeed, Enemy& (*addEnemy)(engine::SceneObject&)) {
   auto asset = std::make_shared<EnemyAsset>();
   asset->setId(id);
   asset->movementStat.movSpeed = StatFloat(2);
@@ -66,7 +66,7 @@ FakeBot& EnemyFixture::spawnBot(engine::Vector3 position) {
 
 ZombieHand& EnemyFixture::raiseHand(engine::Vector3 position) {
   if (!BattleSession::getEnemyAsset(ZombieHand::enemyID))
-    registerEnemy(ZombieHand::enemyID, 0, [](engine::SceneObject& root) -> Enemy& { return root.addComponent<ZombieHand>(); });
+    registerTestEnemy(ZombieHand::enemyID, 0, [](engine::SceneObject& root) -> Enemy& { return root.addComponent<ZombieHand>(); });
   auto& spawner = engine::SceneObject::create("Hands")->addComponent<MetaSpawningZombieHand>();
   spawner.spawnBruiedHand(ZombieHand::enemyID);
   EXPECT_EQ(spawner.listHand.size(), 1u);

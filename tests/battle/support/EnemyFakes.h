@@ -39,35 +39,32 @@ inline constexpr const char* enemyModelSkeleton = R"({
                  "attack": {"duration": 0.5, "events": [{"name": "attack_hit", "time": 0.1}]},
                  "die": {"duration": 0.5}}})";
 
-/// An allied bot: fixed hit points, no model; its death leaves the controller's list and is
-/// published.
+/// An allied bot: fixed hit points, no model; its death (the bots' own) leaves the controller's
+/// list and is published.
 struct FakeBot : BotAttackEnemy {
   BuffValueBigNumber getFixedMaxHp() override { return {BigNumber(100.0f), 0}; }
-  /// A bare body: the fake loads no bot model.
   std::string modelAssetKey() const override { return {}; }
-  void die() override {
-    BotAttackEnemy::die();
-    OnBotDie::trigger(engine::Ref<BotAttackEnemy>(*this));
-  }
 };
+
+/// The asset (move speed 2, one weapon of attackSpeed) and the templates of enemy id, whose root
+/// component addEnemy adds.
+void registerTestEnemy(int id, float attackSpeed, Enemy& (*addEnemy)(engine::SceneObject&));
+
+inline constexpr float enemyRadius = 0.5f;
 
 class EnemyFixture : public HeroFixture {
  protected:
-  static constexpr float enemyRadius = 0.5f;
-
   /// An enemy of class T and that id from the controller's pool at position; its template is
   /// registered on first use.
   template <class T = Enemy>
   T& spawn(int id, engine::Vector3 position, float attackSpeed = 0) {
-    if (!BattleSession::getEnemyAsset(id)) registerEnemy(id, attackSpeed, [](engine::SceneObject& root) -> Enemy& {
+    if (!BattleSession::getEnemyAsset(id)) registerTestEnemy(id, attackSpeed, [](engine::SceneObject& root) -> Enemy& {
         return root.addComponent<T>();
       });
     engine::Ref<Enemy> enemy = controller->spawnEnemy(id, position);
     EXPECT_TRUE(enemy);
     return *dynamic_cast<T*>(enemy.get());
   }
-  /// The asset and the templates of enemy id, whose root component addEnemy adds.
-  void registerEnemy(int id, float attackSpeed, Enemy& (*addEnemy)(engine::SceneObject&));
   /// A bot at position, set up and listed by the controller.
   FakeBot& spawnBot(engine::Vector3 position);
   /// A hand raised by a new zombie-hand spawner (the hero must stand), moved to position.

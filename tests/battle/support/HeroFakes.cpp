@@ -28,8 +28,7 @@ constexpr float bladeRadius = 0.4f;
 constexpr float rangedReach = 6;
 }  // namespace
 
-void HeroFixture::SetUp() {
-  WeaponFixture::SetUp();
+void registerHeroKit() {
   registerBattleUnits();
   engine::Resources::registerTemplate(std::string(Texts::heroBladeRingPath), [](engine::SceneObject&) {});
   engine::Resources::registerTemplate(ResourceLoader::joinPath({Texts::heroBladePath, "1"}), [](engine::SceneObject& root) {
@@ -39,6 +38,11 @@ void HeroFixture::SetUp() {
     circle.setRadius(bladeRadius);
   });
   registerProjectile(ResourceLoader::joinPath({Texts::heroProjectilePath, "1"}), {});
+}
+
+void HeroFixture::SetUp() {
+  WeaponFixture::SetUp();
+  registerHeroKit();
 
   engine::Ref<engine::SceneObject> camera = engine::SceneObject::create("Main Camera");
   camera->setTag("MainCamera");
@@ -56,7 +60,7 @@ void HeroFixture::SetUp() {
     PopupTemplate::registerPopup<Popup>(id, [](Popup& p) { p.getComponent<engine::Animator>()->setController(nullptr); });
 }
 
-void HeroFixture::registerHeroTemplate(int id, Hero& (*addHero)(engine::SceneObject&)) {
+void registerHeroTemplate(int id, Hero& (*addHero)(engine::SceneObject&)) {
   engine::Resources::registerTemplate(
       ResourceLoader::joinPath({Texts::heroModelFolder, Texts::heroModelKind, std::to_string(id)}),
       [](engine::SceneObject& root) {

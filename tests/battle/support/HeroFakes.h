@@ -40,6 +40,12 @@ struct HeroSpec {
   engine::Vector3 position{};
 };
 
+/// The templates every hero needs: the probe, the blade ring and its blade, the bullet.
+void registerHeroKit();
+/// The hero template of that id (root with its three modules, centre, scaler, body trigger, the
+/// blade ring and the ranged weapon; the unit made by addHero) and its look.
+void registerHeroTemplate(int id, Hero& (*addHero)(engine::SceneObject&));
+
 class HeroFixture : public WeaponFixture {
  protected:
   void SetUp() override;
@@ -68,7 +74,6 @@ class HeroFixture : public WeaponFixture {
   engine::Collider2D* walkArea = nullptr;
 
  private:
-  void registerHeroTemplate(int id, Hero& (*addHero)(engine::SceneObject&));
   Hero& placeHero(int id, const HeroSpec& spec);
   int lastHeroId_ = 0;
 };

@@ -95,6 +95,8 @@ void fillLedger(Player& ledger) {
 
 }  // namespace
 
+void fillLoadLedger(Player& ledger) { fillLedger(ledger); }
+
 float LoadUnit::getDynamicAttackPoint(int) {
   const Player* p = player();
   if (!p) return 0;

@@ -14,6 +14,9 @@
 
 namespace game::testing {
 
+/// Fills the ledger's relic and card tables as a late run's.
+void fillLoadLedger(Player& ledger);
+
 /// Which side's buffs a load unit reads, as the real unit of that kind will.
 enum class LoadRole { Hero, Bot, Pet, Enemy };
 

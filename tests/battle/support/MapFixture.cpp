@@ -2,7 +2,14 @@
 
 #include "battle/DamageableModule.h"
 #include "battle/LifeBigNumber.h"
+#include "battle/units/BuildingAnimationModel.h"
+#include "battle/units/BuildingModeler.h"
 #include "battle/units/Layers.h"
+#include "battle/units/WallBuildingItem.h"
+#include "core/ResourceLoader.h"
+#include "engine/io/Resources.h"
+#include "engine/world/SkeletonAnimation.h"
+#include "engine/world/SkeletonData.h"
 #include "battle/units/Texts.h"
 #include "core/MouseDownUpListener.h"
 #include "data/BuildingProgressData.h"
@@ -123,6 +130,29 @@ engine::SceneObject& makeBuildingObject(const char* name) {
   engine::SceneObject& root = *engine::SceneObject::create(name);
   addLife(root);
   return root;
+}
+
+void registerBuildingModel(BuildingType type, int grade) {
+  engine::Resources::registerTemplate(
+      ResourceLoader::joinPath(BuildingModeler::getModelPath(type, std::to_string(grade))), [type](engine::SceneObject& root) {
+        auto& skeleton = root.addComponent<engine::SkeletonAnimation>();
+        skeleton.setSkeletonData(engine::SkeletonData::fromJson(
+            R"({"animations": {"idle": {"duration": 1}, "attack": {"duration": 10}}})", "building"));
+        auto& model = root.addComponent<BuildingAnimationModel>();
+        model.skeletonAnimation = engine::Ref<engine::SkeletonAnimation>(skeleton);
+        model.animIdle = {"idle", 1};
+        model.animAttack = {"attack", 1};
+        if (type != BuildingType::Wall) return;
+        // A segment: the wall-tagged body enemies strike and the hero stands by.
+        root.setTag(std::string(Texts::wallTag));
+        root.setLayer(UnitLayers::Building);
+        auto& box = root.addComponent<engine::BoxCollider2D>();
+        box.setSize({1, 1});
+        box.setTrigger(true);
+        engine::SceneObject& center = child(root, "Center");
+        child(center, "Part");
+        root.addComponent<WallBuildingItem>().setCenterPoint(&center.transform());
+      });
 }
 
 engine::SceneObject& makeHeroBody(engine::Vector3 position) {

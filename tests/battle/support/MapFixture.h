@@ -39,6 +39,10 @@ MapBuilding& makeSlotWith(BuildingType type, engine::Vector3 position, MapBuildi
 BuildingHome& makeRealHome(engine::Vector3 position);
 /// A building's object with its "Life" child.
 engine::SceneObject& makeBuildingObject(const char* name);
+/// The model of a building type at a grade, at its modeler path: a building animation model over a
+/// skeleton with an idle and an attack clip; a wall segment is also the wall-tagged body enemies
+/// strike.
+void registerBuildingModel(BuildingType type, int grade);
 /// The hero's body: a tagged trigger on the hero layer.
 engine::SceneObject& makeHeroBody(engine::Vector3 position);
 

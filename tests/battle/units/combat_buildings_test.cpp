@@ -65,7 +65,7 @@ class CombatBuildingsTest : public HeroFixture {
   void SetUp() override {
     HeroFixture::SetUp();
     for (BuildingType type : {BuildingType::Fort, BuildingType::Bonfire, BuildingType::GoldMine, BuildingType::Wall})
-      for (int grade = 0; grade <= 7; ++grade) registerModel(type, grade);
+      for (int grade = 0; grade <= 7; ++grade) registerBuildingModel(type, grade);
     for (int grade = 0; grade <= 7; ++grade)
       engine::Resources::registerTemplate(WeaponRangedFort::projectilePath(grade), [](SceneObject& root) {
         auto& circle = root.addComponent<engine::CircleCollider2D>();
@@ -75,29 +75,6 @@ class CombatBuildingsTest : public HeroFixture {
         root.addComponent<FortProjectile>();
       });
     engine::Resources::registerTemplate(WallBuildingItem::lookPath(), [](SceneObject& root) { root.setName("Look"); });
-  }
-
-  static void registerModel(BuildingType type, int grade) {
-    engine::Resources::registerTemplate(
-        ResourceLoader::joinPath(BuildingModeler::getModelPath(type, std::to_string(grade))), [type](SceneObject& root) {
-          auto& skeleton = root.addComponent<engine::SkeletonAnimation>();
-          skeleton.setSkeletonData(engine::SkeletonData::fromJson(
-              R"({"animations": {"idle": {"duration": 1}, "attack": {"duration": 10}}})", "building"));
-          auto& model = root.addComponent<BuildingAnimationModel>();
-          model.skeletonAnimation = Ref<engine::SkeletonAnimation>(skeleton);
-          model.animIdle = {"idle", 1};
-          model.animAttack = {"attack", 1};
-          if (type != BuildingType::Wall) return;
-          // A segment: the wall-tagged body enemies strike and the hero stands by.
-          root.setTag(std::string(Texts::wallTag));
-          root.setLayer(UnitLayers::Building);
-          auto& box = root.addComponent<engine::BoxCollider2D>();
-          box.setSize({1, 1});
-          box.setTrigger(true);
-          Ref<SceneObject> center = SceneObject::create("Center", &root.transform());
-          SceneObject::create("Part", &center->transform());
-          root.addComponent<WallBuildingItem>().setCenterPoint(&center->transform());
-        });
   }
 
   static std::shared_ptr<BuildingAsset> asset(BuildingType type) {

@@ -2,8 +2,10 @@
 // or a wall, the hit flash, and what its death decides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/BattleController.h"
 #include "battle/MetaSpawningZombieHand.h"
@@ -12,6 +14,7 @@
 #include "battle/support/EnemyFakes.h"
 #include "battle/units/IngameResourceHolder.h"
 #include "battle/units/ZombieHand.h"
+#include "core/BattleEvents.h"
 #include "core/ObjectPoolerInactive.h"
 #include "data/QuestData.h"
 #include "data/config/RoundInfo.h"
@@ -41,6 +44,8 @@ TEST_F(EnemyTest, AttackComesFromStageAndComingWave) {
     controller->comingWaveIndex = row.wave;
     EXPECT_FLOAT_EQ(enemy.getFixedAttackPoint(0).value.toValueFloat(), row.attack) << row.stage;
     EXPECT_FLOAT_EQ(enemy.getFixedAttackPoint(1).value.toValueFloat(), row.attack) << "every weapon alike";
+    EXPECT_EQ(enemy.getFixedMaxHp().value, BattleSession::getEnemyHp(row.stage, row.wave + 1))
+        << "the hit points of the wave it belongs to";
   }
 }
 
@@ -53,9 +58,11 @@ TEST_F(EnemyTest, EnrageAddsOnceAndEndsWithTheNextSpawn) {
   EXPECT_FLOAT_EQ(enemy.getDynamicMovSpeedPercent(), calmSpeed + 0.5f);
   EXPECT_TRUE(enemy.effectEnrage->activeSelf());
 
+  enemy.characterPlayer()->faceLeft();
   kill(enemy);
   Enemy& again = spawn(31, {5, 0, 0});
   ASSERT_EQ(&again, &enemy) << "the pool hands the same object back";
+  EXPECT_EQ(again.characterPlayer()->flipXTransform().localScale().x, 1) << "it turns back to the art's facing";
   EXPECT_FALSE(again.isEnraged);
   EXPECT_FALSE(again.effectEnrage->activeSelf());
   EXPECT_FLOAT_EQ(again.getDynamicAttackPoint(0), 0.0f);
@@ -102,12 +109,17 @@ TEST_F(EnemyTest, ReAimsForTwoSecondsThenKeepsItsDirectionForOne) {
 }
 
 TEST_F(EnemyTest, TouchingTheHeroStandsAndStrikesTouchingAWallOnlyStands) {
-  spawnHero({.blades = 0, .position = {0, 0, 0}});
+  Hero& hero = spawnHero({.blades = 0, .position = {0, 0, 0}});
   Enemy& enemy = spawn(33, {0.3f, 0, 0}, 2);
   auto& weapon = *dynamic_cast<TestWeapon*>(enemy.getDefaultWeapon());
   stepFrames(2);
   ASSERT_TRUE(enemy.isTouchingHero());
   EXPECT_FALSE(enemy.checkCanBeMoved());
+  enemy.movementModule()->setMovementDirNormalized({1, 0});
+  hero.transform().setPosition({0.3f, 0.3f, 0});  // still touching, in another direction
+  stepFrames(3);
+  ASSERT_TRUE(enemy.isUpdatingDirection);
+  EXPECT_EQ(direction(enemy), Vector2(1, 0)) << "no re-aim while touching the hero, even in a re-aiming phase";
   const int before = weapon.attacks;
   const float start = controller->time;
   stepUntil([&] { return controller->time > start + 2.05f; }, 600);
@@ -119,6 +131,10 @@ TEST_F(EnemyTest, TouchingTheHeroStandsAndStrikesTouchingAWallOnlyStands) {
   EXPECT_TRUE(walled.isTouchingWall);
   EXPECT_FALSE(walled.checkCanBeMoved());
   EXPECT_TRUE(walled.validateBeforeAttacking(0));
+  const Vector2 wallAim = direction(walled);
+  hero.transform().setPosition({20, 10, 0});  // straight below the walled enemy
+  stepUntil([&] { return walled.isUpdatingDirection && direction(walled) != wallAim; }, 200);
+  EXPECT_NEAR(direction(walled).y, -1, 1e-3) << "a wall stops the walk, not the aim";
 }
 
 TEST_F(EnemyTest, AZeroLengthAimStandsStill) {
@@ -147,7 +163,15 @@ TEST_F(EnemyTest, HitFlashesForTwoTenthsAndAKillKeepsTheColour) {
   stepUntil([&] { return controller->time > hitAt + 0.25f; }, 600);
   EXPECT_FALSE(enemy.isHitFlashing);
 
+  Heard<ShowingFloatTextEvent> numbers;
+  auto& model = *dynamic_cast<RecordingModelPlayer*>(enemy.characterPlayer());
+  const std::size_t before = model.calls.size();
   kill(enemy);
+  stepFrames(30);
+  const std::vector<std::string> since(model.calls.begin() + static_cast<std::ptrdiff_t>(before), model.calls.end());
+  EXPECT_EQ(numbers.count, 1) << "a kill shows its number";
+  EXPECT_EQ(std::count(since.begin(), since.end(), "hit on"), 1) << "and turns the hit colour on";
+  EXPECT_EQ(std::count(since.begin(), since.end(), "hit off"), 0) << "which stays until the next spawn";
   EXPECT_FALSE(enemy.isHitFlashing) << "a kill sets no flash to end";
 }
 

@@ -2,15 +2,23 @@
 // and their hits on it, and the buried hand's delayed shot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "battle/BattleController.h"
+#include "battle/MetaSpawningZombieHand.h"
 #include "battle/support/EnemyFakes.h"
 #include "battle/support/MapFixture.h"
 #include "battle/units/EnemyAttackBot.h"
 #include "battle/units/EnemyGold.h"
 #include "battle/units/EnemyWood.h"
 #include "battle/units/ZombieHand.h"
+#include "core/ObjectPooler.h"
+#include "engine/core/Trace.h"
 
 namespace game::testing {
 namespace {
@@ -102,6 +110,8 @@ TEST_F(EnemyVariantsTest, RaidersGoForTheHomeWhileTheHeroIsFarFromIt) {
       {17.4f, EnemyTargetType::TargetBuilding},  // the choice stays while the hero stays far
       {17.0f, EnemyTargetType::TargetHero},      // and back
   };
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_enemy_raid_trace.jsonl";
+  ASSERT_TRUE(engine::trace::open(path));
   for (const auto& row : rows) {
     hero.transform().setPosition({row.heroX, 0, 0});
     stepFrames(1);
@@ -110,6 +120,12 @@ TEST_F(EnemyVariantsTest, RaidersGoForTheHomeWhileTheHeroIsFarFromIt) {
       EXPECT_EQ(hero.isEnemyAttackingBuilding, row.state == EnemyTargetType::TargetBuilding) << row.heroX;
     }
   }
+  engine::trace::close();
+  std::ifstream in(path);
+  int switches = 0;
+  for (std::string line; std::getline(in, line);) switches += line.find(R"("kind":"enemy.raid")") != std::string::npos;
+  std::remove(path.c_str());
+  EXPECT_EQ(switches, 4) << "each raider traces its two switches, not the frames between";
 }
 
 TEST_F(EnemyVariantsTest, ARaiderBackFromItsPoolHitsTheHomeOncePerAttackHit) {
@@ -165,6 +181,14 @@ TEST_F(EnemyVariantsTest, AHandShootsThreeTenthsOfABattleSecondIntoItsAttack) {
     EXPECT_EQ(weapon.attacks, shots + 1) << row.speed;
   }
   BattleSession::setTimeScale(1);
+
+  // Its death hands it back once, however often it is told.
+  ObjectPooler& pool = *MetaSpawningZombieHand::instance()->poolerBuriedHand;
+  kill(hand);
+  hand.die();
+  EXPECT_EQ(std::count_if(pool.pooledObjects.begin(), pool.pooledObjects.end(),
+                          [&](const engine::Ref<engine::SceneObject>& o) { return o.get() == &hand.object(); }),
+            1);
 }
 
 }  // namespace
