@@ -33,6 +33,11 @@ inline constexpr std::string_view buildingModels = "Buildings";
 inline constexpr std::string_view fences = "Fences";
 inline constexpr std::string_view weapons = "Weapons";
 inline constexpr std::string_view itemWeapon = "Items/ItemWeapon";
+/// The map pick-ups a stage map places: flags, treasure chests, the cave entrance, hidden relics.
+inline constexpr std::string_view itemMapFlag = "Items/ItemMapFlag";
+inline constexpr std::string_view itemMapTreasure = "Items/ItemMapTreasure";
+inline constexpr std::string_view itemMapCaveQuiz = "Items/ItemMapCaveQuiz";
+inline constexpr std::string_view itemMapRelic = "Items/ItemMapRelic";
 inline constexpr std::string_view projectiles = "Projectiles";
 inline constexpr std::string_view enemyProjectiles = "Enemy";
 inline constexpr std::string_view knockBackSteps = "KnockBack";

@@ -179,6 +179,21 @@ engine::Ref<Popup> CanvasGlobal::showPopupCollectWeaponInGame(engine::Ref<ItemWe
   return popup;
 }
 
+engine::Ref<engine::SceneObject> CanvasGlobal::loadCaveQuiz(std::string_view resourceName,
+                                                             std::shared_ptr<const QuizAsset> quizAsset,
+                                                             engine::Transform* parent) {
+  if (!parent) parent = canvasTransform.get();
+  if (!parent) parent = &transform();
+  const engine::Asset<engine::Template> tpl = engine::Resources::load<engine::Template>(resourceName);
+  engine::Ref<engine::SceneObject> screen = tpl ? engine::instantiate(tpl, parent) : engine::Ref<engine::SceneObject>();
+  if (!screen) {
+    engine::log::error("CanvasGlobal: cannot load the cave quiz from '" + std::string(resourceName) + "'");
+    return {};
+  }
+  if (auto* receiver = screen->getComponent<PopupAssetReceiver<QuizAsset>>()) receiver->setAsset(std::move(quizAsset));
+  return screen;
+}
+
 engine::Transform* CanvasGlobal::instanceTransform() {
   CanvasGlobal* global = instance();
   return global ? global->canvasTransform.get() : nullptr;

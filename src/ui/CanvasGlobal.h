@@ -29,6 +29,7 @@ class DialogListener;
 class HeroAsset;
 class ItemWeapon;
 class PackageItem;
+class QuizAsset;
 class RelicAsset;
 class Toast;
 
@@ -94,6 +95,12 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   /// ItemWeapon gets it), under their custom ids.
   engine::Ref<Popup> showPopupTreasure(const PackageItem& packageItem);
   engine::Ref<Popup> showPopupCollectWeaponInGame(engine::Ref<ItemWeapon> item);
+
+  /// The cave quiz screen: made from the template at resourceName under parent (the canvas when
+  /// none), then given the quiz (a PopupAssetReceiver of QuizAsset on the screen's root gets it,
+  /// and starts). Empty when the template is missing (logged).
+  engine::Ref<engine::SceneObject> loadCaveQuiz(std::string_view resourceName, std::shared_ptr<const QuizAsset> quizAsset,
+                                                engine::Transform* parent);
 
   /// The transform of the singleton's canvasTransform (nullptr without a canvas).
   static engine::Transform* instanceTransform();

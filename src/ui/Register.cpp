@@ -100,6 +100,14 @@ void buildFlyingIcon(engine::SceneObject& root) {
   root.addComponent<Icon>().wireDefaults();
 }
 
+// The relic flight of the hidden relics: the flying icon, whose picture is the relic's.
+void buildRelicTransition(engine::SceneObject& root) {
+  buildFlyingIcon<ItemRelicTransition>(root);
+  auto& item = *root.getComponent<ItemRelicTransition>();
+  if (engine::Transform* icon = item.iconLayer.get())
+    item.icon = engine::Ref<engine::Image>(*icon->object().getComponent<engine::Image>());
+}
+
 template <class Store>
 void registerFlyingIcon() {
   engine::Resources::registerTemplate(
@@ -160,6 +168,7 @@ void registerUi() {
   engine::Resources::registerTemplate(
       ResourceLoader::joinPath({ResourcePaths::itemFlyingIcons, engine::typeName<MilestoneQuestPointResource>()}),
       buildFlyingIcon<ItemMilestoneQuestCurveTransition>, {.ui = true});
+  engine::Resources::registerTemplate(std::string(ResourcePaths::itemRelicTransition), buildRelicTransition, {.ui = true});
   for (RewardType type : engine::enumValues<RewardType>()) registerRewardItem(type);
   PopupTemplate::registerPopup<Dialog>(Texts::dialogOneButtonId, buildDialogOneButton);
   PopupTemplate::registerPopup<Dialog>(Texts::dialogTwoButtonId, buildDialogTwoButton);

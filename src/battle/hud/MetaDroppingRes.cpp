@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/tween/Tween.h"
+#include "ui/ItemFlyTransition.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void MetaDroppingRes::dropLog(engine::Vector3, Callback onComplete) { fly(std::m
 void MetaDroppingRes::dropExp(engine::Vector3, Callback onComplete) { fly(std::move(onComplete)); }
 void MetaDroppingRes::dropDiamond(engine::Vector3, Callback onComplete) { fly(std::move(onComplete)); }
 
-void MetaDroppingRes::collectHiddenRelic(ItemRelicTransition*, engine::Vector3, Callback onComplete) {
+void MetaDroppingRes::collectHiddenRelic(engine::Ref<ItemRelicTransition>, engine::Vector3, Callback onComplete) {
   fly(std::move(onComplete));
 }
 

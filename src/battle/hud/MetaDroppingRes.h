@@ -7,6 +7,7 @@
 
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 
@@ -21,7 +22,8 @@ class MetaDroppingRes : public SingletonBehaviour<MetaDroppingRes> {
   void dropLog(engine::Vector3 pos, Callback onComplete);
   void dropExp(engine::Vector3 pos, Callback onComplete);
   void dropDiamond(engine::Vector3 pos, Callback onComplete);
-  void collectHiddenRelic(ItemRelicTransition* item, engine::Vector3 pos, Callback onComplete);
+  /// The relic's flight item, held weakly: a flight whose item is gone still arrives.
+  void collectHiddenRelic(engine::Ref<ItemRelicTransition> item, engine::Vector3 pos, Callback onComplete);
 
  private:
   void fly(Callback onComplete);

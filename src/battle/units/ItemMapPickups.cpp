@@ -7,6 +7,7 @@
 #include "core/BuffValueFormation.h"
 #include "data/config/FlagAsset.h"
 #include "data/config/PersistenceAsset.h"
+#include "data/config/QuizAsset.h"
 #include "data/config/TreasureAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -60,6 +61,14 @@ void ItemMapTreasure::Action() {
         return canvas->showPopupTreasure(treasure->packageItem);
       },
       true);
+}
+
+void ItemMapCaveQuiz::Action() {
+  ItemMap::Action();
+  const PersistenceAsset* content = registry();
+  const AssetRef<QuizAsset> quiz = content ? randomPick(content->listQuizAsset, Texts::quizListName) : nullptr;
+  if (!quiz) return;
+  if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->loadCaveQuiz(Texts::caveQuizResourceName, quiz, nullptr);
 }
 
 }  // namespace game

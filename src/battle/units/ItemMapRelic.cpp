@@ -57,7 +57,7 @@ void ItemMapRelic::Action() {
     if (UiHiddenRelic* r = owner.get()) r->registerPickedRelic(relicId);
   };
   if (MetaDroppingRes* drops = MetaDroppingRes::instance())
-    drops->collectHiddenRelic(flight.get(), transform().position(), onRelicArrived);
+    drops->collectHiddenRelic(flight, transform().position(), onRelicArrived);
   else
     onRelicArrived();
 }

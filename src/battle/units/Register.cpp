@@ -3,7 +3,12 @@
 
 #include <string>
 
+#include "battle/units/CaveQuizGamePlay.h"
 #include "battle/units/HwMelee.h"
+#include "battle/units/ItemMapPickups.h"
+#include "battle/units/ItemMapRelic.h"
+#include "battle/units/ItemWeapon.h"
+#include "battle/units/Layers.h"
 #include "battle/units/MovementProbeBehaviour.h"
 #include "battle/units/StageMapContent.h"
 #include "battle/units/TemplateDescriptors.h"
@@ -12,7 +17,10 @@
 #include "core/ResourcePaths.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Resources.h"
+#include "engine/world/BoxCollider2D.h"
 #include "engine/world/CircleCollider2D.h"
+#include "engine/world/Sprite.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine/world/TriggerBody2D.h"
 
 namespace game {
@@ -36,9 +44,58 @@ void registerMovementProbe() {
       });
 }
 
+/// The side of a pick-up's trigger square (a placeholder until the art gives one).
+constexpr float pickupSize = 1;
+
+/// A pick-up's body: a trigger square on the pick-up layer.
+void addPickupTrigger(engine::SceneObject& root) {
+  root.setLayer(UnitLayers::Pickup);
+  auto& collider = root.addComponent<engine::BoxCollider2D>();
+  collider.setSize({pickupSize, pickupSize});
+  collider.setTrigger(true);
+}
+
+/// A map pick-up: its trigger, its look and its kind.
+template <class Item>
+Item& buildPickup(engine::SceneObject& root, std::string_view lookPath) {
+  addPickupTrigger(root);
+  auto& look = root.addComponent<engine::SpriteRenderer>();
+  if (!lookPath.empty()) look.setSprite(std::const_pointer_cast<engine::Sprite>(engine::Resources::load<engine::Sprite>(lookPath)));
+  return root.addComponent<Item>();
+}
+
+/// The map pick-ups under the paths stage maps place them from, and the weapon pick-up the battle
+/// drops near the hero (its blade goes under its weapon container).
+void registerPickups() {
+  engine::Resources::registerTemplate(std::string(ResourcePaths::itemMapFlag), [](engine::SceneObject& root) {
+    buildPickup<ItemMapFlag>(root, Texts::flagLookPath);
+  });
+  engine::Resources::registerTemplate(std::string(ResourcePaths::itemMapTreasure), [](engine::SceneObject& root) {
+    buildPickup<ItemMapTreasure>(root, Texts::treasureLookPath);
+  });
+  engine::Resources::registerTemplate(std::string(ResourcePaths::itemMapCaveQuiz), [](engine::SceneObject& root) {
+    buildPickup<ItemMapCaveQuiz>(root, Texts::caveQuizLookPath);
+  });
+  // The relic's look is its own icon, given with its data.
+  engine::Resources::registerTemplate(std::string(ResourcePaths::itemMapRelic), [](engine::SceneObject& root) {
+    ItemMapRelic& relic = buildPickup<ItemMapRelic>(root, {});
+    relic.icon = engine::Ref<engine::SpriteRenderer>(*root.getComponent<engine::SpriteRenderer>());
+  });
+  engine::Resources::registerTemplate(std::string(ResourcePaths::itemWeapon), [](engine::SceneObject& root) {
+    addPickupTrigger(root);
+    engine::Ref<engine::SceneObject> container = engine::SceneObject::create("WeaponContainer", &root.transform());
+    root.addComponent<ItemWeapon>().weaponContainer = engine::Ref<engine::Transform>(container->transform());
+  });
+}
+
 }  // namespace
 
-void registerBattleUnits() { registerMovementProbe(); }
+void registerBattleUnits() {
+  registerMovementProbe();
+  registerPickups();
+  engine::Resources::registerTemplate(std::string(Texts::caveQuizResourceName), CaveQuizGamePlay::buildTemplate,
+                                      {.ui = true});
+}
 
 bool registerBattleContent() {
   const std::string& root = engine::Engine::current().config().assetsPath;

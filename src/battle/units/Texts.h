@@ -129,6 +129,29 @@ inline constexpr float flagToastSeconds = 1.5f;
 inline constexpr std::string_view pickupEmptyList = "[ItemMap] nothing to give: the list is empty: ";
 inline constexpr std::string_view flagListName = "listFlagAsset";
 inline constexpr std::string_view treasureListName = "listTreasureAsset";
+inline constexpr std::string_view quizListName = "listQuizAsset";
+inline constexpr std::string_view pickupCaveQuiz = "cave";
+/// Placeholder looks of the pick-ups until the stage art gives them.
+inline constexpr std::string_view flagLookPath = "Images/Placeholders/Flag";
+inline constexpr std::string_view treasureLookPath = "Images/Placeholders/Reward";
+inline constexpr std::string_view caveQuizLookPath = "Images/Placeholders/Quiz";
+
+// --- Cave quiz ---
+/// The quiz screen's template.
+inline constexpr std::string_view caveQuizResourceName = "Ui/CaveQuiz";
+/// An answer button's text, filled with the answer.
+inline constexpr std::string_view quizAnswerFormat = "{0}";
+/// The result panel's text after a right answer.
+inline constexpr std::string_view quizRewardText = "Well answered! The cave lets you pass unharmed.";
+/// The hint that asks for a tap.
+inline constexpr std::string_view quizTapHint = "Tap to continue";
+/// Trace kinds of the quiz screen opening (field: the question) and closing (field: correct).
+inline constexpr std::string_view traceQuizOpen = "quiz.open";
+inline constexpr std::string_view traceQuizClose = "quiz.close";
+/// Logged when a quiz holds fewer answers than the screen has buttons; then the counts.
+inline constexpr std::string_view quizFewAnswers = "[CaveQuizGamePlay] fewer answers than buttons; the extra buttons stay hidden: ";
+/// Logged when an answer's index names no feedback of its quiz; then the index.
+inline constexpr std::string_view quizNoFeedback = "[CaveQuizGamePlay] no feedback at answer index ";
 
 // --- Enemies ---
 /// An enemy's model lies at [unit model folder, enemy tag, enemy id]; the bots' paths start alike.

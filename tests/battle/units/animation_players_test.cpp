@@ -9,6 +9,7 @@
 #include "battle/BattleSession.h"
 #include "battle/units/AnimationDice.h"
 #include "battle/units/CharacterAnimationPlayer.h"
+#include "battle/units/ItemModel.h"
 #include "battle/units/SkeletonAutoPlayer.h"
 #include "battle/units/SkeletonTimeScaler.h"
 #include "battle/units/Texts.h"
@@ -251,6 +252,37 @@ TEST_F(AnimationPlayers, BoardPiecesPlayOnlyWithTheirRecords) {
   dice.playAnimAction();
   EXPECT_EQ(animator.currentState(), "roll");
   EXPECT_FLOAT_EQ(animator.speed(), 1.5f);
+}
+
+TEST_F(AnimationPlayers, APickUpModelAttacksOnceThenIdlesEachAtItsOwnSpeed) {
+  Ref<SceneObject> body = SceneObject::create("Pickup");
+  skeleton = &body->addComponent<engine::SkeletonAnimation>();
+  skeleton->setSkeletonData(engine::SkeletonData::fromJson(modelSkeleton, "pickup"));
+  ItemModel& model = body->addComponent<ItemModel>();
+  model.skeletonAnimation = Ref<engine::SkeletonAnimation>(*skeleton);
+  model.animIdle = {"idle", 0.5f};
+  model.animAttack = {"attack", 2};
+
+  model.setTimeScale(1.5f);
+  EXPECT_FLOAT_EQ(model.timeScale, 1.5f);
+  EXPECT_FLOAT_EQ(skeleton->state().timeScale(), 1.5f);
+  model.setTimeScale(1);
+
+  model.playAnimIdle();
+  ASSERT_EQ(playing(), "idle");
+  EXPECT_TRUE(skeleton->state().current(0)->loop());
+  EXPECT_FLOAT_EQ(skeleton->state().current(0)->timeScale(), 0.5f);
+
+  bool completed = false;
+  model.playAnimAttack([&] { completed = true; });
+  ASSERT_EQ(playing(), "attack");
+  EXPECT_FALSE(skeleton->state().current(0)->loop());
+  EXPECT_FLOAT_EQ(skeleton->state().current(0)->timeScale(), 2);
+  stepFrames(16);  // 0.5 s of attack at speed 2 is 0.25 s
+  ASSERT_EQ(playing(), "idle") << "the idle queued after the attack";
+  EXPECT_TRUE(skeleton->state().current(0)->loop());
+  EXPECT_FLOAT_EQ(skeleton->state().current(0)->timeScale(), 0.5f);
+  EXPECT_FALSE(completed) << "the attack's action goes to the base step, which runs nothing";
 }
 
 }  // namespace

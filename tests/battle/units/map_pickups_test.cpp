@@ -1,13 +1,10 @@
 // The map pick-ups: the tree block, flags, chests, the weapon pick-up and the hidden relics with
 // the battle screen's relic row.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,11 +13,15 @@
 #include "battle/hud/MetaDroppingRes.h"
 #include "battle/hud/MetaPopupQueueIngame.h"
 #include "battle/support/MapFixture.h"
+#include "battle/support/TraceCapture.h"
+#include "battle/units/CaveQuizGamePlay.h"
+#include "battle/units/ItemDrop.h"
 #include "battle/units/ItemMapPickups.h"
 #include "battle/units/ItemMapRelic.h"
 #include "battle/units/UiHiddenRelic.h"
 #include "battle/units/ItemWeapon.h"
 #include "battle/units/Layers.h"
+#include "battle/units/Register.h"
 #include "battle/units/Texts.h"
 #include "core/BattleEvents.h"
 #include "core/ResourceLoader.h"
@@ -39,6 +40,7 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/Animator.h"
 #include "engine/world/BoxCollider2D.h"
+#include "engine/world/SpriteRenderer.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/Popup.h"
 #include "ui/PopupAssetReceiver.h"
@@ -59,20 +61,6 @@ struct TreasurePopup : Popup, PopupAssetReceiver<PackageItem> {
 struct WeaponPopup : Popup, PopupItemReceiver<ItemWeapon> {
   engine::Ref<ItemWeapon> item;
   void setItem(engine::Ref<ItemWeapon> weapon) override { item = std::move(weapon); }
-};
-
-/// Reads a trace file written while the guard lived.
-struct TraceCapture {
-  std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_pickups.trace";
-  TraceCapture() { EXPECT_TRUE(engine::trace::open(path)); }
-  std::string close() {
-    engine::trace::close();
-    std::ifstream in(path);
-    std::stringstream all;
-    all << in.rdbuf();
-    std::remove(path.c_str());
-    return all.str();
-  }
 };
 
 class MapPickupsTest : public MapFixture {
@@ -149,21 +137,79 @@ TEST_F(MapPickupsTest, AFlagUnderTwoTreesIsTakenOnlyOnceBothFallAndGivesItsBuff)
   EXPECT_NE(text.find(R"("kind":"pickup","item":"flag","x":20,"y":20)"), std::string::npos) << text;
 }
 
-TEST_F(MapPickupsTest, AnEmptyFlagOrTreasureListOnlyRemovesThePickUp) {
+TEST_F(MapPickupsTest, AnEmptyFlagTreasureOrQuizListOnlyRemovesThePickUp) {
   BattleController& controller = startBattle();
   PersistenceAsset::instance()->listFlagAsset.clear();
   PersistenceAsset::instance()->listTreasureAsset.clear();
+  PersistenceAsset::instance()->listQuizAsset.clear();
   Heard<FlagBuffEvent> buffs;
   const engine::Ref<ItemMap> flag(makePickup<ItemMapFlag>({0, 0, 0}));
   const engine::Ref<ItemMap> chest(makePickup<ItemMapTreasure>({3, 0, 0}));
-  for (const engine::Ref<ItemMap>& item : {flag, chest}) {
+  const engine::Ref<ItemMap> cave(makePickup<ItemMapCaveQuiz>({6, 0, 0}));
+  for (const engine::Ref<ItemMap>& item : {flag, chest, cave}) {
     makeHeroBody(item->transform().position());
     stepFrames(2);
     EXPECT_FALSE(item);
   }
   EXPECT_EQ(buffs.count, 0);
-  EXPECT_FALSE(controller.isPaused()) << "no treasure, no popup step";
+  EXPECT_FALSE(controller.isPaused()) << "no treasure, no popup step, no quiz";
   EXPECT_EQ(MetaPopupQueueIngame::instance()->count(), 0);
+  EXPECT_EQ(CaveQuizGamePlay::existing(), nullptr);
+}
+
+TEST_F(MapPickupsTest, TheTemplatesMakeTriggersOnThePickUpLayer) {
+  registerBattleUnits();
+  HeroProgressData::heroUpgradeLevels().setLevel(HeroProgressData::upgradeMelee, 0);
+  struct Row {
+    std::string_view path;
+    std::function<bool(engine::SceneObject&)> holdsItsKind;
+  };
+  const Row rows[] = {
+      {ResourcePaths::itemMapFlag, [](engine::SceneObject& o) { return o.getComponent<ItemMapFlag>() != nullptr; }},
+      {ResourcePaths::itemMapTreasure, [](engine::SceneObject& o) { return o.getComponent<ItemMapTreasure>() != nullptr; }},
+      {ResourcePaths::itemMapCaveQuiz, [](engine::SceneObject& o) { return o.getComponent<ItemMapCaveQuiz>() != nullptr; }},
+      // The relic shows its own icon on the item's renderer.
+      {ResourcePaths::itemMapRelic,
+       [](engine::SceneObject& o) {
+         ItemMapRelic* relic = o.getComponent<ItemMapRelic>();
+         return relic && relic->icon.get() == o.getComponent<engine::SpriteRenderer>();
+       }},
+      // The weapon's blade goes under its container, not the root.
+      {ResourcePaths::itemWeapon,
+       [](engine::SceneObject& o) {
+         ItemWeapon* weapon = o.getComponent<ItemWeapon>();
+         return weapon && weapon->weaponContainer && weapon->weaponContainer->childCount() == 1;
+       }},
+  };
+  for (const Row& r : rows) {
+    const engine::Ref<engine::SceneObject> item =
+        engine::instantiate(engine::Resources::load<engine::Template>(r.path), nullptr);
+    ASSERT_TRUE(item) << r.path;
+    EXPECT_EQ(item->layer(), UnitLayers::Pickup) << r.path;
+    const auto* collider = item->getComponent<engine::BoxCollider2D>();
+    ASSERT_NE(collider, nullptr) << r.path;
+    EXPECT_TRUE(collider->isTrigger()) << r.path;
+    EXPECT_TRUE(r.holdsItsKind(*item)) << r.path;
+  }
+}
+
+TEST_F(MapPickupsTest, ADroppedItemPopsInAndActsHalfASecondLater) {
+  ItemDrop& drop = engine::SceneObject::create("Drop")->addComponent<ItemDrop>();
+  int actions = 0;
+  drop.dropItem([&] { ++actions; });
+  EXPECT_EQ(drop.transform().localScale(), (engine::Vector3{0, 0, 0}));
+  stepFrames(15);  // 0.25 s: the out-quart ease is past 90 %
+  EXPECT_GT(drop.transform().localScale().x, 0.9f);
+  EXPECT_LT(drop.transform().localScale().x, 1);
+  EXPECT_EQ(actions, 0);
+  stepFrames(15);
+  EXPECT_EQ(drop.transform().localScale(), (engine::Vector3{1, 1, 1}));
+  EXPECT_EQ(actions, 1);
+  stepSeconds(1);
+  EXPECT_EQ(actions, 1);
+  drop.dropItem({});  // no action: the pop-in alone
+  stepSeconds(1);
+  EXPECT_EQ(drop.transform().localScale(), (engine::Vector3{1, 1, 1}));
 }
 
 TEST_F(MapPickupsTest, AChestIsGoneAtOnceAndItsPopupHoldsTheBattleWhileOpen) {
