@@ -38,6 +38,7 @@ namespace ui = engine::ui;
 constexpr float cameraSize = 9;
 constexpr float cameraZ = -10;
 constexpr int relicSlots = 3;
+constexpr float waveBarScale = 0.6f;
 constexpr engine::Color stickBack{1, 1, 1, 0.18f};
 constexpr engine::Color stickHandle{1, 1, 1, 0.45f};
 constexpr engine::Color relicBack{0.1f, 0.1f, 0.12f, 0.6f};
@@ -68,8 +69,9 @@ engine::Joystick& buildJoystick(engine::RectTransform& canvas) {
 /// The row of the stage's hidden relics, under the wave bar.
 UiHiddenRelic& buildRelicRow(engine::RectTransform& canvas) {
   engine::RectTransform& row = ui::panel(canvas, "HiddenRelics", {0, 0, 0, 0}, {420, 120});
+  row.setLocalScale({0.7f, 0.7f, 1});
   row.setAnchors({0.5f, 1}, {0.5f, 1});
-  row.setAnchoredPosition({0, -400});
+  row.setAnchoredPosition({0, -320});
   UiHiddenRelic& relics = row.object().addComponent<UiHiddenRelic>();
   for (int i = 0; i < relicSlots; ++i) {
     engine::Image& slot = ui::image(row, "Relic" + std::to_string(i), relicBack, {110, 110});

@@ -52,11 +52,13 @@ def check_opening(trace):
     bad = []
     if not any(e["kind"] == "battle.start" and e.get("stageId") == 1 for e in trace):
         bad.append("no battle.start of stage 1")
-    if not any(e["kind"] == "tree.fall" for e in trace):
-        bad.append("no tree fell")
     moves = [e for e in trace if e["kind"] == "hero.position"]
-    if len(moves) < 2 or moves[0].get("x") == moves[-1].get("x") and moves[0].get("y") == moves[-1].get("y"):
-        bad.append("the hero did not move")
+    walked = next((i for i, e in enumerate(trace) if e["kind"] == "hero.position" and e["y"] > moves[0]["y"] + 1), None) \
+        if moves else None
+    if walked is None:
+        bad.append("the hero did not walk north from the bonfire")
+    elif not any(e["kind"] == "tree.fall" for e in trace[walked:]):
+        bad.append("no tree fell once the hero walked")
     return bad
 
 

@@ -3,6 +3,7 @@
 #include "battle/units/SortingRenderer.h"
 #include "engine/core/Object.h"
 #include "engine/world/LineRenderer.h"
+#include "engine/world/Sprite.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
 
@@ -17,8 +18,7 @@ engine::SpriteRenderer& ShapeLook::build(engine::SceneObject& parent) const {
   engine::Ref<engine::SceneObject> body = engine::SceneObject::create("Body", &parent.transform());
   body->transform().setLocalPosition({offset.x, offset.y, 0});
   auto& sprite = body->addComponent<engine::SpriteRenderer>();
-  sprite.setSize(size);
-  sprite.setColor(outline ? engine::Color::clear() : color);
+  setPlain(sprite, size, outline ? engine::Color::clear() : color);
   if (outline) {
     auto& edge = body->addComponent<engine::LineRenderer>();
     const float x = size.x / 2, y = size.y / 2;
@@ -43,6 +43,14 @@ engine::WorldText& ShapeLook::addLabel(engine::SceneObject& parent, std::string_
   world.setAlignment(engine::WorldText::Alignment::Center);
   world.setColor(engine::Color::white());
   return world;
+}
+
+void ShapeLook::setPlain(engine::SpriteRenderer& renderer, engine::Vector2 size, engine::Color color) {
+  constexpr float pixelsPerUnit = 100;
+  renderer.setSprite(engine::Sprite::create(nullptr, engine::Rect(0, 0, size.x * pixelsPerUnit, size.y * pixelsPerUnit),
+                                            {0.5f, 0.5f}, pixelsPerUnit));
+  renderer.setSize(size);
+  renderer.setColor(color);
 }
 
 std::optional<engine::Color> ShapeLook::parseColor(std::string_view text) {

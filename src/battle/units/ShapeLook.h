@@ -34,6 +34,8 @@ struct ShapeLook {
   engine::SpriteRenderer& build(engine::SceneObject& parent) const;
   /// A white world text of the label's height under parent, centred at y.
   static engine::WorldText& addLabel(engine::SceneObject& parent, std::string_view name, std::string_view text, float y);
+  /// A sprite without an image of that size: the window draws it as a plain rectangle.
+  static void setPlain(engine::SpriteRenderer& renderer, engine::Vector2 size, engine::Color color);
   /// "#RRGGBB" or "#RRGGBBAA".
   static std::optional<engine::Color> parseColor(std::string_view text);
 };

@@ -223,11 +223,11 @@ LifeBigNumber& addLife(SceneObject& root) {
 void addHpBar(SceneObject& root, LifeBigNumber& life, float y) {
   SceneObject& holder = child(root, "HpBar", {0, y});
   auto& back = child(holder, "Background").addComponent<engine::SpriteRenderer>();
-  back.setColor(hpBack);
-  back.setSize({hpBarWidth, hpBarHeight});
+  ShapeLook::setPlain(back, {hpBarWidth, hpBarHeight}, hpBack);
+  back.setDrawMode(engine::SpriteRenderer::DrawMode::Sliced);
   auto& fill = child(holder, "Fill").addComponent<engine::SpriteRenderer>();
-  fill.setColor(hpFill);
-  fill.setSize({hpBarWidth, hpBarHeight});
+  ShapeLook::setPlain(fill, {hpBarWidth, hpBarHeight}, hpFill);
+  fill.setDrawMode(engine::SpriteRenderer::DrawMode::Sliced);
   auto& bar = holder.addComponent<ProgressBarNonCanvasSliced>();
   bar.background = engine::Ref<engine::SpriteRenderer>(back);
   bar.fill = engine::Ref<engine::SpriteRenderer>(fill);
@@ -325,8 +325,7 @@ BaseBuilding& buildSlot(SceneObject& root, const Slot& slot, const MapDesc& map)
   ShapeLook::addLabel(tapMarker, "TapLabel", Texts::slotTapToUnlockLabel, -top + 0.3f);
   SceneObject& bar = child(site, "Progress", {-slot.size.x / 2 + 0.15f, 0});
   auto& fill = child(bar, "Fill").addComponent<engine::SpriteRenderer>();
-  fill.setColor({0.55f, 0.4f, 0.2f, 1});
-  fill.setSize({0.2f, slot.size.y * 0.9f});
+  ShapeLook::setPlain(fill, {0.2f, slot.size.y * 0.9f}, {0.55f, 0.4f, 0.2f, 1});
   auto& progress = bar.addComponent<BuildingProgressBar>();
   progress.fillTranform = engine::Ref<engine::Transform>(fill.object().transform());
   progress.fill = {0, 1};
@@ -348,8 +347,7 @@ BaseBuilding& buildSlot(SceneObject& root, const Slot& slot, const MapDesc& map)
     fire->nodeBuildComsuming = addNode(root);
     fire->colliderFireHealing = heal;
     auto& glow = heal->addComponent<engine::SpriteRenderer>();
-    glow.setColor({1, 0.7f, 0.2f, 0.3f});
-    glow.setSize({1.8f, 1.8f});
+    ShapeLook::setPlain(glow, {1.8f, 1.8f}, {1, 0.7f, 0.2f, 0.3f});
     fire->fireHealing = engine::Ref<engine::SpriteRenderer>(glow);
   }
   building.tapListener = engine::Ref<MouseDownUpListener>(tap);

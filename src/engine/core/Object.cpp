@@ -481,6 +481,10 @@ void Transform::setUp(Vector3 v) {
 }
 
 Vector3 Transform::transformPoint(Vector3 local) const { return localToWorld(*this).point(local); }
+void Transform::transformPoints(std::span<Vector3> points) const {
+  const auto world = localToWorld(*this);
+  for (Vector3& p : points) p = world.point(p);
+}
 Vector3 Transform::inverseTransformPoint(Vector3 world) const { return localToWorld(*this).inverse().point(world); }
 Vector3 Transform::transformVector(Vector3 local) const { return localToWorld(*this).vec(local); }
 

@@ -131,6 +131,8 @@ class Transform : public Component {
   void setUp(Vector3 v);
 
   Vector3 transformPoint(Vector3 local) const;
+  /// transformPoint of each point in place, the world matrix built once.
+  void transformPoints(std::span<Vector3> points) const;
   Vector3 inverseTransformPoint(Vector3 world) const;
   Vector3 transformDirection(Vector3 local) const { return rotation() * local; }
   Vector3 inverseTransformDirection(Vector3 world) const { return rotation().inverse() * world; }

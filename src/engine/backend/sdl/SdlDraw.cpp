@@ -266,12 +266,20 @@ void SdlDraw::worldQuad(const Camera& cam, const Transform& t, Rect local, const
   const SDL_FPoint uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
   SDL_Color col = sdlColor(c);
   SDL_Vertex v[4];
+  Vector3 world[4];
+  for (int i = 0; i < 4; ++i) world[i] = {corners[i].x, corners[i].y, 0};
+  t.transformPoints(world);
   for (int i = 0; i < 4; ++i) {
-    Vector3 s = cam.worldToScreenPoint(t.transformPoint(Vector3{corners[i].x, corners[i].y, 0}));
+    Vector3 s = cam.worldToScreenPoint(world[i]);
     v[i].position = {s.x, float(height_) - s.y};
     v[i].color = col;
     v[i].tex_coord = uv[i];
   }
+  // A quad wholly off the target draws nothing: skip it (a large world is mostly out of view).
+  const auto allOff = [&](auto off) { return off(v[0].position) && off(v[1].position) && off(v[2].position) && off(v[3].position); };
+  if (allOff([](SDL_FPoint p) { return p.x < 0; }) || allOff([](SDL_FPoint p) { return p.y < 0; }) ||
+      allOff([this](SDL_FPoint p) { return p.x > float(width_); }) || allOff([this](SDL_FPoint p) { return p.y > float(height_); }))
+    return;
   static const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_Texture* texture = tex ? tex->texture : nullptr;
   if (texture) {
