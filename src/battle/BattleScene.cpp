@@ -38,7 +38,6 @@ namespace ui = engine::ui;
 constexpr float cameraSize = 9;
 constexpr float cameraZ = -10;
 constexpr int relicSlots = 3;
-constexpr float waveBarScale = 0.6f;
 constexpr engine::Color stickBack{1, 1, 1, 0.18f};
 constexpr engine::Color stickHandle{1, 1, 1, 0.45f};
 constexpr engine::Color relicBack{0.1f, 0.1f, 0.12f, 0.6f};

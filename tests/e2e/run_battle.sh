@@ -34,7 +34,9 @@ png() { /usr/bin/python3 "$here/png_check.py" "$@" || failures=$((failures + 1))
 hero="47 107 255" tree="46 139 58" zombie="224 36 36" home="243 233 198" wall="139 90 43" blade="208 208 208"
 png size mid.png 1080 1920
 png square mid.png 540 960 12 $hero
-png share mid.png $tree 1
+# The trees round the hero are cut by then; those standing at the field's northern edge show between
+# the counters.
+png share mid.png $tree 0.5
 # The boss marker of the wave bar alone is 0.14 %: more red is a zombie.
 png share mid.png $zombie 0.3 40
 png colours mid.png 6 $hero $tree $zombie $home $wall $blade 255 255 255 159 91 204

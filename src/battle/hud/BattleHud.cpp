@@ -36,6 +36,8 @@ namespace ui = engine::ui;
 
 namespace {
 
+constexpr float waveBarScale = 0.6f;
+
 constexpr engine::Color barColor{0, 0, 0, 0.35f};
 constexpr engine::Color goldColor{0.98f, 0.8f, 0.2f, 1};
 constexpr engine::Color logColor{0.6f, 0.4f, 0.2f, 1};
@@ -184,8 +186,12 @@ BattleHud buildBattleHud(engine::RectTransform& battleScreen) {
   rewards.bonusCard = engine::Ref<VfxReward>(rewardEffect<VfxBonusCard>(hud, "VfxBonusCard", engine::Color::white()));
 
   // The wave bar and the relic row, when the scene has them.
-  if (MetaWaveProgress* wave = engine::findObjectOfType<MetaWaveProgress>(); wave && engine::rectOf(wave->object()))
-    place(*engine::rectOf(wave->object()), {0.5f, 1}, {0, -200});
+  // The wave bar is kept small, so the field north of the hero stays in view under the counters.
+  if (MetaWaveProgress* wave = engine::findObjectOfType<MetaWaveProgress>(); wave && engine::rectOf(wave->object())) {
+    engine::RectTransform& bar = *engine::rectOf(wave->object());
+    place(bar, {0.5f, 1}, {0, -160});
+    bar.setLocalScale({waveBarScale, waveBarScale, 1});
+  }
   if (UiHiddenRelic* relics = UiHiddenRelic::instance(); relics && engine::rectOf(relics->object()))
     place(*engine::rectOf(relics->object()), {0.5f, 1}, {0, -400});
 
