@@ -6,7 +6,7 @@
 
 #include "battle/BattleSession.h"
 #include "battle/EffectStat.h"
-#include "battle/hud/BattlePopupLayout.h"
+#include "battle/hud/PopupLayout.h"
 #include "battle/hud/Texts.h"
 #include "battle/units/Enemy.h"
 #include "core/EventBus.h"
@@ -140,14 +140,14 @@ void PopupGameSpeedBoost::start() {
 }
 
 void PopupGameSpeedBoost::onClickButtonWatch() {
-  BattlePopupLayout::onceAfterRewardedAd<PopupGameSpeedBoost>(*this, Texts::adGameSpeedBoost, [](PopupGameSpeedBoost& p) {
+  PopupLayout::onceAfterRewardedAd<PopupGameSpeedBoost>(*this, Texts::adGameSpeedBoost, [](PopupGameSpeedBoost& p) {
     if (p.onWatchAdCallback) p.onWatchAdCallback();
     p.Close();
   });
 }
 
 void PopupGetIngameBlock::onClickButtonWatchAd() {
-  BattlePopupLayout::onceAfterRewardedAd<PopupGetIngameBlock>(*this, Texts::adIngameBlock, [](PopupGetIngameBlock& p) {
+  PopupLayout::onceAfterRewardedAd<PopupGetIngameBlock>(*this, Texts::adIngameBlock, [](PopupGetIngameBlock& p) {
     p.Close();
     if (p.onRequestSuccess) p.onRequestSuccess();
   });

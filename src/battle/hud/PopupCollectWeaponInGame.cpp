@@ -6,7 +6,7 @@
 #include "battle/BattleController.h"
 #include "battle/PlayerMain.h"
 #include "battle/WeaponStat.h"
-#include "battle/hud/BattlePopupLayout.h"
+#include "battle/hud/PopupLayout.h"
 #include "battle/hud/Texts.h"
 #include "battle/units/Hero.h"
 #include "battle/units/ItemWeapon.h"
@@ -67,7 +67,7 @@ void PopupCollectWeaponInGame::onClickClaim() {
 }
 
 void PopupCollectWeaponInGame::onClickClaimAds() {
-  BattlePopupLayout::onceAfterRewardedAd<PopupCollectWeaponInGame>(
+  PopupLayout::onceAfterRewardedAd<PopupCollectWeaponInGame>(
       *this, Texts::adWeaponClaim, [](PopupCollectWeaponInGame& p) { p.performClaim(true); });
 }
 
@@ -84,13 +84,13 @@ void PopupCollectWeaponInGame::performClaim(bool viaAd) {
 }
 
 void PopupCollectWeaponInGame::buildTemplate(PopupCollectWeaponInGame& popup) {
-  engine::RectTransform& panel = BattlePopupLayout::titledPanel(popup, Texts::weaponTitle);
+  engine::RectTransform& panel = PopupLayout::panel(popup.transform(), Texts::weaponTitle, {900, 700});
   engine::RectTransform& model = ui::fill(panel, "WeaponContainer");
   popup.weaponContainer = engine::Ref<engine::Transform>(model);
   // The node's positive object is the ad claim, its negative one (the next sibling) the free claim.
-  engine::Button& ad = BattlePopupLayout::placedButton(panel, Texts::weaponClaimAdName, Texts::weaponClaimAdLabel, {0, -240}, {400, 130});
+  engine::Button& ad = PopupLayout::button(panel, Texts::weaponClaimAdName, Texts::weaponClaimAdLabel, {0, -240}, {400, 130});
   ad.onClick().add(engine::Ref<PopupCollectWeaponInGame>(popup), &PopupCollectWeaponInGame::onClickClaimAds);
-  engine::Button& free = BattlePopupLayout::placedButton(panel, Texts::weaponClaimName, Texts::weaponClaimLabel, {0, -240}, {400, 130});
+  engine::Button& free = PopupLayout::button(panel, Texts::weaponClaimName, Texts::weaponClaimLabel, {0, -240}, {400, 130});
   free.onClick().add(engine::Ref<PopupCollectWeaponInGame>(popup), &PopupCollectWeaponInGame::onClickClaim);
   ItemNode& node = ad.object().addComponent<ItemNode>();
   node.itemPositive = engine::Ref<engine::SceneObject>(ad.object());

@@ -12,7 +12,6 @@
 namespace game::PopupLayout {
 
 namespace {
-constexpr engine::Vector2 kButtonSize{340, 130};
 constexpr engine::Vector2 kSliderSize{520, 60};
 constexpr engine::Color kTrackColor{0.3f, 0.3f, 0.35f, 1.f};
 constexpr engine::Color kFillColor{0.4f, 0.8f, 0.4f, 1.f};
@@ -31,8 +30,9 @@ engine::Text& line(engine::Transform& parent, std::string_view name, std::string
   return t;
 }
 
-engine::Button& button(engine::Transform& parent, std::string_view name, std::string_view label, engine::Vector2 at) {
-  engine::Button& b = engine::ui::button(parent, std::string(name), label, kButtonSize, buttonColor);
+engine::Button& button(engine::Transform& parent, std::string_view name, std::string_view label, engine::Vector2 at,
+                       engine::Vector2 size) {
+  engine::Button& b = engine::ui::button(parent, std::string(name), label, size, buttonColor);
   engine::rectOf(b.object())->setAnchoredPosition(at);
   return b;
 }

@@ -10,7 +10,7 @@
 #include "battle/PlayerMain.h"
 #include "battle/WeaponStat.h"
 #include "battle/hud/ILvUpgradeSkill.h"
-#include "battle/hud/BattlePopupLayout.h"
+#include "battle/hud/PopupLayout.h"
 #include "battle/hud/Texts.h"
 #include "battle/units/BuildingBonFire.h"
 #include "battle/units/BuildingWall.h"
@@ -44,7 +44,7 @@ constexpr float shrinkDuration = 0.2f;
 constexpr float redrawDelay = 0.3f;
 constexpr int cardCount = 3;
 constexpr engine::Color cardColor{0.26f, 0.29f, 0.38f, 1.f};
-constexpr engine::Color buttonColor = BattlePopupLayout::buttonColor;
+constexpr engine::Color buttonColor = PopupLayout::buttonColor;
 constexpr engine::Color bestColor{0.9f, 0.25f, 0.2f, 1.f};
 
 bool contains(const std::vector<BuildingType>& types, BuildingType type) {
@@ -285,7 +285,7 @@ void PopupLevelUpUpgradeSkill::applyCard(const LevelUpUpgradeAsset& card) {
 void PopupLevelUpUpgradeSkill::buildTemplate(PopupLevelUpUpgradeSkill& popup) {
   engine::RectTransform& content = ui::fill(popup.transform(), "Scaler");
   popup.scaler = engine::Ref<engine::Transform>(content);
-  engine::RectTransform& panel = ui::panel(content, "Panel", BattlePopupLayout::panelColor, {1040, 900});
+  engine::RectTransform& panel = ui::panel(content, "Panel", PopupLayout::panelColor, {1040, 900});
   engine::Text& title = ui::text(panel, "Title", Texts::levelUpTitle, 56, engine::TextAnchor::MiddleCenter, {980, 100});
   engine::rectOf(title.object())->setAnchoredPosition({0, 380});
   engine::RectTransform& row = ui::fill(panel, "Cards");

@@ -5,7 +5,7 @@
 
 #include "battle/BattleSession.h"
 #include "battle/PlayerMain.h"
-#include "battle/hud/BattlePopupLayout.h"
+#include "battle/hud/PopupLayout.h"
 #include "battle/hud/Texts.h"
 #include "core/ResourceLoader.h"
 #include "data/QuestData.h"
@@ -53,7 +53,7 @@ void PopupTreasure::onClickClaim() {
 }
 
 void PopupTreasure::onClickDoubleReward() {
-  BattlePopupLayout::onceAfterRewardedAd<PopupTreasure>(*this, Texts::adTreasureDouble,
+  PopupLayout::onceAfterRewardedAd<PopupTreasure>(*this, Texts::adTreasureDouble,
                                                          [](PopupTreasure& p) { p.claimTreasure(p.amount * 2.f); });
 }
 
@@ -70,12 +70,12 @@ void PopupTreasure::claimTreasure(const BigNumber& claimed) {
 }
 
 void PopupTreasure::buildTemplate(PopupTreasure& popup) {
-  engine::RectTransform& panel = BattlePopupLayout::titledPanel(popup, Texts::treasureTitle);
+  engine::RectTransform& panel = PopupLayout::panel(popup.transform(), Texts::treasureTitle, {900, 700});
   engine::RectTransform& reward = ui::fill(panel, "Container");
   popup.container = engine::Ref<engine::Transform>(reward);
-  engine::Button& claim = BattlePopupLayout::placedButton(panel, Texts::treasureClaimName, Texts::treasureClaimLabel, {-210, -240});
+  engine::Button& claim = PopupLayout::button(panel, Texts::treasureClaimName, Texts::treasureClaimLabel, {-210, -240});
   claim.onClick().add(engine::Ref<PopupTreasure>(popup), &PopupTreasure::onClickClaim);
-  engine::Button& twice = BattlePopupLayout::placedButton(panel, Texts::treasureDoubleName, Texts::treasureDoubleLabel, {210, -240});
+  engine::Button& twice = PopupLayout::button(panel, Texts::treasureDoubleName, Texts::treasureDoubleLabel, {210, -240});
   twice.onClick().add(engine::Ref<PopupTreasure>(popup), &PopupTreasure::onClickDoubleReward);
 }
 
