@@ -29,6 +29,9 @@
 #include "lobby/ItemUnlockHero.h"
 #include "lobby/ListviewUnlockHero.h"
 #include "lobby/PageHero.h"
+#include "lobby/PageResearch.h"
+#include "lobby/Texts.h"
+#include "engine/core/Log.h"
 #include "lobby/PageHeroButtonTab.h"
 #include "lobby/PageHeroSubHero.h"
 #include "lobby/PageHeroTabUpgrade.h"
@@ -227,6 +230,16 @@ void fillPageHero(PageHero& page) {
   sub.layoutListHero = engine::Ref<engine::Transform>(layout.transform());
   sub.itemTemplate = engine::Resources::loadTemplate<ILvLobbyHero>(heroItemTemplatePath);
   heroGroup.object().setActive(false);
+
+  // The research and talent screens, shown over the pager; each has its own Close.
+  const auto showScreen = [](LobbyPageView* screen, std::string_view what) {
+    if (screen) screen->show();
+    else engine::log::warning(std::string("Hero page: no ") + std::string(what) + " screen to show");
+  };
+  onClick(buttonText(root, "ButtonResearch", Texts::heroResearchLabel, 380, -590),
+          [showScreen] { showScreen(PageResearch::current(), "research"); });
+  onClick(buttonText(root, "ButtonTalents", Texts::heroTalentsLabel, 380, -710),
+          [showScreen] { showScreen(PageTalent::current(), "talent"); });
 
   page.listTabGroup = {engine::Ref<engine::SceneObject>(ladderGroup.object()),
                        engine::Ref<engine::SceneObject>(equipGroup.object()),
