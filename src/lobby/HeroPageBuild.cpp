@@ -179,7 +179,7 @@ void fillPageHero(PageHero& page) {
 
   // Tab bar: ladder, equipment, heroes.
   engine::RectTransform& bar = engine::ui::panel(root, "Tabs", kPanel, {1080, 140});
-  at(bar, 0, 860);
+  at(bar, 0, 545);
   PageHeroButtonTab& tabs = bar.object().addComponent<PageHeroButtonTab>();
   const std::string_view names[] = {Texts::heroTabLadder, Texts::heroTabEquipment, Texts::heroTabHeroes};
   for (int i = 0; i < 3; ++i) {
@@ -197,7 +197,8 @@ void fillPageHero(PageHero& page) {
 
   // Group 0: the unlock ladder.
   engine::RectTransform& ladderGroup = engine::ui::fill(root, "GroupLadder");
-  engine::RectTransform& view = engine::ui::panel(ladderGroup, "Ladder", kPanel, {1080, 1000});
+  engine::RectTransform& view = engine::ui::panel(ladderGroup, "Ladder", kPanel, {1080, 900});
+  at(view, 0, -40);
   ListviewUnlockHero& list = view.object().addComponent<ListviewUnlockHero>();
   engine::RectTransform& content = engine::ui::fill(view, "Content");
   list.setContent(&content);
@@ -210,13 +211,14 @@ void fillPageHero(PageHero& page) {
   engine::RectTransform& equipGroup = engine::ui::fill(root, "GroupEquipment");
   PageHeroTabUpgrade& upgrade = equipGroup.object().addComponent<PageHeroTabUpgrade>();
   engine::RectTransform& holder = engine::ui::panel(equipGroup, "HeroHolder", kPanel, {500, 600});
-  at(holder, 0, 380);
+  holder.setSizeDelta({500, 300});
+  at(holder, 0, 290);
   upgrade.heroHolder = engine::Ref<engine::Transform>(holder);
   engine::Ref<ItemLobbyHeroEquipment>* slots[] = {&upgrade.itemMelee, &upgrade.itemRanged, &upgrade.itemPet,
                                                   &upgrade.itemAttackPower, &upgrade.itemLog};
   for (int i = 0; i < 5; ++i) {
     ItemLobbyHeroEquipment& slot = buildEquipmentSlot(equipGroup, "Slot" + std::to_string(i + 1));
-    at(*engine::rectOf(slot.object()), -360.f + 360.f * static_cast<float>(i % 3), i < 3 ? -100.f : -560.f);
+    at(*engine::rectOf(slot.object()), -360.f + 360.f * static_cast<float>(i % 3), i < 3 ? -110.f : -500.f);
     *slots[i] = engine::Ref<ItemLobbyHeroEquipment>(slot);
   }
   equipGroup.object().setActive(false);
@@ -224,8 +226,8 @@ void fillPageHero(PageHero& page) {
   // Group 2: the hero list and its title.
   engine::RectTransform& heroGroup = engine::ui::fill(root, "GroupHeroes");
   UiTitleHeroCount& title = heroGroup.object().addComponent<UiTitleHeroCount>();
-  title.textTitle = engine::Ref<engine::Text>(label(heroGroup, "Title", 0, 760, 48));
-  engine::VerticalLayoutGroup& layout = engine::ui::verticalList(heroGroup, "Heroes", 20);
+  title.textTitle = engine::Ref<engine::Text>(label(heroGroup, "Title", 0, 430, 48));
+  engine::VerticalLayoutGroup& layout = engine::ui::verticalList(heroGroup, "Heroes", 20, {0, 0, 340, 0});
   PageHeroSubHero& sub = heroGroup.object().addComponent<PageHeroSubHero>();
   sub.layoutListHero = engine::Ref<engine::Transform>(layout.transform());
   sub.itemTemplate = engine::Resources::loadTemplate<ILvLobbyHero>(heroItemTemplatePath);
@@ -265,15 +267,15 @@ void buildItemUnlockHero(engine::SceneObject& root) {
 }
 
 ItemLobbyHeroEquipment& buildEquipmentSlot(engine::Transform& parent, std::string name) {
-  engine::RectTransform& r = engine::ui::panel(parent, std::move(name), kPanel, {300, 420});
+  engine::RectTransform& r = engine::ui::panel(parent, std::move(name), kPanel, {300, 360});
   ItemLobbyHeroEquipment& slot = r.object().addComponent<ItemLobbyHeroEquipment>();
   slot.frame = engine::refOrEmpty(r.object().getComponent<engine::Image>());
   slot.iconHolder = engine::Ref<engine::Transform>(engine::ui::fill(r, "IconHolder", 40));
-  slot.textPower = engine::Ref<engine::Text>(label(r, "Power", 0, 100));
-  slot.textLevel = engine::Ref<engine::Text>(label(r, "Level", 0, 170));
+  slot.textPower = engine::Ref<engine::Text>(label(r, "Power", 0, 80));
+  slot.textLevel = engine::Ref<engine::Text>(label(r, "Level", 0, 140));
   r.object().addComponent<MarkerManager>();
   r.object().addComponent<MarkerLockingSingle>().markerLocked = node(r, "Locked", 0, 0, false);
-  ButtonText& buy = buttonText(r, "ButtonUpgrade", "", 0, -150);
+  ButtonText& buy = buttonText(r, "ButtonUpgrade", "", 0, -110);
   slot.textPrice = engine::refOrEmpty(buy.uiText());
   engine::Ref<ItemLobbyHeroEquipment> self(slot);
   onClick(buy, [self] {

@@ -125,7 +125,7 @@ void buildTopBar(RectTransform& canvas) {
   counter<UiResourceTimeRune>(bar, "TimeRune", {-90, lower}, {160, 70}, &lettered<'T'>);
   counter<UiResourceRedBean>(bar, "RedBean", {90, lower}, {160, 70}, &lettered<'B'>);
   counter<UiResourceUndo>(bar, "Undo", {270, lower}, {160, 70}, &lettered<'U'>);
-  RectTransform& row = Widgets::panel(bar, "LowerRow", {kWidth, 0}, {0, lower}, Palette::bar);
+  RectTransform& row = Widgets::panel(bar, "LowerRow", {kWidth, 0}, {0, lower}, Palette::rgb(0, 0, 0, 0));
   counter<UiResourceNextLevel>(row, "NextLevel", {450, 0}, {160, 70}, &lettered<'N'>);
 }
 
@@ -245,7 +245,9 @@ engine::Ref<MusicPlayer> musicPlayer(engine::Transform& parent, std::string name
 }
 
 void buildPager(RectTransform& canvas) {
-  engine::Ref<engine::SceneObject> root = engine::SceneObject::create(std::string(Texts::lobbyPanelName), &canvas);
+  // A UI object stretched over the canvas: the pages and the tab bar under it are drawn and hit.
+  engine::Ref<engine::SceneObject> root = engine::SceneObject::createUi(std::string(Texts::lobbyPanelName), &canvas);
+  engine::rectOf(*root)->stretch();
   root->setActive(false);
   LobbyMainPanel& pager = root->addComponent<LobbyMainPanel>();
   root->addComponent<MetaTutorialCraftBuilding>();

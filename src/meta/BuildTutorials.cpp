@@ -53,7 +53,7 @@ void buildStep(engine::SceneObject& root, std::string_view line) {
   engine::RectTransform& panel = engine::ui::fill(root.transform(), "Step0");
   TutorialItem& item = panel.object().addComponent<TutorialItem>();
   item.canvasGroup = engine::Ref<engine::CanvasGroup>(panel.object().addComponent<engine::CanvasGroup>());
-  engine::RectTransform& box = Widgets::panel(panel, "TextBox", {960, 300}, {0, -500}, Palette::rgb(0, 0, 0, 0.7f));
+  engine::RectTransform& box = Widgets::panel(panel, "TextBox", {960, 300}, {0, -250}, Palette::rgb(0, 0, 0, 0.7f));
   box.object().getComponent<engine::Image>()->setRaycastTarget(false);
   Widgets::label(box, "Text", line, {}, 56, {900, 300});
   engine::Button& skip = Widgets::button(panel, "Skip", Texts::tutorialSkipButton, {380, 840}, {240, 130});
