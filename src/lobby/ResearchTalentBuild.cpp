@@ -31,8 +31,10 @@
 #include "ui/ButtonText.h"
 #include "ui/ItemNode.h"
 #include "ui/NotificationNode.h"
+#include "ui/Palette.h"
 #include "ui/PopupTemplate.h"
 #include "ui/TouchDownOneTime.h"
+#include "ui/Widgets.h"
 
 namespace game::ResearchTalentBuild {
 
@@ -41,23 +43,25 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-constexpr engine::Color kScreen{0.14f, 0.17f, 0.24f, 1.f};
-constexpr engine::Color kPanel{0.2f, 0.24f, 0.32f, 1.f};
-constexpr engine::Color kButton{0.95f, 0.78f, 0.25f, 1.f};
-constexpr engine::Color kNode{0.55f, 0.6f, 0.7f, 1.f};
-constexpr engine::Color kLocked{0.f, 0.f, 0.f, 0.55f};
-constexpr engine::Color kUpgradable{0.3f, 0.85f, 0.4f, 1.f};
-constexpr engine::Color kSelected{1.f, 0.9f, 0.3f, 0.8f};
-constexpr engine::Color kOwned{0.95f, 0.78f, 0.25f, 1.f};
-constexpr engine::Color kDot{0.9f, 0.2f, 0.2f, 1.f};
-constexpr engine::Color kLine{0.8f, 0.8f, 0.85f, 1.f};
-/// The screens leave the lobby's top bar (160 high) in view.
-constexpr Vector2 kScreenSize{1080, 1760};
-constexpr float kScreenTop = 880;
+constexpr engine::Color kScreen = Palette::background;
+constexpr engine::Color kPanel = Palette::counter;
+constexpr engine::Color kNode = Palette::tab;
+constexpr engine::Color kLocked = Palette::tabLocked;
+constexpr engine::Color kUpgradable = Palette::buttonGo;
+constexpr engine::Color kSelected = Palette::tabFocused;
+constexpr engine::Color kOwned = Palette::gold;
+constexpr engine::Color kDot = Palette::enemy;
+constexpr engine::Color kLine = Palette::labelMuted;
+/// The screens leave the lobby's top bar in view: they cover the pager and the tab bar.
+constexpr Vector2 kScreenSize{1080, 1620};
+constexpr float kScreenCentre = -150;
+constexpr float kScreenTop = 810;
 /// Ring r lies on a circle of this radius about the rings' centre.
 constexpr float kRing0Radius = 110;
-constexpr float kRingStep = 120;
-constexpr float kNodeSize = 100;
+constexpr float kRingStep = 115;
+constexpr float kNodeSize = Palette::minButtonHeight;
+constexpr float kIconSize = 88;
+constexpr float kButtonHeight = Palette::minButtonHeight;
 
 RectTransform& at(RectTransform& r, float x, float y) {
   r.setAnchoredPosition({x, y});
@@ -66,17 +70,16 @@ RectTransform& at(RectTransform& r, float x, float y) {
 
 engine::Text& label(engine::Transform& parent, std::string name, std::string_view text, float x, float y, int size = 40,
                     Vector2 box = {600, 80}) {
-  engine::Text& t = engine::ui::text(parent, std::move(name), text, size, engine::TextAnchor::MiddleCenter, box);
-  at(*engine::rectOf(t.object()), x, y);
-  return t;
+  return Widgets::label(parent, name, text, {x, y}, size, box);
 }
 
+/// A ButtonText on a panel of that colour, its label dark on light colours and white on dark ones.
 ButtonText& buttonText(engine::Transform& parent, std::string name, std::string_view text, float x, float y,
-                       Vector2 size = {280, 100}) {
-  RectTransform& r = engine::ui::panel(parent, std::move(name), kButton, size);
-  at(r, x, y);
+                       Vector2 size = {280, kButtonHeight}, engine::Color color = Palette::button) {
+  RectTransform& r = Widgets::panel(parent, name, size, {x, y}, color);
   ButtonText& b = r.object().addComponent<ButtonText>();
-  engine::ui::text(r, "Label", text, 36);
+  const bool dark = color.r + color.g + color.b < 1.5f;
+  Widgets::label(r, "Label", text, {}, 36, size, dark ? Palette::label : Palette::labelDark);
   b.wireDefaults();
   return b;
 }
@@ -100,12 +103,12 @@ void onClick(engine::Button& b, C& target, F f) {
 /// A screen over the pager: its backdrop, title and Close button, switched off.
 template <class P>
 P& screen(engine::Transform& parent, std::string name, std::string_view title) {
-  RectTransform& root = engine::ui::panel(parent, std::move(name), kScreen, kScreenSize);
-  at(root, 0, -80);
+  RectTransform& root = Widgets::panel(parent, name, kScreenSize, {0, kScreenCentre}, kScreen);
   root.object().setActive(false);
   P& page = root.object().template addComponent<P>();
   label(root, "Title", title, 0, kScreenTop - 70, 56);
-  ButtonText& close = buttonText(root, "ButtonClose", Texts::lobbyScreenCloseLabel, 400, kScreenTop - 70, {220, 100});
+  ButtonText& close = buttonText(root, "ButtonClose", Texts::lobbyScreenCloseLabel, 400, kScreenTop - 70, {220, kButtonHeight},
+                                Palette::buttonBack);
   engine::Ref<P> ref(page);
   close.onClick().add([ref] {
     if (ref) ref->hide(0);
@@ -115,18 +118,18 @@ P& screen(engine::Transform& parent, std::string name, std::string_view title) {
 
 // ---- Research ------------------------------------------------------------------------------------
 
+/// The tap area is a button's height; the node's picture inside it is smaller, so neighbouring
+/// rings stay apart.
 void buildAbilityItem(engine::SceneObject& root) {
   RectTransform& rect = *engine::rectOf(root);
   rect.setSizeDelta({kNodeSize, kNodeSize});
-  engine::Image& icon = root.addComponent<engine::Image>();
-  icon.setColor(kNode);
   ILvResearchAbility& item = root.addComponent<ILvResearchAbility>();
-  item.icon = engine::Ref<engine::Image>(icon);
-  item.markerSelected = marker(rect, "Selected", kSelected, {kNodeSize + 20, kNodeSize + 20});
+  item.markerSelected = marker(rect, "Selected", kSelected, {kIconSize + 20, kIconSize + 20});
   item.markerSelected->setActive(false);
-  item.markerSelected->transform().setAsFirstSibling();
-  item.markerLocked = marker(rect, "Locked", kLocked, {kNodeSize, kNodeSize});
-  item.markerUpgradable = marker(rect, "Upgradable", kUpgradable, {30, 30}, 38, 38);
+  engine::Image& icon = engine::ui::image(rect, "Icon", kNode, {kIconSize, kIconSize});
+  item.icon = engine::Ref<engine::Image>(icon);
+  item.markerLocked = marker(rect, "Locked", kLocked, {32, 32}, -32, -32);
+  item.markerUpgradable = marker(rect, "Upgradable", kUpgradable, {32, 32}, 32, 32);
   item.markerUpgradable->setActive(false);
   engine::Button& tap = root.addComponent<engine::Button>();
   tap.setTargetGraphic(&icon);
@@ -135,7 +138,7 @@ void buildAbilityItem(engine::SceneObject& root) {
 
 /// The ability rings from the content's research graph: node k of the graph is list entry k.
 void buildAbilityList(engine::SceneObject& root) {
-  engine::rectOf(root)->setSizeDelta({1000, 1000});
+  engine::rectOf(root)->setSizeDelta({1060, 1060});
   UiListItemAbility& list = root.addComponent<UiListItemAbility>();
   list.itemTemplate = engine::Resources::loadTemplate<ILvResearchAbility>(abilityItemPath);
   const auto content = ContentLoader::content();
@@ -149,7 +152,10 @@ void buildAbilityList(engine::SceneObject& root) {
     if (!node) continue;
     const int k = placed[node->ringIndex]++;
     const float radius = kRing0Radius + kRingStep * static_cast<float>(node->ringIndex);
-    const float angle = (90.f + 360.f * static_cast<float>(k) / static_cast<float>(perRing[node->ringIndex])) * 0.017453292f;
+    // Every other ring turns by half a step, so the rings read as rings and not as spokes.
+    const float count = static_cast<float>(perRing[node->ringIndex]);
+    const float turn = node->ringIndex % 2 == 0 && node->ringIndex > 0 ? 180.f / count : 0.f;
+    const float angle = (90.f + turn + 360.f * static_cast<float>(k) / count) * 0.017453292f;
     RectTransform& r = engine::ui::fill(root.transform(), "Node" + std::to_string(list.listHolder.size()));
     r.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     r.setSizeDelta({kNodeSize, kNodeSize});
@@ -171,15 +177,14 @@ void buildAbilityList(engine::SceneObject& root) {
 }
 
 PanelAbilityInfo& buildAbilityInfo(engine::Transform& parent) {
-  RectTransform& r = engine::ui::panel(parent, "PanelAbilityInfo", kPanel, {1000, 380});
-  at(r, 0, -640);
+  RectTransform& r = Widgets::panel(parent, "PanelAbilityInfo", {1000, 300}, {0, -kScreenTop + 150}, kPanel);
   PanelAbilityInfo& panel = r.object().addComponent<PanelAbilityInfo>();
-  panel.textEffect = engine::Ref<engine::Text>(label(r, "Effect", "", 0, 120, 40, {900, 80}));
-  label(r, "RedBeansLabel", Texts::researchRedBeansLabel, -300, 30, 34, {300, 60});
-  panel.textAbilityPointPrice = engine::Ref<engine::Text>(label(r, "RedBeans", "", -300, -30, 40, {300, 60}));
-  label(r, "CoinsLabel", Texts::researchCoinsLabel, 0, 30, 34, {300, 60});
-  panel.textGoldPrice = engine::Ref<engine::Text>(label(r, "Coins", "", 0, -30, 40, {300, 60}));
-  ButtonText& learn = buttonText(r, "ButtonLearn", Texts::researchLearnLabel, 330, -20);
+  panel.textEffect = engine::Ref<engine::Text>(label(r, "Effect", "", 0, 90, 40, {900, 80}));
+  label(r, "RedBeansLabel", Texts::researchRedBeansLabel, -300, 10, 34, {300, 60});
+  panel.textAbilityPointPrice = engine::Ref<engine::Text>(label(r, "RedBeans", "", -300, -60, 40, {300, 60}));
+  label(r, "CoinsLabel", Texts::researchCoinsLabel, 0, 10, 34, {300, 60});
+  panel.textGoldPrice = engine::Ref<engine::Text>(label(r, "Coins", "", 0, -60, 40, {300, 60}));
+  ButtonText& learn = buttonText(r, "ButtonLearn", Texts::researchLearnLabel, 330, -40, {280, kButtonHeight}, Palette::buttonGo);
   panel.buttonLearn = engine::Ref<ButtonText>(learn);
   onClick(learn, panel, &PanelAbilityInfo::onClickButtonLearn);
   r.object().setActive(false);
@@ -187,14 +192,14 @@ PanelAbilityInfo& buildAbilityInfo(engine::Transform& parent) {
 }
 
 UiButtonTab& tabBar(engine::Transform& parent, std::string_view left, std::string_view right) {
-  RectTransform& bar = engine::ui::panel(parent, "Tabs", kPanel, {1080, 120});
-  at(bar, 0, kScreenTop - 190);
+  RectTransform& bar = Widgets::panel(parent, "Tabs", {1080, 140}, {0, kScreenTop - 190}, Palette::bar);
   UiButtonTab& tabs = bar.object().addComponent<UiButtonTab>();
   const std::string_view names[] = {left, right};
   for (int i = 0; i < 2; ++i) {
-    ButtonText& tab = buttonText(bar, "Tab" + std::to_string(i), names[i], -270.f + 540.f * static_cast<float>(i), 0, {460, 100});
+    ButtonText& tab = buttonText(bar, "Tab" + std::to_string(i), names[i], -270.f + 540.f * static_cast<float>(i), 0,
+                                 {460, kButtonHeight}, Palette::tab);
     ItemNode& node = tab.object().addComponent<ItemNode>();
-    node.itemPositive = marker(tab.transform(), "Selected", kSelected, {460, 10}, 0, -55);
+    node.itemPositive = marker(tab.transform(), "Selected", kSelected, {460, 10}, 0, -62);
     tabs.listButtonTab.emplace_back(node);
     engine::Ref<UiButtonTab> ref(tabs);
     tab.onClick().add([ref, i] {
@@ -207,15 +212,14 @@ UiButtonTab& tabBar(engine::Transform& parent, std::string_view left, std::strin
 // ---- Talents -------------------------------------------------------------------------------------
 
 ILvTalentSingle& buildTalentSingle(engine::Transform& parent, std::string name, float x) {
-  RectTransform& r = engine::ui::panel(parent, std::move(name), kPanel, {170, 170});
-  at(r, x, 20);
+  RectTransform& r = Widgets::panel(parent, name, {170, 170}, {x, 10}, kPanel);
   ILvTalentSingle& single = r.object().addComponent<ILvTalentSingle>();
   RectTransform& bg = engine::ui::fill(r, "Background");
   ItemNode& node = bg.object().addComponent<ItemNode>();
   node.itemPositive = marker(bg, "Owned", kOwned, {170, 170});
   node.itemNegative = marker(bg, "Locked", kNode, {170, 170});
   single.nodeBgActive = engine::Ref<ItemNode>(node);
-  engine::Image& icon = engine::ui::image(r, "Icon", {1, 1, 1, 1}, {130, 130});
+  engine::Image& icon = engine::ui::image(r, "Icon", Palette::label, {130, 130});
   icon.setRaycastTarget(false);
   single.icon = engine::Ref<engine::Image>(icon);
   single.redNotice = marker(r, "RedNotice", kDot, {36, 36}, 70, 70);
@@ -227,14 +231,14 @@ ILvTalentSingle& buildTalentSingle(engine::Transform& parent, std::string name, 
 
 void buildTalentRow(engine::SceneObject& root) {
   RectTransform& rect = *engine::rectOf(root);
-  rect.setSizeDelta({1000, 230});
-  engine::ui::preferSize(rect, 1000, 230);
+  rect.setSizeDelta({1000, 220});
+  engine::ui::preferSize(rect, 1000, 220);
   ILvTalent& row = root.addComponent<ILvTalent>();
   RectTransform& lines = engine::ui::fill(rect, "GroupLine");
   row.groupLine = engine::Ref<engine::SceneObject>(lines.object());
-  engine::Image& left = engine::ui::image(lines, "LineLeft", kLine, {12, 140});
+  engine::Image& left = engine::ui::image(lines, "LineLeft", kLine, {12, 130});
   at(*engine::rectOf(left.object()), -250, -100);
-  engine::Image& right = engine::ui::image(lines, "LineRight", kLine, {12, 140});
+  engine::Image& right = engine::ui::image(lines, "LineRight", kLine, {12, 130});
   at(*engine::rectOf(right.object()), 250, -100);
   row.lineLeft = engine::Ref<engine::Image>(left);
   row.lineRight = engine::Ref<engine::Image>(right);
@@ -242,7 +246,7 @@ void buildTalentRow(engine::SceneObject& root) {
   ILvTalentSingle& r = buildTalentSingle(rect, "ItemRight", 250);
   row.itemLeft = engine::Ref<ILvTalentSingle>(l);
   row.itemRight = engine::Ref<ILvTalentSingle>(r);
-  row.textWave = engine::Ref<engine::Text>(label(rect, "TextWave", "", 0, 20, 32, {300, 60}));
+  row.textWave = engine::Ref<engine::Text>(label(rect, "TextWave", "", 0, 10, 32, {300, 60}));
   engine::Button& tapLeft = l.object().addComponent<engine::Button>();
   engine::Button& tapRight = r.object().addComponent<engine::Button>();
   onClick(tapLeft, row, &ILvTalent::onClickLeft);
@@ -253,18 +257,17 @@ void buildTalentDetail(engine::SceneObject& root) {
   RectTransform& rect = *engine::rectOf(root);
   rect.setSizeDelta({600, 300});
   rect.setPivot({0.5f, 1.f});
-  root.addComponent<engine::Image>().setColor(kPanel);
+  root.addComponent<engine::Image>().setColor(Palette::card);
   PanelTalentDetail& panel = root.addComponent<PanelTalentDetail>();
   panel.textDescription = engine::Ref<engine::Text>(label(rect, "Description", "", 0, 80, 36, {560, 100}));
   panel.textPrice = engine::Ref<engine::Text>(label(rect, "Price", "", -150, -70, 40, {240, 80}));
-  ButtonText& pay = buttonText(rect, "ButtonPay", Texts::talentPayLabel, 130, -70, {260, 100});
+  ButtonText& pay = buttonText(rect, "ButtonPay", Texts::talentPayLabel, 130, -70, {260, kButtonHeight}, Palette::buttonGo);
   panel.buttonPay = engine::Ref<ButtonText>(pay);
   onClick(pay, panel, &PanelTalentDetail::onClickButtonPay);
 }
 
 void buildPlainTitled(Popup& popup, std::string_view title) {
-  RectTransform& panel = engine::ui::panel(popup.transform(), "Panel", kScreen, {900, 700});
-  label(panel, "Title", title, 0, 280, 52);
+  Widgets::popupPanel(popup.transform(), title, {900, 700});
   popup.hideOnTouchOut = true;
 }
 
@@ -290,7 +293,7 @@ PageResearch& buildPageResearch(engine::Transform& parent) {
   PageResearchSubAbility& sub = abilities.object().addComponent<PageResearchSubAbility>();
   engine::TemplateOf<UiListItemAbility> rings = ResourceLoader::getTemplateUiListItemAbility();
   if (engine::Ref<UiListItemAbility> list = rings ? engine::instantiate(rings, &abilities) : engine::Ref<UiListItemAbility>())
-    at(*engine::rectOf(list->object()), 0, 120);
+    at(*engine::rectOf(list->object()), 0, 20);
   sub.panelAbilityInfo = engine::Ref<PanelAbilityInfo>(buildAbilityInfo(abilities));
   page.listGroupAbility.emplace_back(abilities.object());
 
@@ -305,8 +308,7 @@ PageResearch& buildPageResearch(engine::Transform& parent) {
 PageTalent& buildPageTalent(engine::Transform& parent) {
   PageTalent& page = screen<PageTalent>(parent, "PageTalent", Texts::talentTitle);
   RectTransform& root = *engine::rectOf(page.object());
-  RectTransform& area = engine::ui::panel(root, "ListTalent", kScreen, {1080, 1560});
-  at(area, 0, -100);
+  RectTransform& area = Widgets::panel(root, "ListTalent", {1080, 1480}, {0, -70}, kScreen);
   UiListTalent& list = area.object().addComponent<UiListTalent>();
   TouchDownOneTime& touch = area.object().addComponent<TouchDownOneTime>();
   touch.image = engine::refOrEmpty(area.object().getComponent<engine::Image>());
@@ -316,7 +318,7 @@ PageTalent& buildPageTalent(engine::Transform& parent) {
   };
   list.chainLeft = engine::Ref<engine::Transform>(marker(area, "ChainLeft", kOwned, {20, 40}, -250, 0)->transform());
   list.chainRight = engine::Ref<engine::Transform>(marker(area, "ChainRight", kOwned, {20, 40}, 250, 0)->transform());
-  engine::VerticalLayoutGroup& rows = engine::ui::verticalList(area, "Rows", 10, {0, 0, 40, 0});
+  engine::VerticalLayoutGroup& rows = engine::ui::verticalList(area, "Rows", 6, {0, 0, 30, 0});
   list.layout = engine::Ref<RectTransform>(*engine::rectOf(rows.object()));
   list.rowTemplate = engine::Resources::loadTemplate<ILvTalent>(talentRowPath);
   list.panelDetailTemplate = engine::Resources::loadTemplate<PanelTalentDetail>(talentDetailPath);
@@ -327,8 +329,7 @@ PageTalent& buildPageTalent(engine::Transform& parent) {
 }
 
 void buildPopupGuideEnhancement(PopupGuideEnhancement& popup) {
-  RectTransform& panel = engine::ui::panel(popup.transform(), "Panel", kScreen, {940, 900});
-  label(panel, "Title", Texts::guideEnhancementTitle, 0, 360, 56);
+  RectTransform& panel = Widgets::popupPanel(popup.transform(), Texts::guideEnhancementTitle, {940, 900});
   struct Entry {
     engine::Ref<engine::SceneObject>* slot;
     std::string_view text;
@@ -339,10 +340,9 @@ void buildPopupGuideEnhancement(PopupGuideEnhancement& popup) {
                            {&popup.itemRelic, Texts::guideRelicEntry, &PopupGuideEnhancement::goRelic}};
   const char* names[] = {"ItemHero", "ItemBuilding", "ItemRelic"};
   for (int i = 0; i < 3; ++i) {
-    RectTransform& row = engine::ui::panel(panel, names[i], kPanel, {860, 160});
-    at(row, 0, 170.f - 190.f * static_cast<float>(i));
+    RectTransform& row = Widgets::panel(panel, names[i], {860, 170}, {0, 150.f - 200.f * static_cast<float>(i)}, Palette::card);
     label(row, "Text", entries[i].text, -130, 0, 38, {560, 80});
-    ButtonText& go = buttonText(row, "ButtonGo", Texts::guideGoLabel, 300, 0, {200, 100});
+    ButtonText& go = buttonText(row, "ButtonGo", Texts::guideGoLabel, 300, 0, {200, kButtonHeight}, Palette::buttonGo);
     onClick(go, popup, entries[i].go);
     *entries[i].slot = engine::Ref<engine::SceneObject>(row.object());
   }

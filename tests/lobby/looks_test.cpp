@@ -64,7 +64,8 @@ TEST_F(LobbyLooksTest, EveryLobbyPopupIsLegible) {
   const char* ids[] = {"PopupNickName",        "PopupLoading",          "PopupListStage",         "PopupTravel",
                        "PopupSelectPlayMode",  "PopupListPackageReward", "PopupHeroInfo",         "PopupGuideGold",
                        "PopupShowListBuilding", "PopupExchangeBuilding", "PopupExchangeListBuilding", "PopupInforBuilding",
-                       "PopupDropRateBuilding", "DialogOneButton",       "DialogTwoButton",       "PopupDailyTreasureHammer"};
+                       "PopupDropRateBuilding", "DialogOneButton",       "DialogTwoButton",       "PopupDailyTreasureHammer",
+                       "PopupGuideEnhancement", "PopupAttributes",       "PopupForge"};
   for (const char* id : ids) {
     const std::string path = ResourceLoader::joinPath({ResourcePaths::popups, id});
     engine::Ref<engine::SceneObject> popup = engine::instantiate(engine::Resources::load<engine::Template>(path));

@@ -35,6 +35,7 @@
 #include "ui/ButtonText.h"
 #include "ui/ItemNode.h"
 #include "ui/NotificationNode.h"
+#include "ui/Widgets.h"
 
 namespace game::testing {
 namespace {
@@ -477,6 +478,23 @@ TEST_F(LobbyScreens, TheHeroPageShowsEachScreenOverThePagerAndItsCloseHidesIt) {
     stepFrames(2);
     EXPECT_FALSE(screen->object().activeSelf());
   }
+}
+
+TEST_F(LobbyScreens, BothScreensAreLegibleWithTheirItemsAndPanels) {
+  openLobby(3);
+  PageResearch::current()->show();
+  PageTalent::current()->show();
+  stepFrames(2);
+  UiListItemAbility* rings = UiListItemAbility::existing();
+  UiListTalent* talents = UiListTalent::existing();
+  ASSERT_TRUE(rings && talents);
+  rings->listHolder.front()->item->onClick();  // the info panel
+  const TalentWave& talent = talents->rows.front()->talentAsset->talentLeft;
+  talents->showTalentDetail(talent, talents->rows.front()->itemLeft->transform().position(), true);
+  step();
+  EXPECT_EQ(Widgets::tooSmall(PageResearch::current()->object()), std::vector<std::string>{});
+  EXPECT_EQ(Widgets::tooSmall(PageTalent::current()->object()), std::vector<std::string>{});
+  EXPECT_EQ(Widgets::tooSmall(PageHero::instance()->object()), std::vector<std::string>{});
 }
 
 TEST_F(LobbyScreens, TheGuideOffersOnlyUnlockedPagesAndGoesToThem) {
