@@ -29,6 +29,9 @@
 #include "lobby/ItemUnlockHero.h"
 #include "lobby/ListviewUnlockHero.h"
 #include "lobby/PageHero.h"
+#include "lobby/PageResearch.h"
+#include "lobby/Texts.h"
+#include "engine/core/Log.h"
 #include "lobby/PageHeroButtonTab.h"
 #include "lobby/PageHeroSubHero.h"
 #include "lobby/PageHeroTabUpgrade.h"
@@ -80,10 +83,10 @@ engine::Ref<engine::SceneObject> node(engine::Transform& parent, std::string nam
 
 /// height: taller where the row is drawn scaled down (the ladder's cards).
 ButtonText& buttonText(engine::Transform& parent, std::string name, std::string_view text, float x, float y,
-                       float height = Palette::minButtonHeight) {
-  engine::RectTransform& r = Widgets::panel(parent, name, {320, height}, {x, y}, kButton);
+                       float height = Palette::minButtonHeight, float width = 320) {
+  engine::RectTransform& r = Widgets::panel(parent, name, {width, height}, {x, y}, kButton);
   ButtonText& b = r.object().addComponent<ButtonText>();
-  Widgets::label(r, "Label", text, {}, 40, {320, height}, Palette::labelDark);
+  Widgets::label(r, "Label", text, {}, 40, {width, height}, Palette::labelDark);
   b.wireDefaults();
   return b;
 }
@@ -232,6 +235,17 @@ void fillPageHero(PageHero& page) {
   sub.layoutListHero = engine::Ref<engine::Transform>(layout.transform());
   sub.itemTemplate = engine::Resources::loadTemplate<ILvLobbyHero>(heroItemTemplatePath);
   heroGroup.object().setActive(false);
+
+  // The research and talent screens, shown over the pager; each has its own Close.
+  const auto showScreen = [](LobbyPageView* screen, std::string_view what) {
+    if (screen) screen->show();
+    else engine::log::warning(std::string("Hero page: no ") + std::string(what) + " screen to show");
+  };
+  // Beside the equipment tab's lower slots and below the ladder, in every tab.
+  onClick(buttonText(root, "ButtonResearch", Texts::heroResearchLabel, 255, -600, Palette::minButtonHeight, 200),
+          [showScreen] { showScreen(PageResearch::current(), "research"); });
+  onClick(buttonText(root, "ButtonTalents", Texts::heroTalentsLabel, 450, -600, Palette::minButtonHeight, 170),
+          [showScreen] { showScreen(PageTalent::current(), "talent"); });
 
   page.listTabGroup = {engine::Ref<engine::SceneObject>(ladderGroup.object()),
                        engine::Ref<engine::SceneObject>(equipGroup.object()),

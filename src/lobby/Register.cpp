@@ -26,6 +26,7 @@
 #include "lobby/PageBuild.h"
 #include "lobby/PageWorld.h"
 #include "lobby/PopupTravel.h"
+#include "lobby/ResearchTalentBuild.h"
 #include "lobby/Texts.h"
 #include "lobby/UiLobbyListStage.h"
 #include "lobby/UiUserProfile.h"
@@ -427,6 +428,9 @@ void buildLobbyScene(engine::Scene&) {
   CanvasLocal& local = canvas.object().addComponent<CanvasLocal>();
   local.raycastBlocker = engine::Ref<engine::SceneObject>(engine::ui::fill(canvas, "RaycastBlocker").object());
   buildPager(canvas);
+  // The research and talent screens, shown over the pager from the hero page.
+  ResearchTalentBuild::buildPageResearch(canvas);
+  ResearchTalentBuild::buildPageTalent(canvas);
   buildTopBar(canvas);
 }
 

@@ -119,6 +119,10 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   /// The equipped building of an owned type, placed by the tapped card's local position.
   engine::Ref<Popup> showPopupInforBulding(const BuildingAsset& buildingAsset, engine::Vector2 refPosition);
   engine::Ref<Popup> showPopupDropRateBuilding();
+  /// The enhancement guide: its entries go to the hero, build and relic pages.
+  engine::Ref<Popup> showPopupGuideEnhancement();
+  /// The relic list's attributes popup.
+  engine::Ref<Popup> showPopupAttributes();
   /// The daily hammer treasure popup, under its custom id.
   engine::Ref<Popup> showPopupDailyTreasureHamer();
 

@@ -64,7 +64,8 @@ TEST_F(LobbyLooksTest, EveryLobbyPopupIsLegible) {
   const char* ids[] = {"PopupNickName",        "PopupLoading",          "PopupListStage",         "PopupTravel",
                        "PopupSelectPlayMode",  "PopupListPackageReward", "PopupHeroInfo",         "PopupGuideGold",
                        "PopupShowListBuilding", "PopupExchangeBuilding", "PopupExchangeListBuilding", "PopupInforBuilding",
-                       "PopupDropRateBuilding", "DialogOneButton",       "DialogTwoButton",       "PopupDailyTreasureHammer"};
+                       "PopupDropRateBuilding", "DialogOneButton",       "DialogTwoButton",       "PopupDailyTreasureHammer",
+                       "PopupGuideEnhancement", "PopupAttributes",       "PopupForge"};
   for (const char* id : ids)
     EXPECT_EQ(Widgets::tooSmallInTemplate(ResourceLoader::joinPath({ResourcePaths::popups, id})), std::vector<std::string>{});
 }

@@ -21,6 +21,7 @@
 #include "lobby/HeroTexts.h"
 #include "lobby/PopupHeroInfo.h"
 #include "meta/PopupGuideGold.h"
+#include "lobby/PopupGuideEnhancement.h"
 #include "ui/Dialog.h"
 #include "ui/MetaQueue.h"
 #include "ui/PopupSingleton.h"
@@ -242,6 +243,11 @@ TEST_F(PopupTest, EveryPopupClassAndCustomIdHasItsTemplate) {
                         game::PopupTemplate::pathFor<game::PopupHeroInfo>()))},
       {"gold guide", bool(engine::Resources::loadTemplate<game::PopupGuideGold>(
                          game::PopupTemplate::pathFor<game::PopupGuideGold>(Texts::popupGuideGoldId)))},
+      {"enhancement guide", bool(engine::Resources::loadTemplate<game::PopupGuideEnhancement>(
+                                game::PopupTemplate::pathFor<game::PopupGuideEnhancement>()))},
+      {"attributes", bool(engine::Resources::loadTemplate<game::PopupAttributes>(
+                         game::PopupTemplate::pathFor<game::PopupAttributes>()))},
+      {"forge", bool(engine::Resources::loadTemplate<game::PopupForge>(game::PopupTemplate::pathFor<game::PopupForge>()))},
   };
   for (const Entry& e : entries) EXPECT_TRUE(e.ok) << e.what;
   EXPECT_EQ(game::PopupTemplate::pathFor<game::Dialog>(), "Popups/Dialog");
