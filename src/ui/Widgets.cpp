@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Template.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -144,6 +146,14 @@ engine::RectTransform& currencyIcon(engine::Transform& parent, Icon icon, float 
 std::vector<std::string> tooSmall(const engine::SceneObject& root) {
   std::vector<std::string> out;
   walk(root.transform(), "", 1.f, out);
+  return out;
+}
+
+std::vector<std::string> tooSmallInTemplate(std::string_view path) {
+  engine::Ref<engine::SceneObject> copy = engine::instantiate(engine::Resources::load<engine::Template>(path));
+  if (!copy) return {std::string(path) + ": no template"};
+  std::vector<std::string> out = tooSmall(*copy);
+  engine::destroyImmediate(*copy);
   return out;
 }
 

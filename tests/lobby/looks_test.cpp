@@ -66,13 +66,8 @@ TEST_F(LobbyLooksTest, EveryLobbyPopupIsLegible) {
                        "PopupShowListBuilding", "PopupExchangeBuilding", "PopupExchangeListBuilding", "PopupInforBuilding",
                        "PopupDropRateBuilding", "DialogOneButton",       "DialogTwoButton",       "PopupDailyTreasureHammer",
                        "PopupGuideEnhancement", "PopupAttributes",       "PopupForge"};
-  for (const char* id : ids) {
-    const std::string path = ResourceLoader::joinPath({ResourcePaths::popups, id});
-    engine::Ref<engine::SceneObject> popup = engine::instantiate(engine::Resources::load<engine::Template>(path));
-    ASSERT_TRUE(popup) << id;
-    EXPECT_EQ(Widgets::tooSmall(*popup), std::vector<std::string>{}) << id;
-    engine::destroyImmediate(*popup);
-  }
+  for (const char* id : ids)
+    EXPECT_EQ(Widgets::tooSmallInTemplate(ResourceLoader::joinPath({ResourcePaths::popups, id})), std::vector<std::string>{});
 }
 
 TEST_F(LobbyLooksTest, TheWorldPageAndTabsShowTheirMarks) {
