@@ -227,7 +227,6 @@ TEST_F(Chest, AChestOpeningIsOnePerOpeningOfItsOpener) {
 }
 
 TEST_F(Chest, AChestKilledDuringItsOpeningIsFoundGranted) {
-  // What one opening of two normal chests with the forced draws grants, on a fresh store.
   metatest::KillPath path;
   path.setUp = [] { metatest::registerMetaWorld(); };
   path.tap = [] {
@@ -240,14 +239,13 @@ TEST_F(Chest, AChestKilledDuringItsOpeningIsFoundGranted) {
     return false;
   };
   path.stores = heroCardsAndGold;
-  // The same contents granted here, on this test's fresh store.
-  {
-    PopupOpenChest* chest = open(PackageType::NormalChest, 2);
-    ASSERT_NE(chest, nullptr);
-    forceValues(tenDraws());
-    step();
-    path.expected = heroCardsAndGold();
-  }
+  // The forced contents granted here, on this test's fresh store: the package's gold twice and
+  // five fragments of heroes 1 and 3.
+  const int packageGold = RewardService::getGoldAmount(*RewardService::getPackageAsset(PackageType::NormalChest));
+  RewardService::saveReward(std::vector<PackageItem>{PackageItem(RewardType::Gold, 2 * packageGold),
+                                                     PackageItem(RewardType::HeroFragment, 5, 1),
+                                                     PackageItem(RewardType::HeroFragment, 5, 3)});
+  path.expected = heroCardsAndGold();
   metatest::expectGrantSurvivesKill(config(), path);
 }
 
