@@ -18,7 +18,9 @@
 #include "ui/CanvasGlobal.h"
 #include "ui/CanvasLocal.h"
 #include "ui/LoadingScene.h"
+#include "ui/Palette.h"
 #include "ui/ResourceCounters.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -31,24 +33,18 @@ engine::StaticSlot<std::vector<MetaGallery::Screen>> screensSlot("MetaGallery.sc
 
 constexpr float kWidth = 1080;
 constexpr float kCounterBarHeight = 140;
-constexpr float kButtonHeight = 84;
+constexpr float kButtonHeight = Palette::minButtonHeight;
 constexpr float kButtonSpacing = 8;
-constexpr engine::Color kBarColor{0.12f, 0.14f, 0.2f, 1};
-constexpr engine::Color kListColor{0.2f, 0.3f, 0.42f, 1};
-constexpr engine::Color kCellColor{0.26f, 0.3f, 0.4f, 1};
-constexpr engine::Color kButtonColor{0.95f, 0.78f, 0.25f, 1};
 
 template <class C>
 void counter(RectTransform& bar, std::string name, float x) {
-  RectTransform& panel = engine::ui::panel(bar, std::move(name), kCellColor, {160, 90});
-  panel.setAnchoredPosition({x, 0});
+  RectTransform& panel = Widgets::panel(bar, name, {160, 90}, {x, 0}, Palette::counter);
   C& c = panel.object().addComponent<C>();
-  c.textValue = engine::Ref<engine::Text>(engine::ui::text(panel, "Value", "0", 34, engine::TextAnchor::MiddleCenter, {160, 90}));
+  c.textValue = engine::Ref<engine::Text>(Widgets::label(panel, "Value", "0", {}, 34, {160, 90}));
 }
 
 void buildCounters(RectTransform& canvas) {
-  RectTransform& bar = engine::ui::panel(canvas, std::string(Texts::metaGalleryCountersName), kBarColor,
-                                         {kWidth, kCounterBarHeight});
+  RectTransform& bar = Widgets::panel(canvas, Texts::metaGalleryCountersName, {kWidth, kCounterBarHeight}, {}, Palette::bar);
   bar.setAnchors({0.5f, 1}, {0.5f, 1});
   bar.setPivot({0.5f, 1});
   bar.setAnchoredPosition({0, 0});
@@ -61,7 +57,7 @@ void buildCounters(RectTransform& canvas) {
 }
 
 void buildColumn(RectTransform& canvas) {
-  RectTransform& view = engine::ui::panel(canvas, std::string(Texts::metaGalleryListName), kListColor, {kWidth, 0});
+  RectTransform& view = Widgets::panel(canvas, Texts::metaGalleryListName, {kWidth, 0}, {}, Palette::background);
   view.setAnchors({0, 0}, {1, 1});
   view.setOffsetMin({0, 0});
   view.setOffsetMax({0, -kCounterBarHeight});
@@ -78,8 +74,7 @@ void buildColumn(RectTransform& canvas) {
   column.object().addComponent<engine::ContentSizeFitter>().setVerticalFit(engine::FitMode::PreferredSize);
   scroll.setContent(&column);
   for (const MetaGallery::Screen& screen : MetaGallery::screens()) {
-    engine::Button& button = engine::ui::button(column, screen.name, screen.name, {kWidth - 120, kButtonHeight},
-                                                kButtonColor, 34);
+    engine::Button& button = Widgets::button(column, screen.name, screen.name, {}, {kWidth - 120, kButtonHeight});
     engine::ui::preferSize(*engine::rectOf(button.object()), kWidth - 120, kButtonHeight);
     const std::string name = screen.name;
     button.onClick().add([name] { MetaGallery::openScreen(name); });

@@ -8,13 +8,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/Texts.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
 namespace {
 
-constexpr engine::Color kPanelColor{0.16f, 0.18f, 0.24f, 1};
-constexpr engine::Color kEffectColor{1, 0.92f, 0.5f, 0.6f};
+constexpr engine::Color kEffectColor{Palette::victory.r, Palette::victory.g, Palette::victory.b, 0.6f};
 
 }  // namespace
 
@@ -44,15 +45,14 @@ void PopupCurrency::actionReward() {
 }
 
 void PopupClaim::buildTemplate(PopupClaim& popup) {
-  engine::RectTransform& panel = engine::ui::panel(popup.transform(), "Panel", kPanelColor, {800, 700});
+  engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), Texts::claimTitle, {800, 760});
   engine::Image& effect = engine::ui::image(panel, "Effect", kEffectColor, {600, 600});
   effect.object().setActive(false);
   popup.effect = engine::Ref<engine::SceneObject>(effect.object());
   popup.imageReward = engine::Ref<engine::Image>(engine::ui::image(panel, "ImageReward", engine::Color::white(), {220, 220}));
   engine::RectTransform& layout = engine::ui::fill(panel, "LayoutText");
   popup.layoutText = engine::Ref<engine::Transform>(layout);
-  popup.textAmount = engine::Ref<engine::Text>(engine::ui::text(layout, "Amount", "", 64));
-  engine::rectOf(popup.textAmount->object())->setAnchoredPosition({0, -160});
+  popup.textAmount = engine::Ref<engine::Text>(Widgets::darkLabel(layout, "Amount", "", {0, -160}, Palette::titleSize));
 }
 
 }  // namespace game

@@ -20,16 +20,16 @@
 #include "meta/Texts.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/PopupTemplate.h"
+#include "ui/Palette.h"
 #include "ui/ResourceCounters.h"
 #include "ui/SoundManager.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
 namespace {
 
 constexpr const char* rowPath = "Meta/ILvPackageReward";
-constexpr engine::Color kPanelColor{0.16f, 0.18f, 0.24f, 1};
-constexpr engine::Color kButtonColor{0.95f, 0.78f, 0.25f, 1};
 constexpr engine::Vector2 kRowSize{200, 200};
 
 /// Hosts the list's showing routines.
@@ -146,20 +146,18 @@ void PopupListPackageReward::registerTemplates() {
     popup.hideOnTouchOut = true;
     engine::Ref<engine::SceneObject> routines = engine::SceneObject::create("Routines", &popup.transform());
     popup.routineHost = engine::Ref<engine::Behaviour>(routines->addComponent<RewardListRoutines>());
-    engine::RectTransform& panel = engine::ui::panel(popup.transform(), "Panel", kPanelColor, {960, 900});
-    popup.textDescription = engine::Ref<engine::Text>(engine::ui::text(panel, "Description", Texts::rewardListTitle, 44,
-                                                                      engine::TextAnchor::MiddleCenter, {900, 80}));
-    engine::rectOf(popup.textDescription->object())->setAnchoredPosition({0, 370});
-    engine::RectTransform& grid = engine::ui::panel(panel, "Grid", kPanelColor, {900, 620});
-    grid.setAnchoredPosition({0, 20});
+    engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), {}, {960, 960});
+    Widgets::panel(panel, "TitleBand", {960, 150}, {0, 405}, Palette::panelTitle);
+    popup.textDescription = engine::Ref<engine::Text>(
+        Widgets::label(panel, "Description", Texts::rewardListTitle, {0, 405}, 44, {900, 140}));
+    engine::RectTransform& grid = Widgets::panel(panel, "Grid", {900, 620}, {0, 20}, Palette::card);
     engine::GridLayoutGroup& layout = grid.object().addComponent<engine::GridLayoutGroup>();
     layout.setCellSize(kRowSize);
     layout.setSpacing({20, 20});
     layout.setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, 4);
     popup.gridLayout = engine::Ref<engine::Transform>(grid);
     popup.itemPrefab = engine::TemplateOf<ILvPackageReward>(engine::Resources::load<engine::Template>(rowPath));
-    engine::Button& close = engine::ui::button(panel, "ButtonClose", Texts::rewardListClose, {300, 110}, kButtonColor);
-    engine::rectOf(close.object())->setAnchoredPosition({0, -370});
+    engine::Button& close = Widgets::button(panel, "ButtonClose", Texts::rewardListClose, {0, -380}, {300, 130});
     close.onClick().add(engine::Ref<PopupListPackageReward>(popup), &PopupListPackageReward::onClickButtonClose);
   });
 }

@@ -16,14 +16,15 @@
 #include "meta/Texts.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/ItemNode.h"
+#include "ui/Palette.h"
 
 namespace game {
 
 namespace {
 
-constexpr engine::Color kNormalChestColor{0.62f, 0.42f, 0.22f, 1};
-constexpr engine::Color kSpecialChestColor{0.55f, 0.3f, 0.85f, 1};
-constexpr engine::Color kBurstColor{1, 0.92f, 0.5f, 0.9f};
+constexpr engine::Color kNormalChestColor = Palette::brown;
+constexpr engine::Color kSpecialChestColor = Palette::gradeEpic;
+constexpr engine::Color kBurstColor = Palette::victory;
 
 }  // namespace
 

@@ -16,6 +16,7 @@ inline constexpr std::string_view chestContentsDescription = "Chest opened!";
 /// The claim popup's amount ("+50"), and the in-game claim popup's.
 inline constexpr std::string_view claimAmountPrefix = "+";
 inline constexpr std::string_view claimButtonLabel = "Claim";
+inline constexpr std::string_view claimTitle = "Reward";
 
 /// The custom id of the daily hammer treasure popup, which the build page opens when hammers run out.
 inline constexpr std::string_view dailyTreasureHammerId = "PopupDailyTreasureHammer";

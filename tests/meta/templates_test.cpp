@@ -47,3 +47,30 @@ TEST_F(Templates, EveryEntryPointOpensItsPopup) {
 }
 
 }  // namespace
+
+#include "engine/core/Scene.h"
+#include "meta/Texts.h"
+#include "ui/Widgets.h"
+
+namespace {
+
+TEST_F(Templates, NoTextOrButtonIsBelowTheLooksMinimum) {
+  std::vector<engine::Ref<Popup>> popups{
+      canvas->showPopupListPackageReward(PackageItem(RewardType::Gold, 1), {}, false),
+      canvas->showPopupOpenChest(PackageType::NormalChest),
+      canvas->showPopupClaimReward(ClaimRewardType::Diamond, 1),
+      engine::Ref<Popup>(canvas->showPopup<PopupClaim>()),
+  };
+  stepSeconds(1);
+  for (const engine::Ref<Popup>& popup : popups) {
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(Widgets::tooSmall(popup->object()), std::vector<std::string>{}) << popup->className();
+  }
+  engine::SceneManager::loadScene(std::string(Texts::metaGallerySceneName));
+  stepFrames(3);
+  engine::SceneObject* gallery = engine::findObject(Texts::metaGalleryCanvasName);
+  ASSERT_NE(gallery, nullptr);
+  EXPECT_EQ(Widgets::tooSmall(*gallery), std::vector<std::string>{});
+}
+
+}  // namespace
