@@ -32,7 +32,6 @@
 #include "lobby/UiUserProfile.h"
 #include "meta/BuildTutorials.h"
 #include "meta/MetaTravel.h"
-#include "meta/PopupListPackageReward.h"
 #include "meta/PopupSelectPlayMode.h"
 #include "ui/CanvasLocal.h"
 #include "ui/ItemNode.h"
@@ -413,7 +412,6 @@ void registerStageListPopup() {
 }
 
 void registerMetaStandIns() {
-  PopupListPackageReward::registerTemplates();
   PopupTemplate::registerPopup<PopupSelectPlayMode>({}, [](PopupSelectPlayMode& popup) {
     Widgets::popupPanel(popup.transform(), Texts::playModeTitle, {900, 700});
   });
