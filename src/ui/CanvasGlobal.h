@@ -119,8 +119,12 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   /// The equipped building of an owned type, placed by the tapped card's local position.
   engine::Ref<Popup> showPopupInforBulding(const BuildingAsset& buildingAsset, engine::Vector2 refPosition);
   engine::Ref<Popup> showPopupDropRateBuilding();
-  /// The daily hammer treasure popup, under its custom id.
+  /// The daily hammer treasure popup.
   engine::Ref<Popup> showPopupDailyTreasureHamer();
+
+  // The lobby's daily rewards.
+  /// The seven-day login calendar.
+  engine::Ref<Popup> showPopupDailyReward();
 
   /// The cave quiz screen: made from the template at resourceName under parent (the canvas when
   /// none), then given the quiz (a PopupAssetReceiver of QuizAsset on the screen's root gets it,

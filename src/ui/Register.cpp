@@ -29,6 +29,7 @@
 #include "lobby/PopupInforBuilding.h"
 #include "lobby/PopupShowListBuilding.h"
 #include "meta/BuildTutorials.h"
+#include "meta/DailyScreens.h"
 #include "meta/Texts.h"
 #include "ui/Dialog.h"
 #include "ui/ItemFlyTransition.h"
@@ -196,7 +197,7 @@ void registerUi() {
   PopupTemplate::registerPopup<PopupExchangeListBuilding>({}, PopupExchangeListBuilding::buildTemplate);
   PopupTemplate::registerPopup<PopupInforBuilding>({}, PopupInforBuilding::buildTemplate);
   PopupTemplate::registerPopup<PopupDropRateBuilding>({}, PopupDropRateBuilding::buildTemplate);
-  PopupTemplate::registerPopup<Popup>(Texts::dailyTreasureHammerId, buildPlainPopup);
+  registerMetaDaily();
   PageBuildGroundPreview::registerPreviewModels();
   BuildTutorials::registerTemplates();
 }
