@@ -1,5 +1,5 @@
-// The layouts of the daily popups, one function each, from the shared widget helpers.
-#include "meta/DailyScreens.h"
+// The layouts of the daily popups, one function each, from the shared widget helpers; the templates
+// are registered with the other meta popups (meta/Register.cpp).
 
 #include <string>
 #include <vector>
@@ -58,16 +58,11 @@ RectTransform& framePanel(P& popup, std::string_view title, engine::Vector2 size
   return panel;
 }
 
-// A reward tile that the row draws through its ItemResource: a dark face and the amount on it.
+// A cell's reward: the row makes the reward type's tile under its holder.
 ILvPackageReward& packageRewardTile(engine::Transform& parent, engine::Vector2 at) {
   RectTransform& tile = Widgets::panel(parent, "Reward", {180, 180}, at, Palette::card);
   ILvPackageReward& row = tile.object().addComponent<ILvPackageReward>();
-  engine::Text& amount = Widgets::label(tile, "Amount", "", {0, -55}, 36, {180, 60});
-  ItemResource& item = tile.object().addComponent<ItemResource>();
-  item.primaryIcon = engine::Ref<engine::Image>(*tile.object().getComponent<engine::Image>());
-  item.textAmount = engine::Ref<engine::Text>(amount);
-  item.willShowDescription = false;
-  row.itemResource = engine::Ref<ItemResource>(item);
+  row.iconHolder = engine::Ref<engine::Transform>(engine::ui::fill(tile, "IconHolder"));
   return row;
 }
 
@@ -230,15 +225,5 @@ void PopupOfflineReward::buildTemplate(PopupOfflineReward& popup) { buildOffline
 void PopupPatrolReward::buildTemplate(PopupPatrolReward& popup) { buildPatrolReward(popup); }
 void PopupDailyTreasureHammer::buildTemplate(PopupDailyTreasureHammer& popup) { buildDailyTreasureHammer(popup); }
 void PopupRewardPack::buildTemplate(PopupRewardPack& popup) { buildRewardPack(popup); }
-
-void registerMetaDaily() {
-  PopupOnlineReward::registerRowTemplate();
-  PopupTemplate::registerPopup<PopupDailyReward>({}, PopupDailyReward::buildTemplate);
-  PopupTemplate::registerPopup<PopupOnlineReward>({}, PopupOnlineReward::buildTemplate);
-  PopupTemplate::registerPopup<PopupOfflineReward>({}, PopupOfflineReward::buildTemplate);
-  PopupTemplate::registerPopup<PopupPatrolReward>({}, PopupPatrolReward::buildTemplate);
-  PopupTemplate::registerPopup<PopupDailyTreasureHammer>({}, PopupDailyTreasureHammer::buildTemplate);
-  PopupTemplate::registerPopup<PopupRewardPack>({}, PopupRewardPack::buildTemplate);
-}
 
 }  // namespace game

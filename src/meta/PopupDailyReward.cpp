@@ -1,6 +1,8 @@
 #include "meta/PopupDailyReward.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/AppEvents.h"
 #include "data/DateTimeTracker.h"
@@ -93,7 +95,8 @@ void PopupDailyReward::claimTheReward(int multiply) {
   engine::trace::emit(Texts::traceDailyClaim, {{"day", day}, {"factor", multiply}});
   std::vector<PackageItem> list = RewardService::validateListPackageItem({item}, 1.f);
   if (CanvasGlobal* canvas = CanvasGlobal::instance())
-    canvas->showPopupListPackageReward(std::move(list), Texts::dailyRewardListDescription, true);
+    canvas->showPopupListPackageReward(std::make_shared<std::vector<PackageItem>>(list), Texts::dailyRewardListDescription,
+                                       true);
   else
     RewardService::saveReward(list);
   CheckNotificationEvent::trigger();

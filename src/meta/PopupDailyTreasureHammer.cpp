@@ -29,7 +29,11 @@ void PopupDailyTreasureHammer::refreshButton() {
   }
 }
 
-void PopupDailyTreasureHammer::onClickButtonDaily() { claimHammers(); }
+void PopupDailyTreasureHammer::onClickButtonDaily() {
+  // The free claim is the day's first: with one left, only the ad claims it.
+  if (claimsLeft() < 2) return;
+  claimHammers();
+}
 
 void PopupDailyTreasureHammer::onClickButtonAds() {
   AdHelper::showRewardedVideoValidated(Texts::dailyHammerAdPlacement,

@@ -17,6 +17,7 @@ class PopupDailyTreasureHammer : public Popup {
 
   /// The node's state from today's claims left (2, 1, 0); any other count leaves it as it is.
   void refreshButton();
+  /// The free claim: only while both of the day's claims are left.
   void onClickButtonDaily();
   /// A rewarded ad; its success claims.
   void onClickButtonAds();

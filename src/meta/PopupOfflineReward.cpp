@@ -1,7 +1,9 @@
 #include "meta/PopupOfflineReward.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/AppEvents.h"
 #include "core/CommonUtils.h"
@@ -78,7 +80,7 @@ void PopupOfflineReward::onClickClaim() {
 
   CanvasGlobal* canvas = CanvasGlobal::instance();
   engine::Ref<Popup> rewardList =
-      canvas ? canvas->showPopupListPackageReward(std::move(list), Texts::offlineRewardListDescription, true)
+      canvas ? canvas->showPopupListPackageReward(std::make_shared<std::vector<PackageItem>>(std::move(list)), Texts::offlineRewardListDescription, true)
              : engine::Ref<Popup>();
   auto afterList = [self = engine::Ref<PopupOfflineReward>(*this)] {
     if (!self) return;

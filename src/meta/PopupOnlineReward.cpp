@@ -1,6 +1,8 @@
 #include "meta/PopupOnlineReward.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "data/config/OnlineRewardAsset.h"
 #include "data/config/PersistenceAsset.h"
@@ -51,7 +53,7 @@ void PopupOnlineReward::claimAllRewards() {
   }
   engine::trace::emit(Texts::traceOnlineClaim, {{"rows", static_cast<int>(list.size())}});
   if (CanvasGlobal* canvas = CanvasGlobal::instance())
-    canvas->showPopupListPackageReward(std::move(list), Texts::onlineRewardListDescription, true);
+    canvas->showPopupListPackageReward(std::make_shared<std::vector<PackageItem>>(std::move(list)), Texts::onlineRewardListDescription, true);
   sortItem();
 }
 

@@ -1,6 +1,8 @@
 #include "meta/PopupRewardPack.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/CommonUtils.h"
 #include "core/EventListenerExtensions.h"
@@ -59,7 +61,7 @@ void PopupRewardPack::claimPack() {
   RewardPackPeriod::setClaimedToday();
   engine::trace::emit(Texts::tracePackClaim, {});
   if (CanvasGlobal* canvas = CanvasGlobal::instance())
-    canvas->showPopupListPackageReward(listReward(), Texts::rewardPackListDescription, true);
+    canvas->showPopupListPackageReward(std::make_shared<std::vector<PackageItem>>(listReward()), Texts::rewardPackListDescription, true);
   CheckNotificationEvent::trigger();
   closeOnce();
 }

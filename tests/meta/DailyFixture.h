@@ -17,7 +17,10 @@
 #include "engine/core/Trace.h"
 #include "engine/testing/InputInjector.h"
 #include "engine/testing/ManualWallClock.h"
+#include "lobby/LobbyResourceHolder.h"
+#include "lobby/Register.h"
 #include "meta/PopupListPackageReward.h"
+#include "meta/Register.h"
 #include "platform/AdTestSupport.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/Register.h"
@@ -37,7 +40,9 @@ class DailyFixture : public ad_test::AdFixture {
   void SetUp() override {
     AdFixture::SetUp();
     registerUi();
-    PopupListPackageReward::registerTemplates();
+    registerLobby();
+    registerMeta();
+    LobbyResourceHolder::instance();
     wallClock().set("2030-01-07 10:00:00");
     wallClock().freeze(false);
     DateTimeTracker::resetOnlineTime();
@@ -63,7 +68,7 @@ class DailyFixture : public ad_test::AdFixture {
   /// The open reward list's rewards, or none.
   static std::vector<PackageItem>* rewardList() {
     PopupListPackageReward* list = shown<PopupListPackageReward>();
-    return list ? &list->listReward : nullptr;
+    return list ? list->listReward.get() : nullptr;
   }
   /// Closes the reward list and the frames until it is gone.
   void closeRewardList() {

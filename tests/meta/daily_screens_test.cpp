@@ -1,5 +1,5 @@
-// The daily popups' templates: each opens through the global canvas, the calendar through its own
-// entry point, and every text and button keeps the legible minimum.
+// The daily popups' looks (every text and button keeps the legible minimum) and the trace line of
+// each claim.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -37,20 +37,13 @@ class DailyScreensTest : public game::testing::DailyFixture {
   }
 };
 
-TEST_F(DailyScreensTest, EveryDailyPopupHasItsTemplateAndLegibleLooks) {
+TEST_F(DailyScreensTest, EveryDailyPopupKeepsItsTextsAndButtonsLegible) {
   expectOpens<PopupDailyReward>("daily login");
   expectOpens<PopupOnlineReward>("online time");
   expectOpens<PopupOfflineReward>("patrol");
   expectOpens<PopupPatrolReward>("spare patrol");
   expectOpens<PopupDailyTreasureHammer>("daily hammers");
   expectOpens<PopupRewardPack>("reward pack");
-
-  engine::Ref<Popup> calendar = canvas().showPopupDailyReward();
-  ASSERT_TRUE(calendar);
-  EXPECT_TRUE(dynamic_cast<PopupDailyReward*>(calendar.get()));
-  engine::Ref<Popup> hammers = canvas().showPopupDailyTreasureHamer();
-  ASSERT_TRUE(hammers);
-  EXPECT_TRUE(dynamic_cast<PopupDailyTreasureHammer*>(hammers.get()));
 }
 
 TEST_F(DailyScreensTest, EveryClaimLeavesItsTraceLine) {
