@@ -4,7 +4,7 @@
 #include "lobby/PopupExchangeBuilding.h"
 #include "lobby/PopupExchangeListBuilding.h"
 #include "lobby/PopupShowListBuilding.h"
-#include "meta/Texts.h"
+#include "meta/PopupDailyTreasureHammer.h"
 #include "ui/CanvasGlobal.h"
 
 namespace game {
@@ -26,6 +26,6 @@ engine::Ref<Popup> CanvasGlobal::showPopupExchangeListBuilding(
   return popup;
 }
 
-engine::Ref<Popup> CanvasGlobal::showPopupDailyTreasureHamer() { return showPopup<Popup>(Texts::dailyTreasureHammerId); }
+engine::Ref<Popup> CanvasGlobal::showPopupDailyTreasureHamer() { return showPopup<PopupDailyTreasureHammer>(); }
 
 }  // namespace game

@@ -12,7 +12,13 @@
 #include "meta/PopupClaim.h"
 #include "meta/PopupClaimReward.h"
 #include "meta/PopupListPackageReward.h"
+#include "meta/PopupDailyReward.h"
+#include "meta/PopupDailyTreasureHammer.h"
+#include "meta/PopupOfflineReward.h"
+#include "meta/PopupOnlineReward.h"
 #include "meta/PopupOpenChest.h"
+#include "meta/PopupPatrolReward.h"
+#include "meta/PopupRewardPack.h"
 #include "ui/PopupTemplate.h"
 #include "meta/Texts.h"
 #include "ui/CanvasGlobal.h"
@@ -68,6 +74,17 @@ void addChestAndClaimScreens() {
   });
 }
 
+// The daily rewards of the lobby: the login calendar, online time, the patrol reward and its spare
+// screen, the daily hammers and the daily reward pack.
+void addDailyScreens() {
+  MetaGallery::addScreen("DailyLogin", [] { canvas()->showPopupDailyReward(); });
+  MetaGallery::addScreen("OnlineReward", [] { canvas()->showPopup<PopupOnlineReward>(); });
+  MetaGallery::addScreen("OfflineReward", [] { canvas()->showPopup<PopupOfflineReward>(); });
+  MetaGallery::addScreen("PatrolReward", [] { canvas()->showPopup<PopupPatrolReward>(); });
+  MetaGallery::addScreen("DailyHammer", [] { canvas()->showPopupDailyTreasureHamer(); });
+  MetaGallery::addScreen("RewardPack", [] { canvas()->showPopup<PopupRewardPack>(); });
+}
+
 }  // namespace
 
 void registerMeta() {
@@ -76,10 +93,18 @@ void registerMeta() {
   PopupTemplate::registerPopup<PopupClaimReward>({}, &PopupClaimReward::buildTemplate);
   PopupTemplate::registerPopup<PopupClaim>({}, [](PopupClaim& popup) { PopupClaim::buildTemplate(popup); });
   PopupTemplate::registerPopup<PopupCurrency>({}, [](PopupCurrency& popup) { PopupClaim::buildTemplate(popup); });
+  PopupOnlineReward::registerRowTemplate();
+  PopupTemplate::registerPopup<PopupDailyReward>({}, &PopupDailyReward::buildTemplate);
+  PopupTemplate::registerPopup<PopupOnlineReward>({}, &PopupOnlineReward::buildTemplate);
+  PopupTemplate::registerPopup<PopupOfflineReward>({}, &PopupOfflineReward::buildTemplate);
+  PopupTemplate::registerPopup<PopupPatrolReward>({}, &PopupPatrolReward::buildTemplate);
+  PopupTemplate::registerPopup<PopupDailyTreasureHammer>({}, &PopupDailyTreasureHammer::buildTemplate);
+  PopupTemplate::registerPopup<PopupRewardPack>({}, &PopupRewardPack::buildTemplate);
 
   // The gallery's buttons, in this order; each meta screen adds its own here.
   addRewardScreens();
   addChestAndClaimScreens();
+  addDailyScreens();
   engine::SceneManager::registerScene(std::string(Texts::metaGallerySceneName), &MetaGallery::buildScene);
 }
 

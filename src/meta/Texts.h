@@ -18,8 +18,65 @@ inline constexpr std::string_view claimAmountPrefix = "+";
 inline constexpr std::string_view claimButtonLabel = "Claim";
 inline constexpr std::string_view claimTitle = "Reward";
 
-/// The custom id of the daily hammer treasure popup, which the build page opens when hammers run out.
-inline constexpr std::string_view dailyTreasureHammerId = "PopupDailyTreasureHammer";
+/// The daily login calendar: a cell's day label, the reward list's line and the doubled claim's ad.
+inline constexpr std::string_view dailyRewardDayFormat = "Day {0}";
+inline constexpr std::string_view dailyRewardListDescription = "Daily login reward";
+inline constexpr std::string_view dailyRewardAdPlacement = "DailyRewardX2";
+inline constexpr std::string_view dailyRewardTitle = "Daily Login";
+inline constexpr std::string_view dailyRewardGet = "Claim";
+inline constexpr std::string_view dailyRewardGetX2 = "Claim x2 (Ad)";
+
+/// The online-time rewards: a row's time left (minutes and seconds) and the reward list's line.
+inline constexpr std::string_view onlineRewardTimerFormat = "{0:00}:{1:00}";
+inline constexpr std::string_view onlineRewardListDescription = "Online time rewards";
+inline constexpr std::string_view onlineRewardTitle = "Online Rewards";
+inline constexpr std::string_view onlineRewardClaim = "Claim";
+inline constexpr std::string_view onlineRewardClaimed = "Claimed";
+
+/// The patrol reward: the time to the next step, the full mark and the reward list's line.
+inline constexpr std::string_view offlineRewardTimerFormat = "Next in {0:00}:{1:00}:{2:00}";
+inline constexpr std::string_view offlineRewardFull = "Full";
+inline constexpr std::string_view offlineRewardListDescription = "Patrol reward";
+inline constexpr std::string_view offlineRewardTitle = "Patrol";
+inline constexpr std::string_view offlineRewardClaim = "Claim";
+/// The spare patrol popup nothing opens: its two buttons.
+inline constexpr std::string_view patrolRewardClaim = "Claim";
+inline constexpr std::string_view patrolRewardBonus = "Bonus";
+
+/// The daily hammers: the ad's placement, the reward list's line and the three button looks.
+inline constexpr std::string_view dailyHammerAdPlacement = "DailyHammerAd";
+inline constexpr std::string_view dailyHammerListDescription = "Daily hammers";
+inline constexpr std::string_view dailyHammerTitle = "Daily Hammers";
+inline constexpr std::string_view dailyHammerAmount = "x10";
+inline constexpr std::string_view dailyHammerFree = "Free";
+inline constexpr std::string_view dailyHammerAd = "Watch Ad";
+inline constexpr std::string_view dailyHammerUsedUp = "Come back tomorrow";
+
+/// The daily reward pack: the time left (hours), the reward list's line and the ad's placement.
+inline constexpr std::string_view rewardPackTimerFormat = "{0:00}:{1:00}:{2:00}";
+inline constexpr std::string_view rewardPackListDescription = "Daily reward pack";
+inline constexpr std::string_view rewardPackAdPlacement = "DailyRewardPack";
+inline constexpr std::string_view rewardPackTitle = "Daily Pack";
+inline constexpr std::string_view rewardPackClaim = "Claim (Ad)";
+
+/// The close button of the daily popups, and the names scripted runs click.
+inline constexpr std::string_view dailyPopupClose = "Close";
+inline constexpr std::string_view buttonCloseName = "ButtonClose";
+inline constexpr std::string_view dailyButtonGetName = "ButtonGet";
+inline constexpr std::string_view dailyButtonGetX2Name = "ButtonGetX2";
+inline constexpr std::string_view onlineButtonClaimName = "ButtonClaim";
+inline constexpr std::string_view offlineButtonClaimName = "ButtonClaim";
+inline constexpr std::string_view patrolButtonBonusName = "ButtonBonus";
+inline constexpr std::string_view hammerButtonDailyName = "ButtonDaily";
+inline constexpr std::string_view hammerButtonAdsName = "ButtonAds";
+inline constexpr std::string_view packButtonClaimName = "ButtonClaim";
+
+/// Trace kinds of the daily claims.
+inline constexpr std::string_view traceDailyClaim = "daily.claim";
+inline constexpr std::string_view traceOnlineClaim = "online.claim";
+inline constexpr std::string_view traceOfflineClaim = "offline.claim";
+inline constexpr std::string_view traceHammerClaim = "hammer.claim";
+inline constexpr std::string_view tracePackClaim = "pack.claim";
 
 /// The build page's tutorial lines: the first ten-draw, then its equip-all.
 inline constexpr std::string_view tutorialCraftBuildingLine = "Tap to build ten buildings with your hammers";

@@ -125,8 +125,12 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   engine::Ref<Popup> showPopupGuideEnhancement();
   /// The relic list's attributes popup.
   engine::Ref<Popup> showPopupAttributes();
-  /// The daily hammer treasure popup, under its custom id.
+  /// The daily hammer treasure popup.
   engine::Ref<Popup> showPopupDailyTreasureHamer();
+
+  // The lobby's daily rewards.
+  /// The seven-day login calendar.
+  engine::Ref<Popup> showPopupDailyReward();
 
   /// The cave quiz screen: made from the template at resourceName under parent (the canvas when
   /// none), then given the quiz (a PopupAssetReceiver of QuizAsset on the screen's root gets it,

@@ -206,7 +206,6 @@ void registerUi() {
   PopupTemplate::registerPopup<PopupExchangeListBuilding>({}, PopupExchangeListBuilding::buildTemplate);
   PopupTemplate::registerPopup<PopupInforBuilding>({}, PopupInforBuilding::buildTemplate);
   PopupTemplate::registerPopup<PopupDropRateBuilding>({}, PopupDropRateBuilding::buildTemplate);
-  PopupTemplate::registerPopup<Popup>(Texts::dailyTreasureHammerId, buildPlainPopup);
   PageBuildGroundPreview::registerPreviewModels();
   BuildTutorials::registerTemplates();
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "meta/Register.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/CanvasLocal.h"
 #include "ui/Register.h"
@@ -44,6 +45,7 @@ class BuildFixture : public ProgressFixture {
     ProgressFixture::SetUp();
     startUp();
     registerUi();
+    registerMeta();  // the daily hammer popup the draws open when hammers run out
     engine::SceneObject::create("BackPressHandler")->addComponent<BackPressHandler>();
     engine::RectTransform& sceneCanvas = engine::ui::canvas("SceneCanvas");
     sceneCanvas.object().addComponent<CanvasLocal>();

@@ -29,6 +29,7 @@
 #include "lobby/PopupInforBuilding.h"
 #include "lobby/PopupShowListBuilding.h"
 #include "meta/BuildTutorials.h"
+#include "meta/PopupDailyTreasureHammer.h"
 #include "meta/Texts.h"
 #include "meta/TutorialStepTracker.h"
 #include "ui/ItemNode.h"
@@ -49,7 +50,7 @@ class BuildPageTest : public game::testing::BuildFixture {
     page = &PageBuild::build(*screen);
     step(dt);
   }
-  static bool hammerPopupShown() { return CanvasGlobal::instance()->isAlreadyShown<Popup>(Texts::dailyTreasureHammerId); }
+  static bool hammerPopupShown() { return CanvasGlobal::instance()->isAlreadyShown<PopupDailyTreasureHammer>(); }
   ILvBuild& card(T type) {
     for (auto& c : page->listBuldingCard)
       if (c->buildingAsset && c->buildingAsset->buildingType == type) return *c;
@@ -88,7 +89,7 @@ TEST_F(BuildPageTest, DrawsPayRefuseAndOpenTheHammerPopupAsTheirRulesSay) {
     if (r.ten && r.opens) open<PopupShowListBuilding>()->onClick();
     if (r.ten && r.opens) open<PopupExchangeListBuilding>()->onClickEquipAll();
     if (!r.ten && r.opens) open<PopupExchangeBuilding>()->onClickCancel();
-    if (!r.opens) CanvasGlobal::instance()->GOCache().find(Texts::dailyTreasureHammerId)->second->getComponent<Popup>()->Close();
+    if (!r.opens) CanvasGlobal::instance()->GOCache().find(CanvasGlobal::cacheKey<PopupDailyTreasureHammer>({}))->second->getComponent<Popup>()->Close();
     settle();
   }
 }

@@ -9,7 +9,13 @@
 #include "meta/PopupClaim.h"
 #include "meta/PopupClaimReward.h"
 #include "meta/PopupListPackageReward.h"
+#include "meta/PopupDailyReward.h"
+#include "meta/PopupDailyTreasureHammer.h"
+#include "meta/PopupOfflineReward.h"
+#include "meta/PopupOnlineReward.h"
 #include "meta/PopupOpenChest.h"
+#include "meta/PopupPatrolReward.h"
+#include "meta/PopupRewardPack.h"
 
 namespace {
 using namespace game;
@@ -42,6 +48,14 @@ TEST_F(Templates, EveryEntryPointOpensItsPopup) {
        }},
       {"in-game claim", [](CanvasGlobal& c) { return bool(c.showPopup<PopupClaim>()); }},
       {"currency claim", [](CanvasGlobal& c) { return bool(c.showPopup<PopupCurrency>()); }},
+      {"daily login", [](CanvasGlobal& c) { return dynamic_cast<PopupDailyReward*>(c.showPopupDailyReward().get()) != nullptr; }},
+      {"daily hammers", [](CanvasGlobal& c) {
+         return dynamic_cast<PopupDailyTreasureHammer*>(c.showPopupDailyTreasureHamer().get()) != nullptr;
+       }},
+      {"online time", [](CanvasGlobal& c) { return bool(c.showPopup<PopupOnlineReward>()); }},
+      {"patrol", [](CanvasGlobal& c) { return bool(c.showPopup<PopupOfflineReward>()); }},
+      {"spare patrol", [](CanvasGlobal& c) { return bool(c.showPopup<PopupPatrolReward>()); }},
+      {"reward pack", [](CanvasGlobal& c) { return bool(c.showPopup<PopupRewardPack>()); }},
   };
   for (const Row& r : rows) EXPECT_TRUE(r.opens(*canvas)) << r.what;
 }
