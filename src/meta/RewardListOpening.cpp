@@ -1,0 +1,20 @@
+#include "meta/RewardListOpening.h"
+
+#include <string>
+
+#include "data/RewardService.h"
+#include "engine/core/Log.h"
+#include "meta/Texts.h"
+#include "ui/CanvasGlobal.h"
+
+namespace game {
+
+void openRewardListGranting(const std::vector<PackageItem>& rewards, std::string_view description,
+                            std::string_view what) {
+  CanvasGlobal* canvas = CanvasGlobal::instance();
+  if (canvas && canvas->showPopupListPackageReward(rewards, description, true)) return;
+  engine::log::warning(std::string(Texts::rewardListMissing) + std::string(what));
+  RewardService::saveReward(rewards);
+}
+
+}  // namespace game
