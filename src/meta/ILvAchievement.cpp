@@ -33,6 +33,7 @@ namespace tw = engine::tween;
 void ILvAchievement::setData(std::shared_ptr<const AchievementAsset> asset) {
   achievementAsset_ = std::move(asset);
   if (!achievementAsset_) return;
+  object().setName(engine::enumName(achievementAsset_->achievementType));  // scripts find a row by its kind
   const PackageItem& reward = achievementAsset_->reward;
   if (engine::Transform* container = iconContainer.get())
     if (engine::Ref<ItemResource> cell = engine::instantiate(ResourceLoader::getTemplateItemResource(reward.rewardType), container)) {

@@ -34,6 +34,7 @@ void ItemQuest::setData(PanelQuest& panelQuest, std::shared_ptr<const QuestAsset
   panel_ = engine::Ref<PanelQuest>(panelQuest);
   questAsset_ = std::move(questAsset);
   if (!questAsset_) return;
+  object().setName(engine::enumName(questAsset_->timedInfo.rewardId));  // scripts find a row by its quest
   if (engine::Text* text = textDescription.get()) text->setText(questAsset_->description);
   if (engine::Text* text = textAmount.get())
     text->setText(NumberFormatter::formatNumber(questAsset_->dailyQuestStarValue, Texts::questStarPrefix,
