@@ -31,7 +31,6 @@
 #include "lobby/UiUserProfile.h"
 #include "meta/BuildTutorials.h"
 #include "meta/MetaTravel.h"
-#include "meta/PopupListPackageReward.h"
 #include "meta/PopupSelectPlayMode.h"
 #include "ui/CanvasLocal.h"
 #include "ui/ItemNode.h"
@@ -357,7 +356,6 @@ void registerStageListPopup() {
 }
 
 void registerMetaStandIns() {
-  PopupListPackageReward::registerTemplates();
   PopupTemplate::registerPopup<PopupSelectPlayMode>({}, [](PopupSelectPlayMode& popup) {
     engine::ui::panel(popup.transform(), "Panel", kBarColor, {900, 700});
   });

@@ -70,7 +70,7 @@ void traceRoute(std::string_view step, std::string_view scene = {}) {
 
 engine::Ref<LoadingScene> LoadingScene::instance() { return instanceSlot.get(); }
 
-void LoadingScene::buildScene(engine::Scene&) {
+std::vector<engine::Ref<engine::SceneObject>> LoadingScene::createStartupObjects() {
   RatingHelper::init();
   std::vector<engine::Ref<engine::SceneObject>> startup;
   startup.push_back(startupObject<InitScript>(Texts::initScriptObjectName));
@@ -79,6 +79,11 @@ void LoadingScene::buildScene(engine::Scene&) {
   // The dungeon tickets refill on every screen from the first frame on (a kept object, not a
   // staged start-up object, so it hears the first focus notice).
   createTicketRecoverers();
+  return startup;
+}
+
+void LoadingScene::buildScene(engine::Scene&) {
+  std::vector<engine::Ref<engine::SceneObject>> startup = createStartupObjects();
 
   engine::RectTransform& canvas = engine::ui::canvas(std::string(Texts::loadingCanvasName), kCanvasSortingOrder);
   engine::CanvasGroup& group = canvas.object().addComponent<engine::CanvasGroup>();

@@ -30,6 +30,10 @@
 #include "lobby/PopupShowListBuilding.h"
 #include "meta/BuildTutorials.h"
 #include "meta/Texts.h"
+#include "meta/shop/ItemResourceArtifact.h"
+#include "meta/shop/ItemResourceEquipmentEnhancementStone.h"
+#include "meta/shop/ItemResourceHeroFragment.h"
+#include "meta/shop/ItemResourceHeroSkin.h"
 #include "ui/Dialog.h"
 #include "ui/ItemFlyTransition.h"
 #include "ui/ItemResource.h"
@@ -154,12 +158,21 @@ void buildRewardItem(engine::SceneObject& root) {
 
 void registerRewardItem(RewardType type) {
   std::string path = ResourceLoader::joinPath({ResourcePaths::itemResources, engine::enumName(type)});
+  // The meta features' cells for the four kinds whose icon depends on the item id.
   switch (type) {
-    case RewardType::HeroFragment:
-    case RewardType::HeroSkin:
-      engine::Resources::registerTemplate(std::move(path), buildRewardItem<ItemResourceHero>, {.ui = true});
-      break;
     case RewardType::Artifact:
+      engine::Resources::registerTemplate(std::move(path), buildRewardItem<ItemResourceArtifact>, {.ui = true});
+      break;
+    case RewardType::EquipmentEnhancementStone:
+      engine::Resources::registerTemplate(std::move(path), buildRewardItem<ItemResourceEquipmentEnhancementStone>,
+                                          {.ui = true});
+      break;
+    case RewardType::HeroFragment:
+      engine::Resources::registerTemplate(std::move(path), buildRewardItem<ItemResourceHeroFragment>, {.ui = true});
+      break;
+    case RewardType::HeroSkin:
+      engine::Resources::registerTemplate(std::move(path), buildRewardItem<ItemResourceHeroSkin>, {.ui = true});
+      break;
     case RewardType::RelicFragment:
       engine::Resources::registerTemplate(std::move(path), buildRewardItem<ItemResourceRelic>, {.ui = true});
       break;

@@ -1,0 +1,49 @@
+// Every entry point of the meta popups opens its popup from its template.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "meta/MetaFixture.h"
+#include "meta/PopupClaim.h"
+#include "meta/PopupClaimReward.h"
+#include "meta/PopupListPackageReward.h"
+#include "meta/PopupOpenChest.h"
+
+namespace {
+using namespace game;
+
+class Templates : public metatest::MetaFixture {};
+
+TEST_F(Templates, EveryEntryPointOpensItsPopup) {
+  struct Row {
+    const char* what;
+    std::function<bool(CanvasGlobal&)> opens;
+  };
+  const Row rows[] = {
+      {"reward list, a list", [](CanvasGlobal& c) {
+         return dynamic_cast<PopupListPackageReward*>(
+                    c.showPopupListPackageReward(std::make_shared<std::vector<PackageItem>>(), {}, false).get()) != nullptr;
+       }},
+      {"reward list, one item", [](CanvasGlobal& c) {
+         return dynamic_cast<PopupListPackageReward*>(
+                    c.showPopupListPackageReward(PackageItem(RewardType::Gold, 1), {}, false).get()) != nullptr;
+       }},
+      {"reward list, type and amount", [](CanvasGlobal& c) {
+         return dynamic_cast<PopupListPackageReward*>(c.showPopupListPackageReward(RewardType::Gold, 1, {}, false).get()) !=
+                nullptr;
+       }},
+      {"chest", [](CanvasGlobal& c) {
+         return dynamic_cast<PopupOpenChest*>(c.showPopupOpenChest(PackageType::NormalChest).get()) != nullptr;
+       }},
+      {"claim reward", [](CanvasGlobal& c) {
+         return dynamic_cast<PopupClaimReward*>(c.showPopupClaimReward(ClaimRewardType::Diamond, 1).get()) != nullptr;
+       }},
+      {"in-game claim", [](CanvasGlobal& c) { return bool(c.showPopup<PopupClaim>()); }},
+      {"currency claim", [](CanvasGlobal& c) { return bool(c.showPopup<PopupCurrency>()); }},
+  };
+  for (const Row& r : rows) EXPECT_TRUE(r.opens(*canvas)) << r.what;
+}
+
+}  // namespace
