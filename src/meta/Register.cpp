@@ -13,6 +13,7 @@
 #include "meta/PopupClaimReward.h"
 #include "meta/PopupListPackageReward.h"
 #include "meta/PopupOpenChest.h"
+#include "meta/QuestScreens.h"
 #include "ui/PopupTemplate.h"
 #include "meta/Texts.h"
 #include "ui/CanvasGlobal.h"
@@ -68,6 +69,14 @@ void addChestAndClaimScreens() {
   });
 }
 
+// The daily quests, the achievements (seen only here), the stage rewards and the wheel.
+void addQuestScreens() {
+  MetaGallery::addScreen(std::string(Texts::galleryQuests), [] { showPopupQuest(); });
+  MetaGallery::addScreen(std::string(Texts::galleryAchievements), [] { showPanelAchievement(); });
+  MetaGallery::addScreen(std::string(Texts::galleryStageRewards), [] { showStageAchievements(); });
+  MetaGallery::addScreen(std::string(Texts::galleryLuckySpin), [] { showPopupLuckySpin(); });
+}
+
 }  // namespace
 
 void registerMeta() {
@@ -76,10 +85,12 @@ void registerMeta() {
   PopupTemplate::registerPopup<PopupClaimReward>({}, &PopupClaimReward::buildTemplate);
   PopupTemplate::registerPopup<PopupClaim>({}, [](PopupClaim& popup) { PopupClaim::buildTemplate(popup); });
   PopupTemplate::registerPopup<PopupCurrency>({}, [](PopupCurrency& popup) { PopupClaim::buildTemplate(popup); });
+  registerMetaQuests();
 
   // The gallery's buttons, in this order; each meta screen adds its own here.
   addRewardScreens();
   addChestAndClaimScreens();
+  addQuestScreens();
   engine::SceneManager::registerScene(std::string(Texts::metaGallerySceneName), &MetaGallery::buildScene);
 }
 

@@ -1,5 +1,6 @@
 #include "meta/RewardListOpening.h"
 
+#include <memory>
 #include <string>
 
 #include "data/RewardService.h"
@@ -12,7 +13,8 @@ namespace game {
 void openRewardListGranting(const std::vector<PackageItem>& rewards, std::string_view description,
                             std::string_view what) {
   CanvasGlobal* canvas = CanvasGlobal::instance();
-  if (canvas && canvas->showPopupListPackageReward(rewards, description, true)) return;
+  if (canvas && canvas->showPopupListPackageReward(std::make_shared<std::vector<PackageItem>>(rewards), description, true))
+    return;
   engine::log::warning(std::string(Texts::rewardListMissing) + std::string(what));
   RewardService::saveReward(rewards);
 }

@@ -101,3 +101,11 @@ namespace game::Texts {
 inline constexpr std::string_view questClaimButton = "ButtonClaim";
 inline constexpr std::string_view luckySpinButtonName = "ButtonSpin";
 }  // namespace game::Texts
+
+namespace game::Texts {
+/// The gallery's buttons of the quests, achievements, stage rewards and wheel.
+inline constexpr std::string_view galleryQuests = "Quests";
+inline constexpr std::string_view galleryAchievements = "Achievements";
+inline constexpr std::string_view galleryStageRewards = "StageRewards";
+inline constexpr std::string_view galleryLuckySpin = "LuckySpin";
+}  // namespace game::Texts

@@ -24,8 +24,8 @@
 #include "engine/io/PrefsStore.h"
 #include "engine/testing/Fixture.h"
 #include "engine/testing/ManualWallClock.h"
-#include "meta/PopupListPackageReward.h"
 #include "meta/QuestScreens.h"
+#include "meta/Register.h"
 #include "native/DesktopSdk.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/Register.h"
@@ -58,8 +58,7 @@ class QuestFixture : public engine::testing::Fixture {
     ContentLoader::useContent(set);
     TimedRewardScheduler::lateInit();
     registerUi();
-    PopupListPackageReward::registerTemplates();
-    registerMetaQuests();
+    registerMeta();
     canvas = CanvasGlobal::instance();
     step();
   }

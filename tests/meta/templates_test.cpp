@@ -10,6 +10,9 @@
 #include "meta/PopupClaimReward.h"
 #include "meta/PopupListPackageReward.h"
 #include "meta/PopupOpenChest.h"
+#include "meta/PopupLuckySpin.h"
+#include "meta/PopupQuest.h"
+#include "meta/QuestScreens.h"
 
 namespace {
 using namespace game;
@@ -42,6 +45,10 @@ TEST_F(Templates, EveryEntryPointOpensItsPopup) {
        }},
       {"in-game claim", [](CanvasGlobal& c) { return bool(c.showPopup<PopupClaim>()); }},
       {"currency claim", [](CanvasGlobal& c) { return bool(c.showPopup<PopupCurrency>()); }},
+      {"quests", [](CanvasGlobal&) { return bool(showPopupQuest()); }},
+      {"achievements", [](CanvasGlobal&) { return bool(showPanelAchievement()); }},
+      {"stage rewards", [](CanvasGlobal&) { return bool(showStageAchievements()); }},
+      {"lucky spin", [](CanvasGlobal&) { return bool(showPopupLuckySpin()); }},
   };
   for (const Row& r : rows) EXPECT_TRUE(r.opens(*canvas)) << r.what;
 }
