@@ -162,6 +162,8 @@ void StageProgressData::setStageMaxPassedWave(int, int waveIndex) {
   if (waveIndex > PrefReads::getInt(key, 0)) PrefReads::setInt(key, waveIndex);
 }
 
+int StageProgressData::getStageBestPassedWave(int stageId) { return PrefReads::getInt(bestWaveKey(stageId), 0); }
+
 // ---- finished battles ----
 
 int StageProgressData::getCompleteGameCount() { return PrefReads::getInt(Texts::stageCompleteGameCountKey, 0); }

@@ -84,6 +84,8 @@ class StageProgressData : public Singleton<StageProgressData>,
   static int getStageMaxPassedWaveNumber(int stageId);
   /// Keeps the larger; nothing outside a battle.
   static void setStageMaxPassedWave(int stageId, int waveIndex);
+  /// The saved best wave of that stage, read without a running battle (the stage reward rows).
+  static int getStageBestPassedWave(int stageId);
 
   // ---- finished battles, won or lost ----
   static int getCompleteGameCount();

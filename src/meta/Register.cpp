@@ -19,6 +19,7 @@
 #include "meta/PopupOpenChest.h"
 #include "meta/PopupPatrolReward.h"
 #include "meta/PopupRewardPack.h"
+#include "meta/QuestScreens.h"
 #include "ui/PopupTemplate.h"
 #include "meta/Texts.h"
 #include "ui/CanvasGlobal.h"
@@ -83,6 +84,12 @@ void addDailyScreens() {
   MetaGallery::addScreen("PatrolReward", [] { canvas()->showPopup<PopupPatrolReward>(); });
   MetaGallery::addScreen("DailyHammer", [] { canvas()->showPopupDailyTreasureHamer(); });
   MetaGallery::addScreen("RewardPack", [] { canvas()->showPopup<PopupRewardPack>(); });
+// The daily quests, the achievements (seen only here), the stage rewards and the wheel.
+void addQuestScreens() {
+  MetaGallery::addScreen(std::string(Texts::galleryQuests), [] { showPopupQuest(); });
+  MetaGallery::addScreen(std::string(Texts::galleryAchievements), [] { showPanelAchievement(); });
+  MetaGallery::addScreen(std::string(Texts::galleryStageRewards), [] { showStageAchievements(); });
+  MetaGallery::addScreen(std::string(Texts::galleryLuckySpin), [] { showPopupLuckySpin(); });
 }
 
 }  // namespace
@@ -100,11 +107,13 @@ void registerMeta() {
   PopupTemplate::registerPopup<PopupPatrolReward>({}, &PopupPatrolReward::buildTemplate);
   PopupTemplate::registerPopup<PopupDailyTreasureHammer>({}, &PopupDailyTreasureHammer::buildTemplate);
   PopupTemplate::registerPopup<PopupRewardPack>({}, &PopupRewardPack::buildTemplate);
+  registerMetaQuests();
 
   // The gallery's buttons, in this order; each meta screen adds its own here.
   addRewardScreens();
   addChestAndClaimScreens();
   addDailyScreens();
+  addQuestScreens();
   engine::SceneManager::registerScene(std::string(Texts::metaGallerySceneName), &MetaGallery::buildScene);
 }
 

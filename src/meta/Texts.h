@@ -103,3 +103,67 @@ inline constexpr std::string_view traceChestOpen = "chest.open";
 inline constexpr std::string_view traceChestContents = "chest.contents";
 
 }  // namespace game::Texts
+
+namespace game::Texts {
+
+// ---- quests and daily star milestones ----
+/// A quest row's progress: steps done, steps needed.
+inline constexpr std::string_view questProgressFormat = "{0}/{1}";
+/// Around a quest's star value.
+inline constexpr std::string_view questStarPrefix = "+";
+inline constexpr std::string_view questStarSuffix = " stars";
+/// Around a milestone's required stars.
+inline constexpr std::string_view milestonePrefix = "";
+inline constexpr std::string_view milestoneSuffix = "";
+inline constexpr std::string_view milestoneRewardDescription = "Daily star reward";
+/// The reward list could not open: the reward is granted without it.
+inline constexpr std::string_view rewardListMissing = "reward list did not open; granted without it: ";
+inline constexpr std::string_view questPopupTitle = "Daily quests";
+inline constexpr std::string_view questClaim = "Claim";
+inline constexpr std::string_view traceQuestClaim = "quest.claim";
+inline constexpr std::string_view traceMilestoneClaim = "milestone.claim";
+
+// ---- achievements ----
+inline constexpr std::string_view achievementProgressFormat = "{0}/{1}";
+inline constexpr std::string_view achievementAmountPrefix = "x";
+inline constexpr std::string_view achievementAmountSuffix = "";
+inline constexpr std::string_view achievementPanelTitle = "Achievements";
+inline constexpr std::string_view achievementNotReady = "achievement claim refused, not ready: ";
+inline constexpr std::string_view achievementAtTop = "achievement claim refused, already at its top level: ";
+inline constexpr std::string_view traceAchievementClaim = "achievement.claim";
+/// A stage's wave milestone.
+inline constexpr std::string_view stageWaveFormat = "Wave {0}";
+inline constexpr std::string_view stageAchievementDescription = "Stage reward";
+inline constexpr std::string_view stageAchievementTitle = "Stage rewards";
+inline constexpr std::string_view stageMilestoneNotReady = "stage milestone claim refused, not ready: ";
+
+// ---- lucky spin ----
+inline constexpr std::string_view luckySpinTitle = "Lucky spin";
+inline constexpr std::string_view luckySpinButton = "Spin";
+/// Shown for 1.5 s when today's free spin is used.
+inline constexpr std::string_view luckySpinUsedToday = "Come back tomorrow for another spin";
+inline constexpr std::string_view luckySpinNoItem = "lucky spin: no item in slot ";
+inline constexpr std::string_view traceSpinResult = "spin.result";
+
+}  // namespace game::Texts
+
+namespace game::Texts {
+/// The custom ids of the hosts of the achievement panel and the stage reward list.
+inline constexpr std::string_view achievementPanelId = "PopupAchievement";
+inline constexpr std::string_view stageAchievementListId = "PopupStageAchievement";
+inline constexpr std::string_view questScreenClose = "Close";
+}  // namespace game::Texts
+
+namespace game::Texts {
+/// Object names that scripts click.
+inline constexpr std::string_view questClaimButton = "ButtonClaim";
+inline constexpr std::string_view luckySpinButtonName = "ButtonSpin";
+}  // namespace game::Texts
+
+namespace game::Texts {
+/// The gallery's buttons of the quests, achievements, stage rewards and wheel.
+inline constexpr std::string_view galleryQuests = "Quests";
+inline constexpr std::string_view galleryAchievements = "Achievements";
+inline constexpr std::string_view galleryStageRewards = "StageRewards";
+inline constexpr std::string_view galleryLuckySpin = "LuckySpin";
+}  // namespace game::Texts

@@ -16,6 +16,9 @@
 #include "meta/PopupOpenChest.h"
 #include "meta/PopupPatrolReward.h"
 #include "meta/PopupRewardPack.h"
+#include "meta/PopupLuckySpin.h"
+#include "meta/PopupQuest.h"
+#include "meta/QuestScreens.h"
 
 namespace {
 using namespace game;
@@ -56,6 +59,10 @@ TEST_F(Templates, EveryEntryPointOpensItsPopup) {
       {"patrol", [](CanvasGlobal& c) { return bool(c.showPopup<PopupOfflineReward>()); }},
       {"spare patrol", [](CanvasGlobal& c) { return bool(c.showPopup<PopupPatrolReward>()); }},
       {"reward pack", [](CanvasGlobal& c) { return bool(c.showPopup<PopupRewardPack>()); }},
+      {"quests", [](CanvasGlobal&) { return bool(showPopupQuest()); }},
+      {"achievements", [](CanvasGlobal&) { return bool(showPanelAchievement()); }},
+      {"stage rewards", [](CanvasGlobal&) { return bool(showStageAchievements()); }},
+      {"lucky spin", [](CanvasGlobal&) { return bool(showPopupLuckySpin()); }},
   };
   for (const Row& r : rows) EXPECT_TRUE(r.opens(*canvas)) << r.what;
 }

@@ -237,8 +237,12 @@ TEST_F(StarBar, FillsUpToTheLastMilestoneAndGivesEachItemItsMilestone) {
     EXPECT_EQ(item.progression(), bar);
     EXPECT_EQ(item.milestone()->index, QuestData::dailyMilestones()[i].index);
   }
+  // Below milestone 2 a tap only picks it (a ready one would also claim it).
+  QuestData::setClaimedDailyQuestStar(30);
+  bar->updateUi();
   bar->listMilestone[2]->onClick();
   EXPECT_EQ(bar->currentPickILvMilestone(), bar->listMilestone[2].get()) << "a tap tells the bar first";
+  EXPECT_FALSE(QuestData::isClaimedMilestone(TimedCycle::Daily, 2));
 }
 
 TEST_F(StarBar, ANewDayResetsTheClaimedStarsBeforeTheBarIsDrawn) {
