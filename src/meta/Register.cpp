@@ -84,6 +84,8 @@ void addDailyScreens() {
   MetaGallery::addScreen("PatrolReward", [] { canvas()->showPopup<PopupPatrolReward>(); });
   MetaGallery::addScreen("DailyHammer", [] { canvas()->showPopupDailyTreasureHamer(); });
   MetaGallery::addScreen("RewardPack", [] { canvas()->showPopup<PopupRewardPack>(); });
+}
+
 // The daily quests, the achievements (seen only here), the stage rewards and the wheel.
 void addQuestScreens() {
   MetaGallery::addScreen(std::string(Texts::galleryQuests), [] { showPopupQuest(); });
