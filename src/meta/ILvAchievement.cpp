@@ -19,6 +19,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
+#include "meta/CellFit.h"
 #include "meta/CounterFlight.h"
 #include "meta/Texts.h"
 #include "ui/ButtonText.h"
@@ -40,6 +41,7 @@ void ILvAchievement::setData(std::shared_ptr<const AchievementAsset> asset) {
       cell->setData(reward);
       cell->hideTextAmount();
       cell->willShowDescription = false;
+      fitCellInto(cell->object(), *container);
     }
   if (engine::Text* text = textAmount.get())
     text->setText(NumberFormatter::formatNumber(reward.amount, Texts::achievementAmountPrefix, Texts::achievementAmountSuffix));

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Template.h"
 #include "engine/ui/Text.h"
+#include "meta/CellFit.h"
 #include "meta/RewardListOpening.h"
 #include "meta/Texts.h"
 #include "ui/ItemNode.h"
@@ -41,8 +42,10 @@ void ILvStageAchievementReward::setData(int stageIndex, int waveId, std::vector<
     }
     frame->object().setActive(true);
     const PackageItem& item = listPackageItem_[i];
-    if (engine::Ref<ItemResource> cell = engine::instantiate(ResourceLoader::getTemplateItemResource(item.rewardType), slot))
+    if (engine::Ref<ItemResource> cell = engine::instantiate(ResourceLoader::getTemplateItemResource(item.rewardType), slot)) {
       cell->setData(item);
+      fitCellInto(cell->object(), *slot);
+    }
   }
   redraw();
 }

@@ -60,8 +60,11 @@ constexpr const char* stageRowPath = "Meta/ILvStageAchievement";
 constexpr int stageRewardCells = 3;
 constexpr int stageRewardSlots = 3;
 constexpr Vector2 kScreen{1040, 1880};
-constexpr Vector2 kQuestCell{490, 200};
-constexpr float kStageRowHeight = 420;
+constexpr Vector2 kQuestCell{490, 170};
+constexpr float kStageRowHeight = 680;
+constexpr float kAchievementRowHeight = 200;
+/// A reward cell in a slot: big enough for its texts and its tap.
+constexpr float kCellSide = 180;
 constexpr float kRowGap = 10;
 
 engine::Ref<engine::SceneObject> marker(engine::Transform& parent, std::string_view name, Vector2 size, Vector2 where) {
@@ -119,15 +122,16 @@ void buildQuestRow(engine::SceneObject& root) {
   engine::rectOf(root)->setSizeDelta(kQuestCell);
   root.addComponent<engine::Image>().setColor(Palette::card);
   ItemQuest& row = root.addComponent<ItemQuest>();
-  row.textDescription = engine::Ref<engine::Text>(Widgets::label(root.transform(), "Description", "", {-20, 65}, 32, {440, 50}));
-  row.textAmount = engine::Ref<engine::Text>(Widgets::label(root.transform(), "Stars", "", {-130, -60}, 32, {200, 50}));
-  row.progressBar = engine::Ref<SliderText>(sliderText(root.transform(), "Progress", {440, 44}, {0, 10}));
-  engine::Button& claim = Widgets::button(root.transform(), Texts::questClaimButton, Texts::questClaim, {120, -50},
-                                          {220, 120}, Palette::buttonGo, 36);
+  // The quest on top; under it its bar and stars on the left, the claim button on the right.
+  row.textDescription = engine::Ref<engine::Text>(Widgets::label(root.transform(), "Description", "", {0, 55}, 32, {470, 50}));
+  row.progressBar = engine::Ref<SliderText>(sliderText(root.transform(), "Progress", {270, 40}, {-95, -2}));
+  row.textAmount = engine::Ref<engine::Text>(Widgets::label(root.transform(), "Stars", "", {-95, -55}, 30, {270, 44}));
+  engine::Button& claim = Widgets::button(root.transform(), Texts::questClaimButton, Texts::questClaim, {150, -30},
+                                          {170, 120}, Palette::buttonGo, 34);
   claim.onClick().add(engine::Ref<ItemQuest>(row), &ItemQuest::onClickButtonClaim);
   row.buttonClaim = engine::Ref<engine::Button>(claim);
   row.animationDone = engine::Ref<tw::TweenAnimation>(readyPulse(claim.object()));
-  row.markerDone = marker(root.transform(), "MarkerDone", {220, 120}, {120, -50});
+  row.markerDone = marker(root.transform(), "MarkerDone", {170, 120}, {150, -30});
 }
 
 ILvMilestoneReward& buildMilestone(engine::Transform& bar, int index, float x) {
@@ -176,14 +180,15 @@ void buildPopupQuest(PopupQuest& popup) {
 // ---- achievements ----
 
 void buildAchievementRow(engine::SceneObject& root) {
-  engine::rectOf(root)->setSizeDelta({980, 160});
+  engine::rectOf(root)->setSizeDelta({980, kAchievementRowHeight});
   root.addComponent<engine::Image>().setColor(Palette::card);
   ILvAchievement& row = root.addComponent<ILvAchievement>();
-  row.textTitle = engine::Ref<engine::Text>(Widgets::label(root.transform(), "Title", "", {-120, 55}, 30, {480, 40}));
-  row.textDescription = engine::Ref<engine::Text>(Widgets::label(root.transform(), "Description", "", {-120, 15}, 34, {480, 50}));
-  row.progressBar = engine::Ref<SliderText>(sliderText(root.transform(), "Progress", {440, 44}, {-120, -45}));
-  row.iconContainer = engine::Ref<engine::Transform>(Widgets::panel(root.transform(), "Icon", {130, 130}, {-415, 0}, Palette::counter));
-  row.textAmount = engine::Ref<engine::Text>(Widgets::label(root.transform(), "Amount", "", {190, 0}, 34, {140, 60}));
+  row.textTitle = engine::Ref<engine::Text>(Widgets::label(root.transform(), "Title", "", {-60, 70}, 30, {420, 40}));
+  row.textDescription = engine::Ref<engine::Text>(Widgets::label(root.transform(), "Description", "", {-60, 25}, 34, {420, 50}));
+  row.progressBar = engine::Ref<SliderText>(sliderText(root.transform(), "Progress", {400, 44}, {-60, -35}));
+  row.iconContainer = engine::Ref<engine::Transform>(
+      Widgets::panel(root.transform(), "Icon", {kCellSide, kCellSide}, {-385, 0}, Palette::counter));
+  row.textAmount = engine::Ref<engine::Text>(Widgets::label(root.transform(), "Amount", "", {-60, -75}, 30, {200, 40}));
   RectTransform& claim = Widgets::panel(root.transform(), Texts::questClaimButton, {220, 130}, {360, 0}, Palette::buttonGo);
   ButtonText& button = claim.object().addComponent<ButtonText>();
   Widgets::darkLabel(claim, "Label", Texts::questClaim, {}, 36, {200, 60});
@@ -191,7 +196,29 @@ void buildAchievementRow(engine::SceneObject& root) {
   button.onClick().add(engine::Ref<ILvAchievement>(row), &ILvAchievement::onClickButtonClaim);
   row.buttonClaim = engine::Ref<ButtonText>(button);
   row.animationDone = engine::Ref<tw::TweenAnimation>(readyPulse(claim.object()));
-  row.markerDone = marker(root.transform(), "MarkerDone", {60, 30}, {470, 60});
+  row.markerDone = marker(root.transform(), "MarkerDone", {60, 30}, {470, 80});
+}
+
+/// A scrolling list filling a screen panel; rows go under "<name>/Layout/Rows".
+engine::Transform& scrollList(RectTransform& panel, std::string_view name) {
+  RectTransform& view = Widgets::panel(panel, name, {1000, 1680}, {0, -85}, Palette::panel);
+  view.object().addComponent<engine::Mask>();
+  engine::ScrollRect& scroll = view.object().addComponent<engine::ScrollRect>();
+  RectTransform& content = engine::ui::fill(view, "Layout");
+  scroll.setContent(&content);
+  scroll.setHorizontal(false);
+  return engine::ui::verticalList(content, "Rows", kRowGap).transform();
+}
+
+/// Lengthens the list's content below the view's top edge to hold rows of that height.
+void fitScrollContent(engine::Transform& rows, int count, float rowHeight) {
+  engine::Transform* content = rows.parent();
+  engine::Transform* view = content ? content->parent() : nullptr;
+  if (!view) return;
+  const float extra = std::max(0.f, static_cast<float>(count) * (rowHeight + kRowGap) - engine::rectOf(view->object())->size().y);
+  engine::RectTransform& rect = *engine::rectOf(content->object());
+  rect.setSizeDelta({0, extra});
+  rect.setAnchoredPosition({0, -extra / 2});
 }
 
 void buildAchievementHost(Popup& popup) {
@@ -199,27 +226,29 @@ void buildAchievementHost(Popup& popup) {
   PanelAchievement& achievements = panel.object().addComponent<PanelAchievement>();
   achievements.panelRoot = engine::Ref<engine::SceneObject>(panel.object());
   achievements.itemAlarm = marker(panel, "Alarm", {50, 50}, {-470, kScreen.y / 2 - 75});
-  RectTransform& list = Widgets::panel(panel, "Achievements", {1000, 1680}, {0, -85}, Palette::panel);
-  engine::ui::verticalList(list, "Layout", kRowGap);
-  achievements.layout = engine::Ref<engine::Transform>(list.child(0));
+  achievements.layout = engine::Ref<engine::Transform>(scrollList(panel, "Achievements"));
   achievements.prefabItem = engine::TemplateOf<ILvAchievement>(engine::Resources::load<engine::Template>(achievementRowPath));
 }
 
+// One wave milestone per line: its wave, its reward slots, then its state.
 void buildStageRewardCell(engine::Transform& parent, ILvStageAchievement& row, int index) {
-  RectTransform& r = Widgets::panel(parent, "Reward" + std::to_string(index), {310, 300},
-                                    {-320.f + 320.f * static_cast<float>(index), -40}, Palette::counter);
+  RectTransform& r = Widgets::panel(parent, "Reward" + std::to_string(index), {960, 190},
+                                    {0, 160.f - 200.f * static_cast<float>(index)}, Palette::counter);
   ILvStageAchievementReward& cell = r.object().addComponent<ILvStageAchievementReward>();
-  cell.textWaveNumber = engine::Ref<engine::Text>(Widgets::label(r, "Wave", "", {0, 120}, 32, {290, 50}));
+  cell.textWaveNumber = engine::Ref<engine::Text>(Widgets::label(r, "Wave", "", {-385, 0}, 36, {170, 60}));
   for (int s = 0; s < stageRewardSlots; ++s) {
-    RectTransform& frame = Widgets::panel(r, "Frame" + std::to_string(s), {94, 94}, {-100.f + 100.f * s, 40}, Palette::card);
+    RectTransform& frame = Widgets::panel(r, "Frame" + std::to_string(s), {kCellSide, kCellSide},
+                                          {-215.f + 190.f * static_cast<float>(s), 0}, Palette::card);
     cell.listSlot.emplace_back(engine::ui::fill(frame, "Slot"));
   }
   // The node's three states: in progress, ready (the claim button), claimed.
-  RectTransform& progress = Widgets::panel(r, "InProgress", {280, 120}, {0, -80}, Palette::buttonOff);
-  engine::Button& claim = Widgets::button(r, Texts::questClaimButton, Texts::questClaim, {0, -80}, {280, 120},
+  RectTransform& progress = Widgets::panel(r, "InProgress", {200, 120}, {370, 0}, Palette::buttonOff);
+  Widgets::label(progress, "Label", Texts::stageInProgress, {}, 30, {190, 60});
+  engine::Button& claim = Widgets::button(r, Texts::questClaimButton, Texts::questClaim, {370, 0}, {200, 120},
                                           Palette::buttonGo, 36);
   claim.onClick().add(engine::Ref<ILvStageAchievementReward>(cell), &ILvStageAchievementReward::onClickClaimReward);
-  RectTransform& claimed = Widgets::panel(r, "Claimed", {280, 120}, {0, -80}, Palette::track);
+  RectTransform& claimed = Widgets::panel(r, "Claimed", {200, 120}, {370, 0}, Palette::track);
+  Widgets::label(claimed, "Label", Texts::stageClaimed, {}, 30, {190, 60});
   ItemNode3& node = progress.object().addComponent<ItemNode3>();
   node.item1 = engine::Ref<engine::SceneObject>(progress.object());
   node.item2 = engine::Ref<engine::SceneObject>(claim.object());
@@ -235,20 +264,14 @@ void buildStageRow(engine::SceneObject& root) {
   bg.setColor(Palette::card);
   ILvStageAchievement& row = root.addComponent<ILvStageAchievement>();
   row.bg = engine::Ref<engine::Image>(bg);
-  row.island = engine::Ref<engine::Image>(Widgets::iconSquare(root.transform(), "Island", "S", Palette::tree, 90, {-430, 155}));
-  row.nameStage = engine::Ref<engine::Text>(Widgets::label(root.transform(), "Name", "", {0, 160}, 40, {600, 60}));
+  row.island = engine::Ref<engine::Image>(Widgets::iconSquare(root.transform(), "Island", "S", Palette::tree, 80, {-430, 290}));
+  row.nameStage = engine::Ref<engine::Text>(Widgets::label(root.transform(), "Name", "", {0, 290}, 40, {600, 60}));
   for (int i = 0; i < stageRewardCells; ++i) buildStageRewardCell(root.transform(), row, i);
 }
 
 void buildStageHost(Popup& popup) {
   RectTransform& panel = screenPanel(popup, Texts::stageAchievementTitle);
-  RectTransform& view = Widgets::panel(panel, "Stages", {1000, 1680}, {0, -85}, Palette::panel);
-  view.object().addComponent<engine::Mask>();
-  engine::ScrollRect& scroll = view.object().addComponent<engine::ScrollRect>();
-  RectTransform& content = engine::ui::fill(view, "Layout");
-  scroll.setContent(&content);
-  scroll.setHorizontal(false);
-  engine::ui::verticalList(content, "Rows", kRowGap);
+  scrollList(panel, "Stages");
 }
 
 // ---- the wheel ----
@@ -332,6 +355,8 @@ engine::Ref<Popup> showPanelAchievement() {
   if (PanelAchievement* panel = host->object().getComponentInChildren<PanelAchievement>()) {
     panel->fillRows(ContentLoader::content()->listAchievementAsset);
     panel->init();
+    if (engine::Transform* rows = panel->layout.get())
+      fitScrollContent(*rows, static_cast<int>(panel->rows().size()), kAchievementRowHeight);
   }
   return engine::Ref<Popup>(*host);
 }
@@ -340,8 +365,7 @@ engine::Ref<Popup> showStageAchievements() {
   Popup* host = openHost(Texts::stageAchievementListId);
   if (!host) return {};
   engine::Transform* layout = host->transform().find("Panel/Stages/Layout/Rows");
-  auto* content = host->transform().find("Panel/Stages/Layout");
-  if (!layout || !content) return engine::Ref<Popup>(*host);
+  if (!layout) return engine::Ref<Popup>(*host);
   for (int i = layout->childCount() - 1; i >= 0; --i) engine::destroy(layout->child(i).object());
   const auto rowTemplate = engine::TemplateOf<ILvStageAchievement>(engine::Resources::load<engine::Template>(stageRowPath));
   int stageIndex = 0;
@@ -350,12 +374,7 @@ engine::Ref<Popup> showStageAchievements() {
       if (engine::Ref<ILvStageAchievement> row = engine::instantiate(rowTemplate, layout)) row->setData(asset, stageIndex);
       ++stageIndex;
     }
-  // The content runs down from the view's top edge; the view scrolls over what lies below it.
-  const float view = host->transform().find("Panel/Stages") ? engine::rectOf(host->transform().find("Panel/Stages")->object())->size().y : 0.f;
-  const float extra = std::max(0.f, static_cast<float>(stageIndex) * (kStageRowHeight + kRowGap) - view);
-  engine::RectTransform& contentRect = *engine::rectOf(content->object());
-  contentRect.setSizeDelta({0, extra});
-  contentRect.setAnchoredPosition({0, -extra / 2});
+  fitScrollContent(*layout, stageIndex, kStageRowHeight);
   return engine::Ref<Popup>(*host);
 }
 

@@ -167,3 +167,9 @@ inline constexpr std::string_view galleryAchievements = "Achievements";
 inline constexpr std::string_view galleryStageRewards = "StageRewards";
 inline constexpr std::string_view galleryLuckySpin = "LuckySpin";
 }  // namespace game::Texts
+
+namespace game::Texts {
+/// A stage milestone's state when it is not ready, and once claimed.
+inline constexpr std::string_view stageInProgress = "In progress";
+inline constexpr std::string_view stageClaimed = "Claimed";
+}  // namespace game::Texts
