@@ -20,6 +20,8 @@ class Backend {
   virtual double clockSeconds() { return -1.0; }
   /// After phase 14's engine work: draws the frame (Headless: nothing).
   virtual void render(Engine&) {}
+  /// This frame is captured at its end: a backend that skips frames nobody sees draws it.
+  virtual void drawThisFrame() {}
   /// Sleeps until the next frame is due (Sdl pacing; Headless: no wait).
   virtual void pace(Engine&) {}
   /// Writes a PNG of the last rendered frame. False when the backend cannot.

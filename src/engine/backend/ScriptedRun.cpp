@@ -88,6 +88,10 @@ void ScriptedRun::phase(Phase p) {
       due_.push_back(byTime_[nextByTime_++]);
     std::sort(due_.begin(), due_.end());  // same-frame commands in file order
     for (std::size_t i : due_) apply(script_.lines[i]);
+    // The frames captured at their end are drawn; a capture of the last frame needs every one.
+    bool captured = !screenshotsDue_.empty();
+    for (const auto& s : options_.screenshots) captured = captured || !s.frame || *s.frame == t.frameCount;
+    if (captured) engine_.backend().drawThisFrame();
     return;
   }
   if (p != Phase::EndOfFrame) return;

@@ -270,6 +270,9 @@ double SdlBackend::clockSeconds() {
 
 void SdlBackend::render(Engine& engine) {
   Impl& m = *impl_;
+  const bool wanted = drawWanted_;
+  drawWanted_ = false;
+  if (options_.hidden && options_.fixedStep && !wanted) return;
   if (!m.renderer || !m.ensureScreen()) return;
   SDL_SetRenderTarget(m.renderer, m.screen);
   SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);

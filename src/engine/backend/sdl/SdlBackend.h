@@ -13,7 +13,8 @@ class SdlBackend final : public Backend {
   struct Options {
     /// No display: SDL's offscreen video and dummy audio drivers, the software renderer.
     bool hidden = false;
-    /// Fixed-step run (--dt): a hidden window then runs as fast as it can.
+    /// Fixed-step run (--dt): a hidden window then runs as fast as it can, and draws only the
+    /// frames that are captured (drawThisFrame): nobody sees the others.
     bool fixedStep = false;
     int windowWidth = 540, windowHeight = 960;
   };
@@ -25,6 +26,7 @@ class SdlBackend final : public Backend {
   bool pollEvents(Engine&) override;
   double clockSeconds() override;
   void render(Engine&) override;
+  void drawThisFrame() override { drawWanted_ = true; }
   void pace(Engine&) override;
   bool screenshot(const std::string& path) override;
   void close() override;
@@ -34,6 +36,7 @@ class SdlBackend final : public Backend {
   struct Impl;
   Options options_;
   std::unique_ptr<Impl> impl_;
+  bool drawWanted_ = false;
 };
 
 }  // namespace engine
