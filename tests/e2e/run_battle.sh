@@ -31,7 +31,7 @@ cmp -s run1.jsonl run2.jsonl || { echo "FAIL: one seed and one script gave two t
 export SDL_AUDIODRIVER=dummy
 if [[ -n "${E2E_SOFTWARE_RENDERER:-}" ]]; then export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0; fi
 seen "$out/data-shot"
-timeout -k 5 420 "$game" --hidden --seed 7 --dt 0.0166667 --frames 2341 --input-script "$here/battle_stage1.script" \
+timeout -k 5 240 "$game" --hidden --seed 7 --dt 0.0166667 --frames 2341 --input-script "$here/battle_stage1.script" \
   --screenshot "$out/mid.png@2340" --data-dir "$out/data-shot" --assets "$here/../../assets" --log "$out/shot.log" --fail-on-error ||
   { echo "FAIL: the screenshot run ended with $?"; failures=$((failures + 1)); }
 png() { /usr/bin/python3 "$here/png_check.py" "$@" || failures=$((failures + 1)); }

@@ -17,7 +17,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 run() {  # run NAME BACKEND SECONDS [ARGS...]: one launch on the folder data-NAME
   local name=$1 backend=$2 seconds=$3
   shift 3
-  timeout -k 5 1700 "$game" "$backend" --seed 11 --dt 0.0166667 --seconds "$seconds" --data-dir "$out/data-${name%%-*}" \
+  timeout -k 5 240 "$game" "$backend" --seed 11 --dt 0.0166667 --seconds "$seconds" --data-dir "$out/data-${name%%-*}" \
     --assets "$here/../../assets" --trace "$out/$name.jsonl" --log "$out/$name.log" --fail-on-error "$@"
   local rc=$?
   [[ $rc -eq 0 ]] || { fail "launch $name ended with $rc"; grep -m 5 -E "error|exception" "$out/$name.log"; }
