@@ -24,6 +24,7 @@
 #include "lobby/LobbyResourceHolder.h"
 #include "lobby/PageHero.h"
 #include "lobby/PageBuild.h"
+#include "lobby/PageRelic.h"
 #include "lobby/PageWorld.h"
 #include "lobby/PopupTravel.h"
 #include "lobby/Texts.h"
@@ -31,6 +32,7 @@
 #include "lobby/UiUserProfile.h"
 #include "meta/BuildTutorials.h"
 #include "meta/MetaTravel.h"
+#include "meta/SummonRelicMeta.h"
 #include "meta/PopupListPackageReward.h"
 #include "meta/PopupSelectPlayMode.h"
 #include "ui/CanvasLocal.h"
@@ -250,7 +252,9 @@ void buildPager(RectTransform& canvas) {
   PageBuild& build = buildPage<PageBuild>(content, LobbyMainPanel::PAGE_BUILD_INDEX);
   PageBuild::buildInto(build);
   pager.pageViews.push_back(engine::Ref<LobbyPageView>(build));
-  pager.pageViews.push_back(engine::Ref<LobbyPageView>(buildPage<LobbyPageView>(content, LobbyMainPanel::PAGE_RELIC_INDEX)));
+  PageRelic& relic = buildPage<PageRelic>(content, LobbyMainPanel::PAGE_RELIC_INDEX);
+  PageRelic::buildInto(relic);
+  pager.pageViews.push_back(engine::Ref<LobbyPageView>(relic));
 
   RectTransform& bar = engine::ui::panel(canvas, "TabBar", kBarColor, {kWidth, kTabBarHeight});
   bar.setAnchors({0.5f, 0}, {0.5f, 0});
@@ -367,6 +371,7 @@ void registerMetaStandIns() {
 
 void buildLobbyScene(engine::Scene&) {
   LobbyResourceHolder::instance();
+  SummonRelicMeta::instance();  // the craft test object, off
   RectTransform& canvas = engine::ui::canvas(std::string(Texts::lobbyCanvasName));
   CanvasLocal& local = canvas.object().addComponent<CanvasLocal>();
   local.raycastBlocker = engine::Ref<engine::SceneObject>(engine::ui::fill(canvas, "RaycastBlocker").object());

@@ -1,22 +1,14 @@
 #include "meta/BuildTutorials.h"
 
-#include <string>
+#include <span>
 
 #include "core/EventListenerExtensions.h"
 #include "engine/io/Resources.h"
-#include "engine/ui/Build.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
-#include "battle/Texts.h"
 #include "lobby/PageBuild.h"
 #include "lobby/PopupExchangeListBuilding.h"
 #include "meta/Texts.h"
-#include "meta/TutorialItem.h"
 #include "meta/TutorialStepTracker.h"
-#include "ui/TouchDownOneTime.h"
+#include "meta/TutorialTemplate.h"
 
 namespace game {
 
@@ -37,40 +29,18 @@ void TutorialApplyCrafting::onStepHidden(int index) {
   if (PopupExchangeListBuilding* popup = PopupExchangeListBuilding::instance().get()) popup->onClickEquipAll();
 }
 
-namespace {
-
-template <class Director>
-void buildStep(engine::SceneObject& root, std::string_view line) {
-  engine::rectOf(root)->stretch();
-  Director& director = root.addComponent<Director>();
-  engine::Image& area = engine::ui::image(root.transform(), "TouchArea", {0, 0, 0, 0}, {0, 0});
-  engine::rectOf(area.object())->stretch();
-  TouchDownOneTime& touch = area.object().addComponent<TouchDownOneTime>();
-  touch.image = engine::Ref<engine::Image>(area);
-  director.touchReceiver = engine::Ref<TouchDownOneTime>(touch);
-  engine::RectTransform& panel = engine::ui::fill(root.transform(), "Step0");
-  TutorialItem& item = panel.object().addComponent<TutorialItem>();
-  item.canvasGroup = engine::Ref<engine::CanvasGroup>(panel.object().addComponent<engine::CanvasGroup>());
-  engine::Text& text = engine::ui::text(panel, "Text", line, 56, engine::TextAnchor::MiddleCenter, {900, 300});
-  engine::rectOf(text.object())->setAnchoredPosition({0, -500});
-  text.setRaycastTarget(false);
-  engine::Button& skip = engine::ui::button(panel, "Skip", Texts::tutorialSkipButton, {240, 100});
-  engine::rectOf(skip.object())->setAnchoredPosition({380, 840});
-  item.buttonSkip = engine::Ref<engine::Button>(skip);
-  panel.object().setActive(false);
-  director.tutorialItems.emplace_back(item);
-}
-
-}  // namespace
-
 void BuildTutorials::registerTemplates() {
   engine::Resources::registerTemplate(
       TutorialStepTracker::templatePath(TutorialStep::CraftBuilding),
-      [](engine::SceneObject& root) { buildStep<TutorialCraftBuilding>(root, Texts::tutorialCraftBuildingLine); },
+      [](engine::SceneObject& root) {
+        TutorialTemplate::buildSteps<TutorialCraftBuilding>(root, std::span(&Texts::tutorialCraftBuildingLine, 1));
+      },
       {.ui = true});
   engine::Resources::registerTemplate(
       TutorialStepTracker::templatePath(TutorialStep::ApplyCrafting),
-      [](engine::SceneObject& root) { buildStep<TutorialApplyCrafting>(root, Texts::tutorialApplyCraftingLine); },
+      [](engine::SceneObject& root) {
+        TutorialTemplate::buildSteps<TutorialApplyCrafting>(root, std::span(&Texts::tutorialApplyCraftingLine, 1));
+      },
       {.ui = true});
 }
 

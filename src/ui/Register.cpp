@@ -24,11 +24,13 @@
 #include "lobby/PopupHeroInfo.h"
 #include "meta/PopupGuideGold.h"
 #include "lobby/PageBuildGroundPreview.h"
+#include "lobby/PageRelic.h"
 #include "lobby/PopupExchangeBuilding.h"
 #include "lobby/PopupExchangeListBuilding.h"
 #include "lobby/PopupInforBuilding.h"
 #include "lobby/PopupShowListBuilding.h"
 #include "meta/BuildTutorials.h"
+#include "meta/PageTutorials.h"
 #include "meta/Texts.h"
 #include "ui/Dialog.h"
 #include "ui/ItemFlyTransition.h"
@@ -199,6 +201,10 @@ void registerUi() {
   PopupTemplate::registerPopup<Popup>(Texts::dailyTreasureHammerId, buildPlainPopup);
   PageBuildGroundPreview::registerPreviewModels();
   BuildTutorials::registerTemplates();
+  // The relic page's cell, its craft reward and info popups, and the page tutorials.
+  PageRelic::registerTemplates();
+  PopupTemplate::registerPopup<Popup>(Texts::popupAttributesId, buildPlainPopup);
+  PageTutorials::registerTemplates();
 }
 
 }  // namespace game

@@ -32,6 +32,8 @@ inline constexpr std::string_view resultId = "PopupResult";
 inline constexpr std::string_view resurrectionHeroId = "PopupResurrectionHero";
 inline constexpr std::string_view resurrectionHomeId = "PopupResurrectionHome";
 inline constexpr std::string_view craftRelicRewardId = "PopupCraftRelicReward";
+/// The attributes popup's id: a plain popup until its screen exists.
+inline constexpr std::string_view popupAttributesId = "PopupAttributes";
 /// The battle's settings popup, round warning and mercenary revive shell register their templates
 /// under these ids.
 inline constexpr std::string_view settingInGameId = "PopupSettingInGame";
