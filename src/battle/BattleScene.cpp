@@ -28,6 +28,7 @@
 #include "engine/world/Camera.h"
 #include "lobby/ILvStageRelic.h"
 #include "ui/CanvasGlobal.h"
+#include "ui/Palette.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ constexpr int relicSlots = 3;
 constexpr engine::Color stickBack{1, 1, 1, 0.18f};
 constexpr engine::Color stickHandle{1, 1, 1, 0.45f};
 constexpr engine::Color relicBack{0.1f, 0.1f, 0.12f, 0.6f};
-constexpr engine::Color relicMark{0.6f, 0.35f, 0.9f, 1};
+constexpr engine::Color relicMark = Palette::label;
 /// The ground: dark green-grey.
 constexpr engine::Color groundColor{0.2f, 0.26f, 0.23f, 1};
 
@@ -75,7 +76,7 @@ UiHiddenRelic& buildRelicRow(engine::RectTransform& canvas) {
   for (int i = 0; i < relicSlots; ++i) {
     engine::Image& slot = ui::image(row, "Relic" + std::to_string(i), relicBack, {110, 110});
     rectOf(slot).setAnchoredPosition({(static_cast<float>(i) - 1) * 140, 0});
-    engine::Image& icon = ui::image(rectOf(slot), "Icon", engine::Color::white(), {90, 90});
+    engine::Image& icon = ui::image(rectOf(slot), "Icon", Palette::relic, {90, 90});
     engine::Image& mark = ui::image(rectOf(slot), "Collected", relicMark, {40, 40});
     rectOf(mark).setAnchoredPosition({35, -35});
     ILvStageRelic& item = slot.object().addComponent<ILvStageRelic>();

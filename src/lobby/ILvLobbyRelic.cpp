@@ -9,11 +9,11 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyResourceHolder.h"
-#include "lobby/RelicLooks.h"
 #include "lobby/RelicTexts.h"
 #include "lobby/UiSliderReservedCard.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/ItemNode.h"
+#include "ui/Palette.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ void ILvLobbyRelic::updateUi() {
       const auto found = registry->mapRelicCardGrade.find(grade);
       frame->setSprite(found != registry->mapRelicCardGrade.end() ? found->second.load() : nullptr);
     }
-    frame->setColor(RelicLooks::gradeColor(grade));
+    frame->setColor(isOwned_ ? Palette::grade(static_cast<int>(grade)) : Palette::buttonOff);
   }
   if (engine::Text* t = textLevel.get()) {
     t->setText(NumberFormatter::formatLevel(level, Texts::relicLevelPrefix));

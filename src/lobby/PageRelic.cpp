@@ -20,7 +20,6 @@
 #include "lobby/PopupCraftRelicReward.h"
 #include "lobby/PopupInfoArtifact.h"
 #include "lobby/PopupInfoRelic.h"
-#include "lobby/RelicLooks.h"
 #include "lobby/RelicTexts.h"
 #include "lobby/UiLobbyEquippedRelic.h"
 #include "lobby/UiLobbyListRelic.h"
@@ -29,9 +28,11 @@
 #include "lobby/UiTitleRelicCount.h"
 #include "ui/ButtonText.h"
 #include "ui/ItemNode.h"
+#include "ui/Palette.h"
 #include "ui/PopupTemplate.h"
 #include "ui/SliderText.h"
 #include "ui/Texts.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -52,45 +53,46 @@ RectTransform& at(RectTransform& r, float x, float y) {
   return r;
 }
 
-engine::Text& label(engine::Transform& parent, std::string name, std::string_view content, float x, float y, int size = 36,
-                    Vector2 box = {600, 60}) {
-  engine::Text& t = engine::ui::text(parent, std::move(name), content, size, engine::TextAnchor::MiddleCenter, box);
-  at(*engine::rectOf(t.object()), x, y);
-  return t;
+/// A white line, on the page's dark ground and the cells' dark faces.
+engine::Text& label(engine::Transform& parent, std::string name, std::string_view content, float x, float y,
+                    int size = Palette::minFontSize, Vector2 box = {600, 60}) {
+  return Widgets::label(parent, name, content, {x, y}, size, box);
+}
+
+/// A dark line, on a popup's light panel.
+engine::Text& darkLabel(engine::Transform& parent, std::string name, std::string_view content, float x, float y,
+                        int size = Palette::textSize, Vector2 box = {800, 70}) {
+  return Widgets::darkLabel(parent, name, content, {x, y}, size, box);
 }
 
 engine::Button& button(engine::Transform& parent, std::string name, std::string_view text, float x, float y,
-                       Vector2 size = {300, 110}) {
-  engine::Button& b = engine::ui::button(parent, std::move(name), text, size, RelicLooks::buttonColor);
-  at(*engine::rectOf(b.object()), x, y);
-  return b;
+                       Vector2 size = {300, 130}, engine::Color color = Palette::button) {
+  return Widgets::button(parent, name, text, {x, y}, size, color);
 }
 
 ButtonText& buttonText(engine::Transform& parent, std::string name, std::string_view text, float x, float y,
-                       Vector2 size = {300, 110}) {
-  RectTransform& r = engine::ui::panel(parent, std::move(name), RelicLooks::buttonColor, size);
-  at(r, x, y);
+                       Vector2 size = {340, 150}) {
+  RectTransform& r = Widgets::panel(parent, name, size, {x, y}, Palette::button);
   ButtonText& b = r.object().addComponent<ButtonText>();
-  engine::ui::text(r, "Label", text, 36, engine::TextAnchor::MiddleCenter, size);
+  Widgets::darkLabel(r, "Label", text, {0, 20}, Palette::textSize, {size.x, 60});
   b.wireDefaults();
   return b;
 }
 
 engine::Ref<engine::SceneObject> marker(engine::Transform& parent, std::string name, float x, float y, Vector2 size,
-                                        bool active) {
-  engine::Image& image = engine::ui::image(parent, std::move(name), RelicLooks::markerColor, size);
-  at(*engine::rectOf(image.object()), x, y);
-  image.setRaycastTarget(false);
-  image.object().setActive(active);
-  return engine::Ref<engine::SceneObject>(image.object());
+                                        bool active, engine::Color color = Palette::buttonGo) {
+  RectTransform& r = Widgets::panel(parent, name, size, {x, y}, color);
+  r.object().getComponent<engine::Image>()->setRaycastTarget(false);
+  r.object().setActive(active);
+  return engine::Ref<engine::SceneObject>(r.object());
 }
 
 UiSliderReservedCard& cardBar(engine::Transform& parent, float x, float y, float width) {
   engine::Ref<engine::SceneObject> holder = engine::SceneObject::createUi("Cards", &parent);
   at(*engine::rectOf(*holder), x, y);
-  RectTransform& r = engine::ui::panel(holder->transform(), "Slider", RelicLooks::barColor, {width, 34});
+  RectTransform& r = Widgets::panel(holder->transform(), "Slider", {width, 40}, {}, Palette::track);
   r.object().addComponent<engine::Slider>();
-  engine::ui::text(r, "Progress", "", 26, engine::TextAnchor::MiddleCenter, {width, 34}).setRaycastTarget(false);
+  Widgets::label(r, "Progress", "", {}, Palette::minFontSize, {width, 40}).setRaycastTarget(false);
   SliderText& slider = r.object().addComponent<SliderText>();
   slider.wireDefaults();
   UiSliderReservedCard& bar = holder->addComponent<UiSliderReservedCard>();
@@ -108,26 +110,30 @@ void onClick(engine::Button& b, T& target, F f) {
 
 // ---- the relic cell ----
 
+/// The cell: a grade frame (grey while not owned) round a dark face with the icon, name, level,
+/// card bar and markers.
 void buildRelicCell(engine::SceneObject& root) {
   engine::rectOf(root)->setSizeDelta(kCellSize);
   engine::Image& frame = root.addComponent<engine::Image>();
-  frame.setColor(RelicLooks::panelColor);
+  frame.setColor(Palette::buttonOff);
+  engine::ui::fill(root.transform(), "Face", 8).object().addComponent<engine::Image>().setColor(Palette::card);
   ILvLobbyRelic& cell = root.addComponent<ILvLobbyRelic>();
   cell.frameRelic = engine::Ref<engine::Image>(frame);
-  engine::Image& icon = engine::ui::image(root.transform(), "Icon", engine::Color::white(), {120, 120});
-  at(*engine::rectOf(icon.object()), 0, 30);
+  engine::Image& icon = engine::ui::image(root.transform(), "Icon", engine::Color::white(), {100, 100});
+  at(*engine::rectOf(icon.object()), 0, 20);
   icon.setRaycastTarget(false);
   cell.icon = engine::Ref<engine::Image>(icon);
-  cell.textName = engine::Ref<engine::Text>(label(root.transform(), "Name", "", 0, -60, 28, {180, 40}));
-  cell.textLevel = engine::Ref<engine::Text>(label(root.transform(), "Level", "", -50, 105, 26, {90, 36}));
-  cell.sliderReservedCard = engine::Ref<UiSliderReservedCard>(cardBar(root.transform(), 0, -100, 170));
-  cell.markerUpgradable = marker(root.transform(), "Upgradable", 75, 105, {30, 30}, false);
+  cell.textName = engine::Ref<engine::Text>(label(root.transform(), "Name", "", 0, -55, Palette::minFontSize, {180, 40}));
+  cell.textLevel = engine::Ref<engine::Text>(label(root.transform(), "Level", "", -35, 95, Palette::minFontSize, {110, 40}));
+  cell.sliderReservedCard = engine::Ref<UiSliderReservedCard>(cardBar(root.transform(), 0, -98, 170));
+  cell.markerUpgradable = marker(root.transform(), "Upgradable", 70, 100, {30, 30}, false);
   engine::Ref<engine::SceneObject> state = engine::SceneObject::createUi("State", &root.transform());
-  at(*engine::rectOf(*state), 55, 70);
+  at(*engine::rectOf(*state), 45, 62);
   ItemNode3& node = state->addComponent<ItemNode3>();
   engine::Ref<engine::SceneObject>* slots[] = {&node.item1, &node.item2, &node.item3};
   for (int s = 0; s < 3; ++s) {
-    engine::Text& t = label(state->transform(), "State" + std::to_string(s), Texts::relicStateLabels[s], 0, 0, 24, {80, 30});
+    engine::Text& t = Widgets::label(state->transform(), "State" + std::to_string(s), Texts::relicStateLabels[s], {}, Palette::minFontSize,
+                                     {90, 40}, Palette::gold);
     t.setRaycastTarget(false);
     t.object().setActive(false);
     *slots[s] = engine::Ref<engine::SceneObject>(t.object());
@@ -141,13 +147,14 @@ void buildRelicCell(engine::SceneObject& root) {
 
 // ---- the page's parts ----
 
-/// A grade group: its title line, then a grid of five columns sized to its cells.
+/// A grade group: its title line in the grade's colour, then a grid of five columns sized to its
+/// cells.
 RectTransform& gradeGroup(RectTransform& list, int index) {
-  engine::Text& title = engine::ui::text(list, std::string("Title") + std::string(Texts::relicGroupTitles[index]),
-                                         Texts::relicGroupTitles[index], 44, engine::TextAnchor::MiddleCenter, {kPageWidth, 70});
-  title.setColor(RelicLooks::gradeColor(static_cast<QualityGrade>(index == 0 ? 1 : index + 2)));
-  RectTransform& grid = engine::ui::panel(list, std::string("Group") + std::string(Texts::relicGroupTitles[index]),
-                                          RelicLooks::groupColor, {kPageWidth - 40, 0});
+  const std::string_view name = Texts::relicGroupTitles[index];
+  constexpr QualityGrade grades[] = {QualityGrade::Common, QualityGrade::Rare, QualityGrade::Epic, QualityGrade::Legendary};
+  Widgets::label(list, std::string("Title") + std::string(name), name, {}, Palette::textSize, {kPageWidth, 70},
+                 Palette::grade(static_cast<int>(grades[index])));
+  RectTransform& grid = Widgets::panel(list, std::string("Group") + std::string(name), {kPageWidth - 40, 0}, {}, Palette::bar);
   auto& layout = grid.object().addComponent<engine::GridLayoutGroup>();
   layout.setCellSize(kCellSize);
   layout.setSpacing({12, 12});
@@ -164,8 +171,8 @@ void buildList(PageRelic& page, RectTransform& root) {
   UiLobbyListRelic& list = holder->addComponent<UiLobbyListRelic>();
   list.relicCellTemplate = engine::Resources::loadTemplate<ILvLobbyRelic>(relicCellPath);
 
-  RectTransform& view = engine::ui::panel(holder->transform(), "ListView", RelicLooks::groupColor, {kPageWidth, kListHeight});
-  at(view, 0, kListTop - kListHeight / 2);
+  RectTransform& view = Widgets::panel(holder->transform(), "ListView", {kPageWidth, kListHeight},
+                                       {0, kListTop - kListHeight / 2}, Palette::background);
   view.object().addComponent<engine::Mask>();
   auto& scroll = view.object().addComponent<engine::ScrollRect>();
   scroll.setHorizontal(false);
@@ -186,32 +193,34 @@ void buildList(PageRelic& page, RectTransform& root) {
                                           &list.layoutLegendaryRelic};
   for (int g = 0; g < 4; ++g) *groups[g] = engine::Ref<RectTransform>(gradeGroup(content, g));
 
-  // The craft row under the list.
+  // The craft row under the list: the price line with its diamond, the two crafts.
   const float rowY = kListTop - kListHeight - 90;
-  list.textPriceDiamond = engine::Ref<engine::Text>(label(holder->transform(), "PriceLine", "", -330, rowY, 40, {360, 70}));
-  onClick(button(holder->transform(), "ButtonCraft", Texts::relicCraftLabel, 0, rowY, {280, 110}), list,
+  Widgets::currencyIcon(holder->transform(), Widgets::Icon::Diamond, 60, {-470, rowY});
+  list.textPriceDiamond =
+      engine::Ref<engine::Text>(label(holder->transform(), "PriceLine", "", -320, rowY, Palette::textSize, {220, 70}));
+  onClick(button(holder->transform(), "ButtonCraft", Texts::relicCraftLabel, 20, rowY, {300, 130}), list,
           &UiLobbyListRelic::onClickButtonPurchase);
-  onClick(button(holder->transform(), "ButtonCraftAd", Texts::relicCraftAdLabel, 320, rowY, {300, 110}), list,
-          &UiLobbyListRelic::onClickAds);
-  onClick(button(holder->transform(), "ButtonAttributes", Texts::relicAttributesLabel, 400, kListTop + 200, {240, 80}), list,
+  onClick(button(holder->transform(), "ButtonCraftAd", Texts::relicCraftAdLabel, 360, rowY, {320, 130}, Palette::buttonAd),
+          list, &UiLobbyListRelic::onClickAds);
+  onClick(button(holder->transform(), "ButtonAttributes", Texts::relicAttributesLabel, 380, kListTop + 260, {280, 120}), list,
           &UiLobbyListRelic::onClickButtonAttributes);
   page.layoutRelic = engine::Ref<UiLobbyListRelic>(list);
   holder->setActive(true);
 }
 
 UiLobbyEquippedRelic& buildSlots(RectTransform& root) {
-  RectTransform& row = engine::ui::panel(root, "EquippedRelics", RelicLooks::groupColor, {kPageWidth, 150});
-  at(row, 0, kListTop + 95);
+  RectTransform& row = Widgets::panel(root, "EquippedRelics", {kPageWidth, 170}, {0, kListTop + 95}, Palette::bar);
   UiLobbyEquippedRelic& equipped = row.object().addComponent<UiLobbyEquippedRelic>();
   for (int i = 0; i < 6; ++i) {
-    RectTransform& slot = engine::ui::panel(row, "Slot" + std::to_string(i), RelicLooks::panelColor, {130, 130});
-    at(slot, -425.f + 170.f * static_cast<float>(i), 0);
+    RectTransform& slot =
+        Widgets::panel(row, "Slot" + std::to_string(i), {150, 150}, {-425.f + 170.f * static_cast<float>(i), 0}, Palette::card);
     ILvLobbyEquippedRelic& cell = slot.object().addComponent<ILvLobbyEquippedRelic>();
     engine::Image& icon = engine::ui::image(slot, "Icon", engine::Color::white(), {90, 90});
+    at(*engine::rectOf(icon.object()), 0, 15);
     icon.setRaycastTarget(false);
     cell.icon = engine::Ref<engine::Image>(icon);
-    cell.textLevel = engine::Ref<engine::Text>(label(slot, "Level", "", 0, -50, 24, {120, 30}));
-    cell.frameSelecting = marker(slot, "Selecting", 0, 60, {120, 10}, false);
+    cell.textLevel = engine::Ref<engine::Text>(label(slot, "Level", "", 0, -50, Palette::minFontSize, {140, 40}));
+    cell.frameSelecting = marker(slot, "Selecting", 0, 68, {140, 10}, false, Palette::relic);
     engine::Button& tap = slot.object().addComponent<engine::Button>();
     onClick(tap, cell, &ILvLobbyEquippedRelic::onClick);
     equipped.listItemEquipped.emplace_back(cell);
@@ -221,12 +230,12 @@ UiLobbyEquippedRelic& buildSlots(RectTransform& root) {
 
 /// The selected-relic panel: built inactive, since nothing fills it.
 void buildSelectedPanel(RectTransform& root, UiLobbyEquippedRelic& slots) {
-  RectTransform& panel = engine::ui::panel(root, "SelectedRelic", RelicLooks::panelColor, {1000, 900});
+  RectTransform& panel = Widgets::panel(root, "SelectedRelic", {1000, 900});
   panel.object().setActive(false);
   UiLobbySelectedRelic& selected = panel.object().addComponent<UiLobbySelectedRelic>();
   selected.uiEquippedRelic = engine::Ref<UiLobbyEquippedRelic>(slots);
-  selected.markerQualityGrade = marker(panel, "Grade", -420, 400, {60, 60}, true);
-  selected.textName = engine::Ref<engine::Text>(label(panel, "Name", "", 0, 400, 48));
+  selected.markerQualityGrade = marker(panel, "Grade", -420, 400, {60, 60}, true, Palette::relic);
+  selected.textName = engine::Ref<engine::Text>(darkLabel(panel, "Name", "", 0, 400, Palette::titleSize));
   engine::Image& icon = engine::ui::image(panel, "Icon", engine::Color::white(), {160, 160});
   at(*engine::rectOf(icon.object()), 0, 250);
   selected.iconRelic = engine::Ref<engine::Image>(icon);
@@ -235,34 +244,36 @@ void buildSelectedPanel(RectTransform& root, UiLobbyEquippedRelic& slots) {
   engine::Ref<engine::SceneObject> unlockedHolder = engine::SceneObject::createUi("Unlocked", &panel);
   ItemNode& unlocked = unlockedHolder->addComponent<ItemNode>();
   unlocked.itemPositive = marker(unlockedHolder->transform(), "Owned", -420, 250, {60, 60}, true);
-  unlocked.itemNegative = marker(unlockedHolder->transform(), "NotOwned", -420, 250, {60, 60}, false);
+  unlocked.itemNegative = marker(unlockedHolder->transform(), "NotOwned", -420, 250, {60, 60}, false, Palette::buttonOff);
   selected.nodeUnlocked = engine::Ref<ItemNode>(unlocked);
 
   engine::Ref<engine::SceneObject> statObj = engine::SceneObject::createUi("Stat", &panel);
   UiLobbyRelicStat& stat = statObj->addComponent<UiLobbyRelicStat>();
-  stat.textLevel = engine::Ref<engine::Text>(label(statObj->transform(), "Level", "", 0, 40, 40));
-  stat.textEffect = engine::Ref<engine::Text>(label(statObj->transform(), "Effect", "", 0, -40, 36, {900, 100}));
+  stat.textLevel = engine::Ref<engine::Text>(darkLabel(statObj->transform(), "Level", "", 0, 40));
+  stat.textEffect = engine::Ref<engine::Text>(darkLabel(statObj->transform(), "Effect", "", 0, -60, Palette::minFontSize + 6, {700, 120}));
   selected.uiStat = engine::Ref<UiLobbyRelicStat>(stat);
-  onClick(button(panel, "ButtonPrev", "<", -400, 40, {100, 100}), selected, &UiLobbySelectedRelic::onClickButtonSimulatePrevLevel);
-  engine::Button& next = button(panel, "ButtonNext", ">", 400, 40, {100, 100});
+  onClick(button(panel, "ButtonPrev", "<", -420, 40, {120, 120}), selected, &UiLobbySelectedRelic::onClickButtonSimulatePrevLevel);
+  engine::Button& next = button(panel, "ButtonNext", ">", 420, 40, {120, 120});
   onClick(next, selected, &UiLobbySelectedRelic::onClickButtonSimulateNextLevel);
   selected.buttonSimulateNext = engine::Ref<engine::SceneObject>(next.object());
-  onClick(button(panel, "ButtonReset", "=", 400, 150, {100, 100}), selected, &UiLobbySelectedRelic::onClickButtonResetLevel);
+  onClick(button(panel, "ButtonReset", "=", 420, 180, {120, 120}), selected, &UiLobbySelectedRelic::onClickButtonResetLevel);
 
   engine::Ref<engine::SceneObject> equipHolder = engine::SceneObject::createUi("Equip", &panel);
   ItemNode& equip = equipHolder->addComponent<ItemNode>();
-  engine::Button& equipButton = button(equipHolder->transform(), "ButtonEquip", Texts::relicEquipLabel, -250, -300);
-  engine::Button& unequipButton = button(equipHolder->transform(), "ButtonUnequip", Texts::relicUnequipLabel, -250, -300);
+  engine::Button& equipButton = button(equipHolder->transform(), "ButtonEquip", Texts::relicEquipLabel, -300, -300, {280, 130},
+                                       Palette::buttonGo);
+  engine::Button& unequipButton =
+      button(equipHolder->transform(), "ButtonUnequip", Texts::relicUnequipLabel, -300, -300, {280, 130}, Palette::buttonBack);
   unequipButton.object().setActive(false);
   equip.itemPositive = engine::Ref<engine::SceneObject>(equipButton.object());
   equip.itemNegative = engine::Ref<engine::SceneObject>(unequipButton.object());
   onClick(equipButton, selected, &UiLobbySelectedRelic::onClickButtonEquip);
   onClick(unequipButton, selected, &UiLobbySelectedRelic::onClickButtonUnequip);
   selected.nodeButtonEquip = engine::Ref<ItemNode>(equip);
-  engine::Button& upgrade = button(panel, "ButtonUpgrade", Texts::relicUpgradeLabel, 100, -300);
+  engine::Button& upgrade = button(panel, "ButtonUpgrade", Texts::relicUpgradeLabel, 20, -300, {280, 130});
   onClick(upgrade, selected, &UiLobbySelectedRelic::onClickButtonUpgrade);
   selected.buttonUpgrade = engine::Ref<engine::Button>(upgrade);
-  engine::Button& unlock = button(panel, "ButtonUnlock", Texts::relicUnlockLabel, 350, -300, {240, 110});
+  engine::Button& unlock = button(panel, "ButtonUnlock", Texts::relicUnlockLabel, 330, -300, {260, 130});
   onClick(unlock, selected, &UiLobbySelectedRelic::onClickButtonUnlock);
   selected.buttonUnlock = engine::Ref<engine::Button>(unlock);
 }
@@ -270,45 +281,45 @@ void buildSelectedPanel(RectTransform& root, UiLobbyEquippedRelic& slots) {
 // ---- the popups ----
 
 void buildCraftRelicReward(PopupCraftRelicReward& popup) {
-  RectTransform& panel = engine::ui::panel(popup.transform(), "Panel", RelicLooks::panelColor, {800, 800});
-  label(panel, "Title", Texts::relicRewardTitle, 0, 300, 56, {700, 90});
+  RectTransform& panel = Widgets::popupPanel(popup.transform(), Texts::relicRewardTitle, {800, 800});
   engine::Ref<ILvLobbyRelic> cell =
       engine::instantiate(engine::Resources::loadTemplate<ILvLobbyRelic>(relicCellPath), &panel.transform());
   if (cell) {
     at(*engine::rectOf(cell->object()), 0, 20);
+    cell->transform().setLocalScale({1.4f, 1.4f, 1});
     popup.relicItem = cell;
   }
-  onClick(button(panel, std::string(Texts::relicRewardCloseName), Texts::relicCloseLabel, 0, -300), popup,
-          &PopupCraftRelicReward::onClickClose);
+  onClick(button(panel, std::string(Texts::relicRewardCloseName), Texts::relicCloseLabel, 0, -300, {340, 130},
+                 Palette::buttonBack),
+          popup, &PopupCraftRelicReward::onClickClose);
 }
 
 void buildPopupInfoRelic(PopupInfoRelic& popup) {
-  RectTransform& panel = engine::ui::panel(popup.transform(), "Panel", RelicLooks::panelColor, {900, 1200});
-  engine::Image& glow = engine::ui::image(panel, "Glow", RelicLooks::markerColor, {300, 300});
+  RectTransform& panel = Widgets::popupPanel(popup.transform(), "", {900, 1200});
+  engine::Image& glow = engine::ui::image(panel, "Glow", Palette::relic, {300, 300});
   at(*engine::rectOf(glow.object()), 0, 330);
   popup.glow = engine::Ref<engine::Image>(glow);
-  engine::Image& frame = engine::ui::image(panel, "Frame", RelicLooks::groupColor, {240, 240});
-  at(*engine::rectOf(frame.object()), 0, 330);
+  engine::Image& frame = Widgets::gradeFrame(panel, "Frame", 1, {240, 240}, {0, 330});
   popup.frameRelic = engine::Ref<engine::Image>(frame);
   engine::Image& icon = engine::ui::image(panel, "Icon", engine::Color::white(), {160, 160});
   at(*engine::rectOf(icon.object()), 0, 330);
   popup.icon = engine::Ref<engine::Image>(icon);
-  popup.textGrade = engine::Ref<engine::Text>(label(panel, "Grade", "", 0, 520, 40));
-  popup.textName = engine::Ref<engine::Text>(label(panel, "Name", "", 0, 160, 52));
-  popup.textLevel = engine::Ref<engine::Text>(label(panel, "Level", "", 0, 90, 40));
-  popup.textDescription = engine::Ref<engine::Text>(label(panel, "Description", "", 0, -60, 36, {800, 200}));
+  popup.textGrade = engine::Ref<engine::Text>(darkLabel(panel, "Grade", "", 0, 520));
+  popup.textName = engine::Ref<engine::Text>(darkLabel(panel, "Name", "", 0, 160, Palette::titleSize));
+  popup.textLevel = engine::Ref<engine::Text>(darkLabel(panel, "Level", "", 0, 85));
+  popup.textDescription = engine::Ref<engine::Text>(darkLabel(panel, "Description", "", 0, -60, Palette::minFontSize + 6, {800, 200}));
   popup.sliderReservedCard = engine::Ref<UiSliderReservedCard>(cardBar(panel, 0, -220, 500));
-  popup.markerUpgradable = marker(panel, "Upgradable", 200, -330, {40, 40}, false);
-  engine::Button& upgrade = button(panel, "ButtonUpgrade", Texts::relicUpgradeLabel, 0, -360);
+  popup.markerUpgradable = marker(panel, "Upgradable", 200, -310, {40, 40}, false);
+  engine::Button& upgrade = button(panel, "ButtonUpgrade", Texts::relicUpgradeLabel, 0, -360, {340, 130}, Palette::buttonGo);
   onClick(upgrade, popup, &PopupInfoRelic::onClickUpgrade);
   popup.buttonUpgrade = engine::Ref<engine::Button>(upgrade);
-  engine::Button& left = button(panel, "ArrowLeft", "<", -380, 330, {100, 160});
+  engine::Button& left = button(panel, "ArrowLeft", "<", -370, 330, {120, 160});
   onClick(left, popup, &PopupInfoRelic::onClickLeft);
   popup.arrowLeft = engine::Ref<engine::SceneObject>(left.object());
-  engine::Button& right = button(panel, "ArrowRight", ">", 380, 330, {100, 160});
+  engine::Button& right = button(panel, "ArrowRight", ">", 370, 330, {120, 160});
   onClick(right, popup, &PopupInfoRelic::onClickRight);
   popup.arrowRight = engine::Ref<engine::SceneObject>(right.object());
-  engine::Button& close = button(panel, "ButtonClose", Texts::relicCloseLabel, 0, -500, {260, 100});
+  engine::Button& close = button(panel, "ButtonClose", Texts::relicCloseLabel, 0, -510, {300, 130}, Palette::buttonBack);
   engine::Ref<PopupInfoRelic> self(popup);
   close.onClick().add([self] {
     if (self) self->Close();
@@ -316,20 +327,21 @@ void buildPopupInfoRelic(PopupInfoRelic& popup) {
 }
 
 void buildPopupInfoArtifact(PopupInfoArtifact& popup) {
-  RectTransform& panel = engine::ui::panel(popup.transform(), "Panel", RelicLooks::panelColor, {900, 1100});
+  RectTransform& panel = Widgets::popupPanel(popup.transform(), "", {900, 1100});
   engine::Image& icon = engine::ui::image(panel, "Icon", engine::Color::white(), {160, 160});
   at(*engine::rectOf(icon.object()), 0, 330);
   popup.icon = engine::Ref<engine::Image>(icon);
-  popup.textName = engine::Ref<engine::Text>(label(panel, "Name", "", 0, 180, 52));
-  popup.textLevel = engine::Ref<engine::Text>(label(panel, "Level", "", 0, 110, 40));
-  popup.textDescription = engine::Ref<engine::Text>(label(panel, "Description", "", 0, 20, 36, {800, 80}));
-  popup.textEffect = engine::Ref<engine::Text>(label(panel, "Effect", "", 0, -70, 36, {800, 80}));
-  popup.sliderReservedCard = engine::Ref<UiSliderReservedCard>(cardBar(panel, 0, -180, 500));
-  ButtonText& upgrade = buttonText(panel, "ButtonUpgrade", Texts::relicUpgradeLabel, 0, -330, {360, 140});
-  popup.textCost = engine::Ref<engine::Text>(label(upgrade.transform(), "Cost", "", 0, -40, 28, {340, 40}));
+  popup.textName = engine::Ref<engine::Text>(darkLabel(panel, "Name", "", 0, 180, Palette::titleSize));
+  popup.textLevel = engine::Ref<engine::Text>(darkLabel(panel, "Level", "", 0, 105));
+  popup.textDescription = engine::Ref<engine::Text>(darkLabel(panel, "Description", "", 0, 20, Palette::minFontSize + 6));
+  popup.textEffect = engine::Ref<engine::Text>(darkLabel(panel, "Effect", "", 0, -70, Palette::minFontSize + 6));
+  popup.sliderReservedCard = engine::Ref<UiSliderReservedCard>(cardBar(panel, 0, -170, 500));
+  ButtonText& upgrade = buttonText(panel, "ButtonUpgrade", Texts::relicUpgradeLabel, 0, -320, {360, 150});
+  popup.textCost = engine::Ref<engine::Text>(
+      Widgets::darkLabel(upgrade.transform(), "Cost", "", {0, -35}, Palette::minFontSize, {340, 40}));
   onClick(upgrade, popup, &PopupInfoArtifact::onClickButtonUpgrade);
   popup.buttonUpgrade = engine::Ref<ButtonText>(upgrade);
-  engine::Button& close = button(panel, "ButtonClose", Texts::relicCloseLabel, 0, -480, {260, 100});
+  engine::Button& close = button(panel, "ButtonClose", Texts::relicCloseLabel, 0, -470, {300, 130}, Palette::buttonBack);
   engine::Ref<PopupInfoArtifact> self(popup);
   close.onClick().add([self] {
     if (self) self->Close();

@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "lobby/RelicLooks.h"
 #include "lobby/RelicTexts.h"
 #include "lobby/UiSliderReservedCard.h"
+#include "ui/Palette.h"
 
 namespace game {
 
@@ -68,7 +68,7 @@ void PopupInfoRelic::fill() {
   if (engine::Image* i = icon.get()) i->setSprite(relic.icon.load());
   setSprite(glow, mapRelicGlowGrade, relic.grade);
   setSprite(frameRelic, mapRelicFrameGrade, relic.grade);
-  if (engine::Image* frame = frameRelic.get()) frame->setColor(RelicLooks::gradeColor(relic.grade));
+  if (engine::Image* frame = frameRelic.get()) frame->setColor(Palette::grade(static_cast<int>(relic.grade)));
   if (engine::Text* t = textGrade.get()) t->setText(engine::enumName(relic.grade));
   if (engine::Text* t = textName.get()) t->setText(relic.displayName);
   if (engine::Text* t = textLevel.get()) t->setText(NumberFormatter::formatLevel(level, Texts::relicLevelPrefix));

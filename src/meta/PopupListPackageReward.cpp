@@ -13,14 +13,14 @@
 #include "meta/Texts.h"
 #include "ui/ItemResource.h"
 #include "ui/PopupTemplate.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
 namespace {
 
 constexpr const char* rowPath = "Meta/ILvPackageReward";
-constexpr engine::Color kPanelColor{0.16f, 0.18f, 0.24f, 1};
-constexpr engine::Color kButtonColor{0.95f, 0.78f, 0.25f, 1};
 
 }  // namespace
 
@@ -61,13 +61,12 @@ void PopupListPackageReward::registerTemplates() {
     row.itemResource = engine::Ref<ItemResource>(root.addComponent<ItemResource>());
   }, ui);
   PopupTemplate::registerPopup<PopupListPackageReward>({}, [](PopupListPackageReward& popup) {
-    engine::RectTransform& panel = engine::ui::panel(popup.transform(), "Panel", kPanelColor, {900, 800});
-    popup.textDescription = engine::Ref<engine::Text>(engine::ui::text(panel, "Description", "", 40));
-    engine::rectOf(popup.textDescription->object())->setAnchoredPosition({0, 300});
+    engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), {}, {900, 800});
+    Widgets::panel(panel, "TitleBand", {900, 150}, {0, 325}, Palette::panelTitle);
+    popup.textDescription = engine::Ref<engine::Text>(Widgets::label(panel, "Description", "", {0, 325}, 40, {860, 140}));
     popup.layoutReward = engine::Ref<engine::Transform>(engine::ui::horizontalList(panel, "Rewards", 12).transform());
     popup.itemTemplate = engine::TemplateOf<ILvPackageReward>(engine::Resources::load<engine::Template>(rowPath));
-    engine::Button& close = engine::ui::button(panel, "ButtonClose", Texts::rewardListClose, {300, 120}, kButtonColor);
-    engine::rectOf(close.object())->setAnchoredPosition({0, -300});
+    engine::Button& close = Widgets::button(panel, "ButtonClose", Texts::rewardListClose, {0, -300}, {300, 130});
     close.onClick().add(engine::Ref<PopupListPackageReward>(popup), &PopupListPackageReward::onClickButtonClose);
   });
 }

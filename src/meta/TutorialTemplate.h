@@ -1,6 +1,7 @@
 #pragma once
 // Builds a tutorial's template in code: a full-screen touch area that advances the director, then
-// one step panel per line (its text and a skip button), each inactive until its step shows.
+// one step panel per line (its text on a dark box and a skip button), each inactive until its step
+// shows.
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,7 +14,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "meta/TutorialItem.h"
+#include "ui/Palette.h"
 #include "ui/TouchDownOneTime.h"
+#include "ui/Widgets.h"
 
 namespace game::TutorialTemplate {
 
@@ -30,11 +33,10 @@ void buildSteps(engine::SceneObject& root, std::span<const std::string_view> lin
     engine::RectTransform& panel = engine::ui::fill(root.transform(), "Step" + std::to_string(i));
     TutorialItem& item = panel.object().addComponent<TutorialItem>();
     item.canvasGroup = engine::Ref<engine::CanvasGroup>(panel.object().addComponent<engine::CanvasGroup>());
-    engine::Text& text = engine::ui::text(panel, "Text", lines[i], 56, engine::TextAnchor::MiddleCenter, {900, 300});
-    engine::rectOf(text.object())->setAnchoredPosition({0, -500});
-    text.setRaycastTarget(false);
-    engine::Button& skip = engine::ui::button(panel, "Skip", Texts::tutorialSkipButton, {240, 100});
-    engine::rectOf(skip.object())->setAnchoredPosition({380, 840});
+    engine::RectTransform& box = Widgets::panel(panel, "TextBox", {960, 300}, {0, -500}, Palette::rgb(0, 0, 0, 0.7f));
+    box.object().getComponent<engine::Image>()->setRaycastTarget(false);
+    Widgets::label(box, "Text", lines[i], {}, 56, {900, 300}).setRaycastTarget(false);
+    engine::Button& skip = Widgets::button(panel, "Skip", Texts::tutorialSkipButton, {380, 840}, {240, 130});
     item.buttonSkip = engine::Ref<engine::Button>(skip);
     panel.object().setActive(false);
     director.tutorialItems.emplace_back(item);

@@ -27,6 +27,7 @@
 #include "ui/RatingHelper.h"
 #include "ui/SoundManager.h"
 #include "ui/Texts.h"
+#include "ui/Palette.h"
 
 namespace game {
 
@@ -36,9 +37,9 @@ engine::StaticSlot<engine::Ref<LoadingScene>> instanceSlot("LoadingScene");
 
 // The loading canvas draws above the popups and below the scene-transition covers.
 constexpr int kCanvasSortingOrder = 500;
-constexpr engine::Color kBackgroundColor{0.09f, 0.1f, 0.14f, 1.f};
-constexpr engine::Color kBarColor{0.2f, 0.22f, 0.28f, 1.f};
-constexpr engine::Color kFillColor{0.95f, 0.78f, 0.25f, 1.f};
+constexpr engine::Color kBackgroundColor = Palette::background;
+constexpr engine::Color kBarColor = Palette::track;
+constexpr engine::Color kFillColor = Palette::button;
 constexpr engine::Vector2 kBarSize{800, 48};
 constexpr float kBarY = -640;
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/LobbyEvents.h"
 #include "data/Currencies.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "lobby/LobbyResourceHolder.h"
 #include "lobby/PageRelic.h"
+#include "lobby/PopupInfoArtifact.h"
 #include "lobby/PopupInfoRelic.h"
 #include "lobby/RelicTexts.h"
 #include "lobby/RelicFixture.h"
@@ -24,6 +26,7 @@
 #include "ui/GameConstants.h"
 #include "ui/ItemNode.h"
 #include "ui/SliderText.h"
+#include "ui/Widgets.h"
 
 namespace {
 
@@ -225,6 +228,22 @@ TEST_F(RelicPageTest, ATapOnARelicNotOwnedSaysSoAndAnOwnedOneOpensItsInfo) {
   OnRelicDataChanged::trigger(&relic(21));
   cellOf(21)->onClick();
   EXPECT_TRUE(CanvasGlobal::instance()->isAlreadyShown<PopupInfoRelic>());
+}
+
+TEST_F(RelicPageTest, EveryTextAndButtonOfThePageAndItsPopupsIsLegible) {
+  EXPECT_EQ(Widgets::tooSmall(pager->pageViews[LobbyMainPanel::PAGE_RELIC_INDEX]->object()), std::vector<std::string>{});
+  ownRelic(1, 1, 0);
+  CanvasGlobal* canvas = CanvasGlobal::instance();
+  const engine::Ref<Popup> popups[] = {
+      canvas->showPopupCraftRelicReward(nullptr),
+      engine::Ref<Popup>(canvas->showPopupInfoRelic(&relic(1))),
+      engine::Ref<Popup>(canvas->showPopupInfoArtifact(&relic(1))),
+  };
+  stepSeconds(0.5f);  // opened: scaled to full size
+  for (const engine::Ref<Popup>& popup : popups) {
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(Widgets::tooSmall(popup->object()), std::vector<std::string>{}) << popup->object().name();
+  }
 }
 
 }  // namespace
