@@ -29,6 +29,9 @@
 #include "lobby/ItemUnlockHero.h"
 #include "lobby/ListviewUnlockHero.h"
 #include "lobby/PageHero.h"
+#include "lobby/PageResearch.h"
+#include "lobby/Texts.h"
+#include "engine/core/Log.h"
 #include "lobby/PageHeroButtonTab.h"
 #include "lobby/PageHeroSubHero.h"
 #include "lobby/PageHeroTabUpgrade.h"
@@ -80,10 +83,10 @@ engine::Ref<engine::SceneObject> node(engine::Transform& parent, std::string nam
 
 /// height: taller where the row is drawn scaled down (the ladder's cards).
 ButtonText& buttonText(engine::Transform& parent, std::string name, std::string_view text, float x, float y,
-                       float height = Palette::minButtonHeight) {
-  engine::RectTransform& r = Widgets::panel(parent, name, {320, height}, {x, y}, kButton);
+                       float height = Palette::minButtonHeight, float width = 320) {
+  engine::RectTransform& r = Widgets::panel(parent, name, {width, height}, {x, y}, kButton);
   ButtonText& b = r.object().addComponent<ButtonText>();
-  Widgets::label(r, "Label", text, {}, 40, {320, height}, Palette::labelDark);
+  Widgets::label(r, "Label", text, {}, 40, {width, height}, Palette::labelDark);
   b.wireDefaults();
   return b;
 }
@@ -179,7 +182,7 @@ void fillPageHero(PageHero& page) {
 
   // Tab bar: ladder, equipment, heroes.
   engine::RectTransform& bar = engine::ui::panel(root, "Tabs", kPanel, {1080, 140});
-  at(bar, 0, 860);
+  at(bar, 0, 545);
   PageHeroButtonTab& tabs = bar.object().addComponent<PageHeroButtonTab>();
   const std::string_view names[] = {Texts::heroTabLadder, Texts::heroTabEquipment, Texts::heroTabHeroes};
   for (int i = 0; i < 3; ++i) {
@@ -197,7 +200,8 @@ void fillPageHero(PageHero& page) {
 
   // Group 0: the unlock ladder.
   engine::RectTransform& ladderGroup = engine::ui::fill(root, "GroupLadder");
-  engine::RectTransform& view = engine::ui::panel(ladderGroup, "Ladder", kPanel, {1080, 1000});
+  engine::RectTransform& view = engine::ui::panel(ladderGroup, "Ladder", kPanel, {1080, 900});
+  at(view, 0, -40);
   ListviewUnlockHero& list = view.object().addComponent<ListviewUnlockHero>();
   engine::RectTransform& content = engine::ui::fill(view, "Content");
   list.setContent(&content);
@@ -210,13 +214,14 @@ void fillPageHero(PageHero& page) {
   engine::RectTransform& equipGroup = engine::ui::fill(root, "GroupEquipment");
   PageHeroTabUpgrade& upgrade = equipGroup.object().addComponent<PageHeroTabUpgrade>();
   engine::RectTransform& holder = engine::ui::panel(equipGroup, "HeroHolder", kPanel, {500, 600});
-  at(holder, 0, 380);
+  holder.setSizeDelta({500, 300});
+  at(holder, 0, 290);
   upgrade.heroHolder = engine::Ref<engine::Transform>(holder);
   engine::Ref<ItemLobbyHeroEquipment>* slots[] = {&upgrade.itemMelee, &upgrade.itemRanged, &upgrade.itemPet,
                                                   &upgrade.itemAttackPower, &upgrade.itemLog};
   for (int i = 0; i < 5; ++i) {
     ItemLobbyHeroEquipment& slot = buildEquipmentSlot(equipGroup, "Slot" + std::to_string(i + 1));
-    at(*engine::rectOf(slot.object()), -360.f + 360.f * static_cast<float>(i % 3), i < 3 ? -100.f : -560.f);
+    at(*engine::rectOf(slot.object()), -360.f + 360.f * static_cast<float>(i % 3), i < 3 ? -110.f : -500.f);
     *slots[i] = engine::Ref<ItemLobbyHeroEquipment>(slot);
   }
   equipGroup.object().setActive(false);
@@ -224,12 +229,23 @@ void fillPageHero(PageHero& page) {
   // Group 2: the hero list and its title.
   engine::RectTransform& heroGroup = engine::ui::fill(root, "GroupHeroes");
   UiTitleHeroCount& title = heroGroup.object().addComponent<UiTitleHeroCount>();
-  title.textTitle = engine::Ref<engine::Text>(label(heroGroup, "Title", 0, 760, 48));
-  engine::VerticalLayoutGroup& layout = engine::ui::verticalList(heroGroup, "Heroes", 20);
+  title.textTitle = engine::Ref<engine::Text>(label(heroGroup, "Title", 0, 430, 48));
+  engine::VerticalLayoutGroup& layout = engine::ui::verticalList(heroGroup, "Heroes", 20, {0, 0, 340, 0});
   PageHeroSubHero& sub = heroGroup.object().addComponent<PageHeroSubHero>();
   sub.layoutListHero = engine::Ref<engine::Transform>(layout.transform());
   sub.itemTemplate = engine::Resources::loadTemplate<ILvLobbyHero>(heroItemTemplatePath);
   heroGroup.object().setActive(false);
+
+  // The research and talent screens, shown over the pager; each has its own Close.
+  const auto showScreen = [](LobbyPageView* screen, std::string_view what) {
+    if (screen) screen->show();
+    else engine::log::warning(std::string("Hero page: no ") + std::string(what) + " screen to show");
+  };
+  // Beside the equipment tab's lower slots and below the ladder, in every tab.
+  onClick(buttonText(root, "ButtonResearch", Texts::heroResearchLabel, 255, -600, Palette::minButtonHeight, 200),
+          [showScreen] { showScreen(PageResearch::current(), "research"); });
+  onClick(buttonText(root, "ButtonTalents", Texts::heroTalentsLabel, 450, -600, Palette::minButtonHeight, 170),
+          [showScreen] { showScreen(PageTalent::current(), "talent"); });
 
   page.listTabGroup = {engine::Ref<engine::SceneObject>(ladderGroup.object()),
                        engine::Ref<engine::SceneObject>(equipGroup.object()),
@@ -265,15 +281,15 @@ void buildItemUnlockHero(engine::SceneObject& root) {
 }
 
 ItemLobbyHeroEquipment& buildEquipmentSlot(engine::Transform& parent, std::string name) {
-  engine::RectTransform& r = engine::ui::panel(parent, std::move(name), kPanel, {300, 420});
+  engine::RectTransform& r = engine::ui::panel(parent, std::move(name), kPanel, {300, 360});
   ItemLobbyHeroEquipment& slot = r.object().addComponent<ItemLobbyHeroEquipment>();
   slot.frame = engine::refOrEmpty(r.object().getComponent<engine::Image>());
   slot.iconHolder = engine::Ref<engine::Transform>(engine::ui::fill(r, "IconHolder", 40));
-  slot.textPower = engine::Ref<engine::Text>(label(r, "Power", 0, 100));
-  slot.textLevel = engine::Ref<engine::Text>(label(r, "Level", 0, 170));
+  slot.textPower = engine::Ref<engine::Text>(label(r, "Power", 0, 80));
+  slot.textLevel = engine::Ref<engine::Text>(label(r, "Level", 0, 140));
   r.object().addComponent<MarkerManager>();
   r.object().addComponent<MarkerLockingSingle>().markerLocked = node(r, "Locked", 0, 0, false);
-  ButtonText& buy = buttonText(r, "ButtonUpgrade", "", 0, -150);
+  ButtonText& buy = buttonText(r, "ButtonUpgrade", "", 0, -110);
   slot.textPrice = engine::refOrEmpty(buy.uiText());
   engine::Ref<ItemLobbyHeroEquipment> self(slot);
   onClick(buy, [self] {

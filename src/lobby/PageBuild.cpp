@@ -213,7 +213,7 @@ void PageBuild::buildInto(PageBuild& page) {
 
   engine::Ref<engine::SceneObject> hammerRoot = engine::SceneObject::createUi("Hammer", &root.transform());
   engine::Ref<engine::SceneObject> container = engine::SceneObject::createUi("Container", &hammerRoot->transform());
-  container->transform().setLocalPosition({190, 513, 0});
+  container->transform().setLocalPosition({200, 640, 0});
   // The hammer: a brown bar.
   engine::ui::image(container->transform(), "Head", Palette::brown, {60, 200});
   engine::Ref<engine::SceneObject> fx = engine::SceneObject::createUi("Fx", &hammerRoot->transform());

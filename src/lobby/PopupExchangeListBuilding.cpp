@@ -186,7 +186,9 @@ void PopupExchangeListBuilding::buildTemplate(PopupExchangeListBuilding& popup) 
   engine::rectOf(current.object())->setAnchoredPosition({0, 330});
   popup.panelInforBuildingCurrent = engine::Ref<PanelInforBuilding>(current);
   engine::RectTransform& grid = Widgets::panel(root, "Grid", {960, 640}, {0, -390}, Palette::rgb(0, 0, 0, 0));
-  grid.object().addComponent<engine::GridLayoutGroup>();
+  engine::GridLayoutGroup& cells = grid.object().addComponent<engine::GridLayoutGroup>();
+  cells.setCellSize({300, 460});
+  cells.setSpacing({10, 10});
   popup.gridLayout = engine::Ref<engine::Transform>(grid);
   engine::Button& all = Widgets::button(root, "ButtonEquipAll", Texts::buildEquipAllLabel, {-210, -770}, {340, 130}, Palette::buttonGo);
   all.onClick().add(engine::Ref<PopupExchangeListBuilding>(popup), &PopupExchangeListBuilding::onClickEquipAll);

@@ -80,7 +80,9 @@ void PopupShowListBuilding::buildTemplate(PopupShowListBuilding& popup) {
   engine::RectTransform& root = Widgets::popupPanel(popup.transform(), Texts::buildShowListTitle, {1000, 1200});
   engine::RectTransform& grid = engine::ui::fill(root, "Grid", 40);
   grid.setOffsetMax({-40, -190});  // below the title band
-  grid.object().addComponent<engine::GridLayoutGroup>();
+  engine::GridLayoutGroup& cells = grid.object().addComponent<engine::GridLayoutGroup>();
+  cells.setCellSize({180, 220});
+  cells.setSpacing({10, 20});
   popup.gridLayout = engine::Ref<engine::Transform>(grid);
   auto& tap = root.object().addComponent<engine::Button>();
   tap.onClick().add(engine::Ref<PopupShowListBuilding>(popup), &PopupShowListBuilding::onClick);

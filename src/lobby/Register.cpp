@@ -27,6 +27,7 @@
 #include "lobby/PageRelic.h"
 #include "lobby/PageWorld.h"
 #include "lobby/PopupTravel.h"
+#include "lobby/ResearchTalentBuild.h"
 #include "lobby/Texts.h"
 #include "lobby/UiLobbyListStage.h"
 #include "lobby/UiUserProfile.h"
@@ -127,7 +128,7 @@ void buildTopBar(RectTransform& canvas) {
   counter<UiResourceTimeRune>(bar, "TimeRune", {-90, lower}, {160, 70}, &lettered<'T'>);
   counter<UiResourceRedBean>(bar, "RedBean", {90, lower}, {160, 70}, &lettered<'B'>);
   counter<UiResourceUndo>(bar, "Undo", {270, lower}, {160, 70}, &lettered<'U'>);
-  RectTransform& row = Widgets::panel(bar, "LowerRow", {kWidth, 0}, {0, lower}, Palette::bar);
+  RectTransform& row = Widgets::panel(bar, "LowerRow", {kWidth, 0}, {0, lower}, Palette::rgb(0, 0, 0, 0));
   counter<UiResourceNextLevel>(row, "NextLevel", {450, 0}, {160, 70}, &lettered<'N'>);
 }
 
@@ -247,7 +248,9 @@ engine::Ref<MusicPlayer> musicPlayer(engine::Transform& parent, std::string name
 }
 
 void buildPager(RectTransform& canvas) {
+  // A UI object stretched over the canvas: the pages and the tab bar under it are drawn and hit.
   engine::Ref<engine::SceneObject> root = engine::SceneObject::createUi(std::string(Texts::lobbyPanelName), &canvas);
+  engine::rectOf(*root)->stretch();
   root->setActive(false);
   LobbyMainPanel& pager = root->addComponent<LobbyMainPanel>();
   root->addComponent<MetaTutorialCraftBuilding>();
@@ -430,6 +433,9 @@ void buildLobbyScene(engine::Scene&) {
   CanvasLocal& local = canvas.object().addComponent<CanvasLocal>();
   local.raycastBlocker = engine::Ref<engine::SceneObject>(engine::ui::fill(canvas, "RaycastBlocker").object());
   buildPager(canvas);
+  // The research and talent screens, shown over the pager from the hero page.
+  ResearchTalentBuild::buildPageResearch(canvas);
+  ResearchTalentBuild::buildPageTalent(canvas);
   buildTopBar(canvas);
 }
 

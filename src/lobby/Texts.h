@@ -62,6 +62,35 @@ inline constexpr std::string_view traceStageSelect = "stage.select";
 inline constexpr std::string_view traceLobbyPlay = "lobby.play";
 inline constexpr std::string_view traceNicknameSave = "nickname.save";
 
+// ---- Research and talents -----------------------------------------------------------------------
+inline constexpr std::string_view researchTitle = "Research";
+inline constexpr std::string_view researchTabAbility = "Abilities";
+inline constexpr std::string_view researchTabPandora = "Pandora";
+inline constexpr std::string_view researchPandoraSoon = "Pandora's research opens soon";
+inline constexpr std::string_view researchLearnLabel = "Learn";
+inline constexpr std::string_view researchRedBeansLabel = "Red beans";
+inline constexpr std::string_view researchCoinsLabel = "Coins";
+inline constexpr std::string_view researchLearnShort = "Not enough red beans or coins";
+inline constexpr std::string_view talentTitle = "Talents";
+/// {0}: the row's reached-stage rule, {1}: talentStageText.
+inline constexpr std::string_view talentStageFormat = "{1}: {0}";
+inline constexpr std::string_view talentStageText = "Stages cleared";
+inline constexpr std::string_view talentPayLabel = "Unlock";
+inline constexpr std::string_view lobbyScreenCloseLabel = "Close";
+inline constexpr std::string_view heroResearchLabel = "Research";
+inline constexpr std::string_view heroTalentsLabel = "Talents";
+inline constexpr std::string_view traceResearchLearn = "research.learn";
+inline constexpr std::string_view traceTalentBuy = "talent.buy";
+
+// ---- Enhancement guide and spare popups ---------------------------------------------------------
+inline constexpr std::string_view guideEnhancementTitle = "Grow stronger";
+inline constexpr std::string_view guideHeroEntry = "Level up your heroes";
+inline constexpr std::string_view guideBuildingEntry = "Draw better buildings";
+inline constexpr std::string_view guideRelicEntry = "Craft and equip relics";
+inline constexpr std::string_view guideGoLabel = "Go";
+inline constexpr std::string_view popupAttributesTitle = "Attributes";
+inline constexpr std::string_view popupForgeTitle = "Forge";
+
 // ---- Scene objects ------------------------------------------------------------------------------
 inline constexpr std::string_view lobbyCanvasName = "LobbyCanvas";
 inline constexpr std::string_view lobbyPanelName = "LobbyMainPanel";

@@ -33,7 +33,7 @@ void buildSteps(engine::SceneObject& root, std::span<const std::string_view> lin
     engine::RectTransform& panel = engine::ui::fill(root.transform(), "Step" + std::to_string(i));
     TutorialItem& item = panel.object().addComponent<TutorialItem>();
     item.canvasGroup = engine::Ref<engine::CanvasGroup>(panel.object().addComponent<engine::CanvasGroup>());
-    engine::RectTransform& box = Widgets::panel(panel, "TextBox", {960, 300}, {0, -500}, Palette::rgb(0, 0, 0, 0.7f));
+    engine::RectTransform& box = Widgets::panel(panel, "TextBox", {960, 300}, {0, -250}, Palette::rgb(0, 0, 0, 0.7f));
     box.object().getComponent<engine::Image>()->setRaycastTarget(false);
     Widgets::label(box, "Text", lines[i], {}, 56, {900, 300}).setRaycastTarget(false);
     engine::Button& skip = Widgets::button(panel, "Skip", Texts::tutorialSkipButton, {380, 840}, {240, 130});

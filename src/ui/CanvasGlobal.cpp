@@ -237,8 +237,6 @@ engine::Ref<PopupInfoArtifact> CanvasGlobal::showPopupInfoArtifact(const RelicAs
   return popup;
 }
 
-engine::Ref<Popup> CanvasGlobal::showPopupAttributes() { return showPopup<Popup>(Texts::popupAttributesId); }
-
 engine::Ref<Popup> CanvasGlobal::showPopupCollectWeaponInGame(engine::Ref<ItemWeapon> item) {
   engine::Ref<Popup> popup = showPopup<Popup>(Texts::collectWeaponInGameId);
   if (auto* receiver = dynamic_cast<PopupItemReceiver<ItemWeapon>*>(popup.get())) receiver->setItem(std::move(item));

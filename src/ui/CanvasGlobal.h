@@ -111,8 +111,6 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   /// The relic info popup and the artifact info popup, filled with the relic.
   engine::Ref<PopupInfoRelic> showPopupInfoRelic(const RelicAsset* relicAsset);
   engine::Ref<PopupInfoArtifact> showPopupInfoArtifact(const RelicAsset* relicAsset);
-  /// The attributes popup, under its custom id (a plain popup until its screen exists).
-  engine::Ref<Popup> showPopupAttributes();
   /// The hero info popup, filled with the hero.
   engine::Ref<PopupHeroInfo> showPopupHeroInfo(const HeroAsset* heroAsset);
 
@@ -126,6 +124,10 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   /// The equipped building of an owned type, placed by the tapped card's local position.
   engine::Ref<Popup> showPopupInforBulding(const BuildingAsset& buildingAsset, engine::Vector2 refPosition);
   engine::Ref<Popup> showPopupDropRateBuilding();
+  /// The enhancement guide: its entries go to the hero, build and relic pages.
+  engine::Ref<Popup> showPopupGuideEnhancement();
+  /// The relic list's attributes popup.
+  engine::Ref<Popup> showPopupAttributes();
   /// The daily hammer treasure popup, under its custom id.
   engine::Ref<Popup> showPopupDailyTreasureHamer();
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "battle/BattleSession.h"
+#include "core/BackPressHandler.h"
 #include "core/EventListenerExtensions.h"
 #include "core/InitScript.h"
 #include "core/SceneTransition.h"
@@ -80,6 +81,13 @@ void LoadingScene::buildScene(engine::Scene&) {
   // The dungeon tickets refill on every screen from the first frame on (a kept object, not a
   // staged start-up object, so it hears the first focus notice).
   createTicketRecoverers();
+
+  // The one back-key handler of the game, kept for every scene after this one.
+  if (!engine::findObjectOfType<BackPressHandler>()) {
+    engine::Ref<engine::SceneObject> back = engine::SceneObject::create(std::string(Texts::backPressHandlerName));
+    back->addComponent<BackPressHandler>();
+    engine::keepAcrossScenes(*back);
+  }
 
   engine::RectTransform& canvas = engine::ui::canvas(std::string(Texts::loadingCanvasName), kCanvasSortingOrder);
   engine::CanvasGroup& group = canvas.object().addComponent<engine::CanvasGroup>();

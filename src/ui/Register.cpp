@@ -22,6 +22,7 @@
 #include "lobby/HeroPageBuild.h"
 #include "lobby/HeroTexts.h"
 #include "lobby/PopupHeroInfo.h"
+#include "lobby/ResearchTalentBuild.h"
 #include "meta/PopupGuideGold.h"
 #include "lobby/PageBuildGroundPreview.h"
 #include "lobby/PageRelic.h"
@@ -186,6 +187,7 @@ void registerUi() {
   PopupTemplate::registerPopup<PopupHeroInfo>({}, HeroPageBuild::buildPopupHeroInfo);
   PopupTemplate::registerPopup<PopupGuideGold>(Texts::popupGuideGoldId, HeroPageBuild::buildPopupGuideGold);
   HeroPageBuild::registerTemplates();
+  ResearchTalentBuild::registerTemplates();
   engine::SceneManager::registerScene(std::string(Texts::loadingSceneName), &LoadingScene::buildScene);
   // The build page's popups and preview models.
   PopupTemplate::registerPopup<PopupExchangeBuilding>({}, PopupExchangeBuilding::buildTemplate);
@@ -198,7 +200,6 @@ void registerUi() {
   BuildTutorials::registerTemplates();
   // The relic page's cell, its craft reward and info popups, and the page tutorials.
   PageRelic::registerTemplates();
-  PopupTemplate::registerPopup<Popup>(Texts::popupAttributesId, buildPlainPopup);
   PageTutorials::registerTemplates();
 }
 

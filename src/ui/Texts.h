@@ -32,8 +32,6 @@ inline constexpr std::string_view resultId = "PopupResult";
 inline constexpr std::string_view resurrectionHeroId = "PopupResurrectionHero";
 inline constexpr std::string_view resurrectionHomeId = "PopupResurrectionHome";
 inline constexpr std::string_view craftRelicRewardId = "PopupCraftRelicReward";
-/// The attributes popup's id: a plain popup until its screen exists.
-inline constexpr std::string_view popupAttributesId = "PopupAttributes";
 /// The battle's settings popup, round warning and mercenary revive shell register their templates
 /// under these ids.
 inline constexpr std::string_view settingInGameId = "PopupSettingInGame";
@@ -57,6 +55,8 @@ inline constexpr std::string_view dialogDefaultRightButton = "Yes";
 
 /// Trace event kinds.
 inline constexpr std::string_view tracePopup = "popup";
+/// The kept object that turns the back key (Escape) into a back press.
+inline constexpr std::string_view backPressHandlerName = "BackPressHandler";
 inline constexpr std::string_view traceToast = "toast";
 
 /// Toasts last this long unless a screen passes another lifetime.

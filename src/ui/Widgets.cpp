@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Template.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -110,7 +112,9 @@ void setGrade(engine::Image& frame, int grade) { frame.setColor(Palette::grade(g
 engine::Image& iconSquare(engine::Transform& parent, std::string_view name, std::string_view letter, engine::Color color,
                           float side, engine::Vector2 at) {
   engine::RectTransform& square = panel(parent, std::string(name), {side, side}, at, color);
-  const int font = std::max(static_cast<int>(side * 0.7f), Palette::minFontSize);
+  // One letter fills the square; a word is sized to fit its width.
+  const float fit = side * 1.8f / static_cast<float>(std::max<std::size_t>(letter.size(), 1));
+  const int font = std::max(static_cast<int>(std::min(side * 0.7f, fit)), Palette::minFontSize);
   label(square, "Letter", letter, {}, font, {side, side}, isLight(color) ? Palette::labelDark : Palette::label);
   return *square.object().getComponent<engine::Image>();
 }
@@ -142,6 +146,14 @@ engine::RectTransform& currencyIcon(engine::Transform& parent, Icon icon, float 
 std::vector<std::string> tooSmall(const engine::SceneObject& root) {
   std::vector<std::string> out;
   walk(root.transform(), "", 1.f, out);
+  return out;
+}
+
+std::vector<std::string> tooSmallInTemplate(std::string_view path) {
+  engine::Ref<engine::SceneObject> copy = engine::instantiate(engine::Resources::load<engine::Template>(path));
+  if (!copy) return {std::string(path) + ": no template"};
+  std::vector<std::string> out = tooSmall(*copy);
+  engine::destroyImmediate(*copy);
   return out;
 }
 

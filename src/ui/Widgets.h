@@ -62,5 +62,8 @@ engine::RectTransform& currencyIcon(engine::Transform& parent, Icon icon, float 
 /// The path of every text below the minimum size and every button below the minimum height in
 /// root's tree, inactive parts included (sizes times the scales on the way down).
 std::vector<std::string> tooSmall(const engine::SceneObject& root);
+/// tooSmall() over a fresh copy of the template at path (destroyed again); a missing template is one
+/// line saying so.
+std::vector<std::string> tooSmallInTemplate(std::string_view path);
 
 }  // namespace game::Widgets

@@ -131,6 +131,27 @@ TEST_F(ContentValidatorTest, EachRuleOnASmallChange) {
          c.listTimedRewardInfo.push_back(c.listTimedRewardInfo[0]);
          c.listTimedRewardInfo.back().rewardId = TimedRewardId::QdLogin;
        }, "config/listTimedRewardInfo.json", "/4/rewardId", "duplicate row QdLogin (first at config/listQuestAsset.json /0)"},
+      // The research graph and the talent pictures.
+      {"a neighbour that does not exist", [](ContentSet& c, ContentRules&) {
+         edit(c.listResearchNode, 0).listAround.push_back("r9-9");
+       }, "config/listResearchNode.json", "/0/listAround/1", "no node with id r9-9"},
+      {"a neighbour that does not list the node back: learning would open one way only", [](ContentSet& c, ContentRules&) {
+         edit(c.listResearchNode, 0).listAround.push_back("r2-3");
+       }, "config/listResearchNode.json", "/0/listAround/1", "r2-3 does not list r0-0 back"},
+      {"a node no learned node can reach is never learned", [](ContentSet& c, ContentRules&) {
+         auto lonely = std::make_shared<ResearchNode>();
+         lonely->id = "lonely";
+         lonely->ringIndex = 2;
+         c.listResearchNode.push_back(lonely);
+       }, "config/listResearchNode.json", "/21", "node lonely cannot be reached from ring 0"},
+      {"a graph without ring 0 has nothing to learn first", [](ContentSet& c, ContentRules&) {
+         for (std::size_t i = 0; i < c.listResearchNode.size(); ++i)
+           if (c.listResearchNode[i]->ringIndex == 0) edit(c.listResearchNode, i).ringIndex = 1;
+       }, "config/listResearchNode.json", "", "no node on ring 0"},
+      {"two nodes with one id", [](ContentSet& c, ContentRules&) { c.listResearchNode.push_back(c.listResearchNode[0]); },
+       "config/listResearchNode.json", "/21/id", "duplicate node id r0-0"},
+      {"a talent without its icon", [](ContentSet& c, ContentRules&) { c.listTalentIcon.pop_back(); },
+       "config/listTalentAsset.json", "/5/talentLeft/id", "talent 11 has no icon"},
       // What code assumes exists.
       {"no hero 1", [](ContentSet& c, ContentRules&) {
          edit(c.listHero, 0).setId(9);

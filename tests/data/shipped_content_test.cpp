@@ -243,6 +243,39 @@ TEST_F(ShippedContentTest, RulesOfTheWholeSetHold) {
   }
 }
 
+TEST_F(ShippedContentTest, TheResearchGraphKeepsTheOrderThatKeysTheSavedFlags) {
+  // A node's place in the graph is its ability id, the key of its saved learned flag: reordering
+  // or removing nodes would hand a player's learned flags to other nodes. New nodes go at the end
+  // of the graph and of this list.
+  std::ifstream file(std::string(GAME_SOURCE_DIR) + "/tests/data/research_node_order.txt");
+  ASSERT_TRUE(file) << "the checked-in node order";
+  std::vector<std::string> order;
+  for (std::string line; std::getline(file, line);)
+    if (!line.empty()) order.push_back(line);
+  ASSERT_GE(content_->listResearchNode.size(), order.size()) << "a node was removed";
+  for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(content_->listResearchNode[i]->id, order[i]) << "node " << i;
+  EXPECT_EQ(content_->listResearchNode.size(), order.size()) << "a node was added: add its id at the end of the list";
+}
+
+TEST_F(ShippedContentTest, EveryTalentPriceIsChargedByAStore) {
+  // The reward service lets a price in a currency without a store through unpaid, and the talent
+  // tree's red dot compares diamonds: the shipped talents cost diamonds or a currency with a store.
+  const CurrencyType charged[] = {CurrencyType::Diamond,   CurrencyType::Gold,      CurrencyType::GoldenKey,
+                                  CurrencyType::MagicRune, CurrencyType::RedBean,   CurrencyType::GoldDungeonTicket,
+                                  CurrencyType::SoulDungeonTicket, CurrencyType::TimeDungeonTicket};
+  const auto isCharged = [&](const TalentWave& t) {
+    return std::find(std::begin(charged), std::end(charged), t.pricing.priceCurrency) != std::end(charged);
+  };
+  ASSERT_FALSE(content_->listTalentAsset.empty());
+  for (std::size_t i = 0; i < content_->listTalentAsset.size(); ++i) {
+    const TalentAsset& row = *content_->listTalentAsset[i];
+    EXPECT_TRUE(isCharged(row.talentLeft)) << "row " << i << " left: " << engine::enumName(row.talentLeft.pricing.priceCurrency);
+    if (row.hasRight) {
+      EXPECT_TRUE(isCharged(row.talentRight)) << "row " << i << " right: " << engine::enumName(row.talentRight.pricing.priceCurrency);
+    }
+  }
+}
+
 TEST_F(ShippedContentTest, StartUpCompletesOnTheShippedSetWithNoErrorLogged) {
   CL::useContent(content_);
   InitScript::overrideStartupTable(StartupTable::game());

@@ -64,14 +64,10 @@ TEST_F(LobbyLooksTest, EveryLobbyPopupIsLegible) {
   const char* ids[] = {"PopupNickName",        "PopupLoading",          "PopupListStage",         "PopupTravel",
                        "PopupSelectPlayMode",  "PopupListPackageReward", "PopupHeroInfo",         "PopupGuideGold",
                        "PopupShowListBuilding", "PopupExchangeBuilding", "PopupExchangeListBuilding", "PopupInforBuilding",
-                       "PopupDropRateBuilding", "DialogOneButton",       "DialogTwoButton",       "PopupDailyTreasureHammer"};
-  for (const char* id : ids) {
-    const std::string path = ResourceLoader::joinPath({ResourcePaths::popups, id});
-    engine::Ref<engine::SceneObject> popup = engine::instantiate(engine::Resources::load<engine::Template>(path));
-    ASSERT_TRUE(popup) << id;
-    EXPECT_EQ(Widgets::tooSmall(*popup), std::vector<std::string>{}) << id;
-    engine::destroyImmediate(*popup);
-  }
+                       "PopupDropRateBuilding", "DialogOneButton",       "DialogTwoButton",       "PopupDailyTreasureHammer",
+                       "PopupGuideEnhancement", "PopupAttributes",       "PopupForge"};
+  for (const char* id : ids)
+    EXPECT_EQ(Widgets::tooSmallInTemplate(ResourceLoader::joinPath({ResourcePaths::popups, id})), std::vector<std::string>{});
 }
 
 TEST_F(LobbyLooksTest, TheWorldPageAndTabsShowTheirMarks) {

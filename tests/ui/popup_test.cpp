@@ -24,6 +24,7 @@
 #include "lobby/PopupInfoArtifact.h"
 #include "lobby/PopupInfoRelic.h"
 #include "meta/PopupGuideGold.h"
+#include "lobby/PopupGuideEnhancement.h"
 #include "ui/Dialog.h"
 #include "ui/MetaQueue.h"
 #include "ui/PopupSingleton.h"
@@ -251,8 +252,11 @@ TEST_F(PopupTest, EveryPopupClassAndCustomIdHasItsTemplate) {
                          game::PopupTemplate::pathFor<game::PopupInfoRelic>()))},
       {"artifact info", bool(engine::Resources::loadTemplate<game::PopupInfoArtifact>(
                             game::PopupTemplate::pathFor<game::PopupInfoArtifact>()))},
-      {"attributes", bool(engine::Resources::loadTemplate<Popup>(
-                         game::PopupTemplate::pathFor<Popup>(Texts::popupAttributesId)))},
+      {"enhancement guide", bool(engine::Resources::loadTemplate<game::PopupGuideEnhancement>(
+                                game::PopupTemplate::pathFor<game::PopupGuideEnhancement>()))},
+      {"attributes", bool(engine::Resources::loadTemplate<game::PopupAttributes>(
+                         game::PopupTemplate::pathFor<game::PopupAttributes>()))},
+      {"forge", bool(engine::Resources::loadTemplate<game::PopupForge>(game::PopupTemplate::pathFor<game::PopupForge>()))},
   };
   for (const Entry& e : entries) EXPECT_TRUE(e.ok) << e.what;
   EXPECT_EQ(game::PopupTemplate::pathFor<game::Dialog>(), "Popups/Dialog");

@@ -23,6 +23,7 @@
 #include "data/config/QuizAsset.h"
 #include "data/config/RelicAsset.h"
 #include "data/config/ResearchAsset.h"
+#include "data/config/ResearchNode.h"
 #include "data/config/Reward.h"
 #include "data/config/RewardInGameAsset.h"
 #include "data/config/RoundAsset.h"
@@ -214,6 +215,13 @@ void readFields(ObjectReader& o, ResearchAsset& out) {
   o.field("buffFormation", out.buffFormation).field("pricing", out.pricing);
   o.field("isListSerial", out.isListSerial).field("listChildAsset", out.listChildAsset);
 }
+
+void readFields(ObjectReader& o, ResearchNode& out) {
+  o.field("id", out.id).field("ringIndex", out.ringIndex).field("buffFormation", out.buffFormation);
+  o.field("listAround", out.listAround).field("icon", out.icon);
+}
+
+void readFields(ObjectReader& o, TalentIcon& out) { o.field("talentId", out.talentId).field("icon", out.icon); }
 
 void readFields(ObjectReader& o, SoulRitualAsset& out) {
   o.field("buffFormation", out.buffFormation).field("pricing", out.pricing).field("chestReward", out.chestReward);

@@ -85,6 +85,8 @@ constexpr ContentFile contentFiles[] = {
     {"listSpellAsset", readMember<&ContentSet::listSpellAsset>},
     {"listTimedRewardInfo", readMember<&ContentSet::listTimedRewardInfo>},
     {"BattleHudAsset", readMember<&ContentSet::battleHud>},
+    {"listResearchNode", readMember<&ContentSet::listResearchNode>},
+    {"listTalentIcon", readMember<&ContentSet::listTalentIcon>},
 };
 // clang-format on
 

@@ -18,6 +18,7 @@
 #include "data/config/PairPackageItemAsset.h"
 #include "data/config/RegistryFields.h"
 #include "data/config/ResearchAsset.h"
+#include "data/config/ResearchNode.h"
 #include "data/config/SpellAsset.h"
 #include "data/config/StageAsset.h"
 #include "data/config/TalentAsset.h"
@@ -33,6 +34,10 @@ struct ContentSet : RegistryFields {
   /// The talent tree's rows, top first.
   AssetList<TalentAsset> listTalentAsset;
   AssetList<ResearchAsset> listResearchAsset;
+  /// The research screen's ability graph, in the order that keys the saved learned flags.
+  AssetList<ResearchNode> listResearchNode;
+  /// One picture per talent of the tree.
+  AssetList<TalentIcon> listTalentIcon;
   AssetList<HeroSkillAsset> listHeroSkillAsset;
   AssetList<EnemySkillAsset> listEnemySkillAsset;
   AssetList<FateAsset> listFateAsset;

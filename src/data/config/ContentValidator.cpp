@@ -112,6 +112,8 @@ class Validator {
     checkRewards();
     checkTexts();
     checkRows();
+    checkResearchGraph();
+    checkTalentIcons();
     checkFullContent();
     // Last, so the errors come first.
     findings_.insert(findings_.end(), c_.placeholders.begin(), c_.placeholders.end());
@@ -494,6 +496,85 @@ class Validator {
       if (std::none_of(c_.listTimedRewardInfo.begin(), c_.listTimedRewardInfo.end(),
                        [&](const TimedRewardInfo& row) { return row.rewardId == id; }))
         add(file, "", "no row " + engine::enumName(id));
+  }
+
+  // The research graph: ids unique, neighbours that exist and list the node back, rings from 0,
+  // and every node reachable from a ring-0 node (a node no learned neighbour can reach is never
+  // learned).
+  void checkResearchGraph() {
+    const std::string file = listFile("listResearchNode");
+    const auto& nodes = c_.listResearchNode;
+    std::map<std::string, std::size_t> index;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      if (!nodes[i]) continue;
+      if (nodes[i]->id.empty()) add(file, ptr("", i, "id"), "a node without an id");
+      auto [first, fresh] = index.emplace(nodes[i]->id, i);
+      if (!fresh) add(file, ptr("", i, "id"), "duplicate node id " + nodes[i]->id + " (first at " + std::to_string(first->second) + ")");
+      if (nodes[i]->ringIndex < 0) add(file, ptr("", i, "ringIndex"), "a ring below 0");
+    }
+    const auto lists = [&](const ResearchNode& n, const std::string& id) {
+      return std::find(n.listAround.begin(), n.listAround.end(), id) != n.listAround.end();
+    };
+    std::vector<std::vector<std::size_t>> edges(nodes.size());
+    bool anyRoot = false;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      const ResearchNode* n = nodes[i].get();
+      if (!n) continue;
+      anyRoot = anyRoot || n->ringIndex == 0;
+      for (std::size_t a = 0; a < n->listAround.size(); ++a) {
+        const std::string& other = n->listAround[a];
+        const auto found = index.find(other);
+        if (other == n->id) add(file, ptr("", i, "listAround", a), "a node is not its own neighbour");
+        else if (found == index.end()) add(file, ptr("", i, "listAround", a), "no node with id " + other);
+        else if (!lists(*nodes[found->second], n->id))
+          add(file, ptr("", i, "listAround", a), other + " does not list " + n->id + " back");
+        else edges[i].push_back(found->second);
+      }
+    }
+    if (nodes.empty()) return;
+    if (!anyRoot) {
+      add(file, "", "no node on ring 0: nothing can be learned first");
+      return;
+    }
+    std::vector<bool> reached(nodes.size(), false);
+    std::vector<std::size_t> todo;
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+      if (nodes[i] && nodes[i]->ringIndex == 0) {
+        reached[i] = true;
+        todo.push_back(i);
+      }
+    while (!todo.empty()) {
+      const std::size_t at = todo.back();
+      todo.pop_back();
+      for (std::size_t next : edges[at])
+        if (!reached[next]) {
+          reached[next] = true;
+          todo.push_back(next);
+        }
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+      if (nodes[i] && !reached[i]) add(file, ptr("", i), "node " + nodes[i]->id + " cannot be reached from ring 0");
+  }
+
+  // Every talent has its picture (one per talent id).
+  void checkTalentIcons() {
+    const std::string file = listFile("listTalentIcon");
+    std::map<int, std::size_t> icons;
+    for (std::size_t i = 0; i < c_.listTalentIcon.size(); ++i) {
+      const TalentIcon* t = c_.listTalentIcon[i].get();
+      if (!t) continue;
+      auto [first, fresh] = icons.emplace(t->talentId, i);
+      if (!fresh) add(file, ptr("", i, "talentId"), "duplicate talent id " + std::to_string(t->talentId));
+    }
+    for (std::size_t i = 0; i < c_.listTalentAsset.size(); ++i) {
+      const TalentAsset* t = c_.listTalentAsset[i].get();
+      if (!t) continue;
+      if (!icons.contains(t->talentLeft.id))
+        add(listFile("listTalentAsset"), ptr("", i, "talentLeft", "id"), "talent " + std::to_string(t->talentLeft.id) + " has no icon");
+      if (!t->hasRight) continue;
+      if (!icons.contains(t->talentRight.id))
+        add(listFile("listTalentAsset"), ptr("", i, "talentRight", "id"), "talent " + std::to_string(t->talentRight.id) + " has no icon");
+    }
   }
 
   void checkFullContent() {

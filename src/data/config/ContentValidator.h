@@ -6,7 +6,9 @@
 // with an icon per grade; the scheduler's extra rows
 // exist; prices are sound; no reward list carries RedBean and no validated list HeroSkin or a
 // random equipment stone; condition values are above 0; quizzes are answerable; daily-shop limits
-// fit; description formats have a value per placeholder. The content's placeholder values follow
+// fit; description formats have a value per placeholder; the research graph's ids are unique,
+// its neighbour lists name existing nodes both ways and every node is reachable from ring 0;
+// every talent has one icon. The content's placeholder values follow
 // the errors as warnings.
 #include <vector>
 

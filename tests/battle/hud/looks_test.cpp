@@ -108,13 +108,8 @@ TEST_F(BattleLooksTest, EveryBattlePopupIsLegible) {
                        "PopupCollectWeaponInGame", "PopupLevelUpUpgradeSkill", "PopupResult",    "PopupResurrectionHero",
                        "PopupResurrectionHome", "PopupRoundWarning",   "PopupSettingInGame",     "PopupTreasure",
                        "PopupTutorialBuilding", "PopupGzBossBonus",    "PopupBossAppear",        "PopupLoadBattle"};
-  for (const char* id : ids) {
-    const std::string path = ResourceLoader::joinPath({ResourcePaths::popups, id});
-    engine::Ref<engine::SceneObject> popup = engine::instantiate(engine::Resources::load<engine::Template>(path));
-    ASSERT_TRUE(popup) << id;
-    EXPECT_EQ(Widgets::tooSmall(*popup), std::vector<std::string>{}) << id;
-    engine::destroyImmediate(*popup);
-  }
+  for (const char* id : ids)
+    EXPECT_EQ(Widgets::tooSmallInTemplate(ResourceLoader::joinPath({ResourcePaths::popups, id})), std::vector<std::string>{});
 }
 
 TEST_F(BattleLooksTest, TheResultBannerIsGoldForAWinAndRedForALoss) {
