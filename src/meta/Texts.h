@@ -172,4 +172,12 @@ namespace game::Texts {
 /// A stage milestone's state when it is not ready, and once claimed.
 inline constexpr std::string_view stageInProgress = "In progress";
 inline constexpr std::string_view stageClaimed = "Claimed";
+// ---- page tutorials ----
+inline constexpr std::string_view tutorialPageBuildLines[] = {"Your buildings wait on the build page", "Draw buildings with hammers"};
+inline constexpr std::string_view tutorialPageHeroLines[] = {"Meet your heroes", "Level them up with cards and coins"};
+inline constexpr std::string_view tutorialPageRelicLines[] = {"Relics make you stronger", "Craft your first relic",
+                                                             "Tap a relic to see and level it"};
+
+inline constexpr std::string_view traceTutorialPage = "tutorial.page";
+
 }  // namespace game::Texts

@@ -20,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "lobby/PopupHeroInfo.h"
+#include "lobby/PopupInfoArtifact.h"
+#include "lobby/PopupInfoRelic.h"
 #include "ui/CanvasLocal.h"
 #include "ui/Dialog.h"
 #include "ui/DialogListener.h"
@@ -238,6 +240,18 @@ engine::Ref<Popup> CanvasGlobal::showPopupTreasure(const PackageItem& packageIte
 engine::Ref<PopupHeroInfo> CanvasGlobal::showPopupHeroInfo(const HeroAsset* heroAsset) {
   engine::Ref<PopupHeroInfo> popup = showPopup<PopupHeroInfo>();
   if (PopupHeroInfo* p = popup.get()) p->setData(heroAsset);
+  return popup;
+}
+
+engine::Ref<PopupInfoRelic> CanvasGlobal::showPopupInfoRelic(const RelicAsset* relicAsset) {
+  engine::Ref<PopupInfoRelic> popup = showPopup<PopupInfoRelic>();
+  if (PopupInfoRelic* p = popup.get()) p->setData(relicAsset);
+  return popup;
+}
+
+engine::Ref<PopupInfoArtifact> CanvasGlobal::showPopupInfoArtifact(const RelicAsset* relicAsset) {
+  engine::Ref<PopupInfoArtifact> popup = showPopup<PopupInfoArtifact>();
+  if (PopupInfoArtifact* p = popup.get()) p->initUI(relicAsset);
   return popup;
 }
 

@@ -25,11 +25,13 @@
 #include "lobby/ResearchTalentBuild.h"
 #include "meta/PopupGuideGold.h"
 #include "lobby/PageBuildGroundPreview.h"
+#include "lobby/PageRelic.h"
 #include "lobby/PopupExchangeBuilding.h"
 #include "lobby/PopupExchangeListBuilding.h"
 #include "lobby/PopupInforBuilding.h"
 #include "lobby/PopupShowListBuilding.h"
 #include "meta/BuildTutorials.h"
+#include "meta/PageTutorials.h"
 #include "meta/Texts.h"
 #include "meta/shop/ItemResourceArtifact.h"
 #include "meta/shop/ItemResourceEquipmentEnhancementStone.h"
@@ -208,6 +210,9 @@ void registerUi() {
   PopupTemplate::registerPopup<PopupDropRateBuilding>({}, PopupDropRateBuilding::buildTemplate);
   PageBuildGroundPreview::registerPreviewModels();
   BuildTutorials::registerTemplates();
+  // The relic page's cell, its craft reward and info popups, and the page tutorials.
+  PageRelic::registerTemplates();
+  PageTutorials::registerTemplates();
 }
 
 }  // namespace game

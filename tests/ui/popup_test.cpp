@@ -19,7 +19,10 @@
 #include "engine/testing/InputInjector.h"
 #include "engine/ui/Image.h"
 #include "lobby/HeroTexts.h"
+#include "lobby/PopupCraftRelicReward.h"
 #include "lobby/PopupHeroInfo.h"
+#include "lobby/PopupInfoArtifact.h"
+#include "lobby/PopupInfoRelic.h"
 #include "meta/PopupGuideGold.h"
 #include "lobby/PopupGuideEnhancement.h"
 #include "ui/Dialog.h"
@@ -243,6 +246,12 @@ TEST_F(PopupTest, EveryPopupClassAndCustomIdHasItsTemplate) {
                         game::PopupTemplate::pathFor<game::PopupHeroInfo>()))},
       {"gold guide", bool(engine::Resources::loadTemplate<game::PopupGuideGold>(
                          game::PopupTemplate::pathFor<game::PopupGuideGold>(Texts::popupGuideGoldId)))},
+      {"craft relic reward", bool(engine::Resources::loadTemplate<game::PopupCraftRelicReward>(
+                                 game::PopupTemplate::pathFor<game::PopupCraftRelicReward>(Texts::craftRelicRewardId)))},
+      {"relic info", bool(engine::Resources::loadTemplate<game::PopupInfoRelic>(
+                         game::PopupTemplate::pathFor<game::PopupInfoRelic>()))},
+      {"artifact info", bool(engine::Resources::loadTemplate<game::PopupInfoArtifact>(
+                            game::PopupTemplate::pathFor<game::PopupInfoArtifact>()))},
       {"enhancement guide", bool(engine::Resources::loadTemplate<game::PopupGuideEnhancement>(
                                 game::PopupTemplate::pathFor<game::PopupGuideEnhancement>()))},
       {"attributes", bool(engine::Resources::loadTemplate<game::PopupAttributes>(
