@@ -1,5 +1,7 @@
 #include "lobby/BuildLooks.h"
 
+#include <memory>
+
 #include "data/BuildingProgressData.h"
 #include "data/config/BuildingAsset.h"
 #include "data/config/PersistenceAsset.h"
@@ -7,16 +9,22 @@
 #include "engine/text/EnumNames.h"
 #include "engine/ui/Image.h"
 #include "lobby/BuildTexts.h"
+#include "ui/Palette.h"
 
 namespace game::BuildLooks {
 
 void setGradeFrame(engine::Image* frame, int grade) {
   if (!frame) return;
   const PersistenceAsset* registry = PersistenceAsset::instance();
-  if (!registry) return;
-  const auto& map = registry->mapHeroCardGrade;
-  auto found = map.find(static_cast<QualityGrade>(grade));
-  frame->setSprite(found != map.end() ? found->second.load() : nullptr);
+  std::shared_ptr<const engine::Sprite> sprite;
+  if (registry) {
+    const auto& map = registry->mapHeroCardGrade;
+    auto found = map.find(static_cast<QualityGrade>(grade));
+    if (found != map.end()) sprite = found->second.load();
+  }
+  frame->setSprite(sprite);
+  // Without art the frame is a plain rectangle in the grade's colour; art keeps its own colours.
+  frame->setColor(sprite ? Palette::label : Palette::grade(grade));
 }
 
 void setIcon(engine::Image* icon, const BuildingAsset* asset, int grade) {

@@ -20,6 +20,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "ui/Palette.h"
 #include "ui/PopupState.h"
 
 namespace game {
@@ -31,7 +32,7 @@ class Popup : public engine::Behaviour, public IBackPressListener, public IClosa
   static constexpr float BACKGROUND_FADE_OUT_DURATION = 0.2f;
 
   // Set per popup in its template.
-  engine::Color backgroundColor{0.f, 0.f, 0.f, 230.f / 255.f};
+  engine::Color backgroundColor = Palette::dim;
   /// The popup brings its own backdrop: no dim background is made or faded.
   bool hasPrivateBackground = false;
   /// A touch on the dim background closes the popup.

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/Markers.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void ILvUpgradeSkill::setData(std::shared_ptr<const LevelUpUpgradeAsset> asset) 
   if (!asset_) return;
   if (engine::Image* image = icon.get()) image->setSprite(asset_->icon.load());
   if (engine::Image* image = frame.get()) {
+    Widgets::setGrade(*image, static_cast<int>(asset_->grade));
     const IngameResourceHolder* holder = IngameResourceHolder::existing();
     const auto found = holder ? holder->mapFrameGradeLevelUpUpgrade.find(asset_->grade)
                               : decltype(holder->mapFrameGradeLevelUpUpgrade.cend()){};

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "battle/PlayerMain.h"
-#include "battle/hud/PopupLayout.h"
+#include "ui/Widgets.h"
 #include "battle/hud/Texts.h"
 #include "battle/units/BuildingModeler.h"
 #include "core/ResourceLoader.h"
@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/Widgets.h"
 #include "ui/GameConstants.h"
 #include "ui/ItemNode.h"
 
@@ -49,14 +50,14 @@ void PopupCheckBuyBuilding::onClickConfirm() {
 }
 
 void PopupCheckBuyBuilding::buildTemplate(PopupCheckBuyBuilding& popup) {
-  engine::RectTransform& panel = PopupLayout::panel(popup.transform(), Texts::slotTitle, {900, 700});
+  engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), Texts::slotTitle, {900, 700});
   engine::RectTransform& model = ui::fill(panel, "ModelContainer");
   popup.modelContainer = engine::Ref<engine::Transform>(model);
   engine::Text& logs = ui::text(panel, "RequiredLog", "", 48, engine::TextAnchor::MiddleCenter, {820, 80});
   engine::rectOf(logs.object())->setAnchoredPosition({0, -100});
   popup.textRequiredLog = engine::Ref<engine::Text>(logs);
   // The affordable look is the confirm button; the short look a notice in its place.
-  engine::Button& confirm = PopupLayout::button(panel, Texts::slotConfirmName, Texts::slotConfirmLabel, {0, -240});
+  engine::Button& confirm = Widgets::button(panel, Texts::slotConfirmName, Texts::slotConfirmLabel, {0, -240});
   confirm.onClick().add(engine::Ref<PopupCheckBuyBuilding>(popup), &PopupCheckBuyBuilding::onClickConfirm);
   engine::Text& shortLook = ui::text(panel, "Short", Texts::slotShortLabel, 44, engine::TextAnchor::MiddleCenter, {600, 130});
   engine::rectOf(shortLook.object())->setAnchoredPosition({0, -240});

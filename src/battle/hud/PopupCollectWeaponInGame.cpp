@@ -24,6 +24,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/world/TrailRenderer.h"
+#include "ui/Widgets.h"
 #include "ui/AdHelper.h"
 #include "ui/ItemNode.h"
 
@@ -84,13 +85,13 @@ void PopupCollectWeaponInGame::performClaim(bool viaAd) {
 }
 
 void PopupCollectWeaponInGame::buildTemplate(PopupCollectWeaponInGame& popup) {
-  engine::RectTransform& panel = PopupLayout::panel(popup.transform(), Texts::weaponTitle, {900, 700});
+  engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), Texts::weaponTitle, {900, 700});
   engine::RectTransform& model = ui::fill(panel, "WeaponContainer");
   popup.weaponContainer = engine::Ref<engine::Transform>(model);
   // The node's positive object is the ad claim, its negative one (the next sibling) the free claim.
-  engine::Button& ad = PopupLayout::button(panel, Texts::weaponClaimAdName, Texts::weaponClaimAdLabel, {0, -240}, {400, 130});
+  engine::Button& ad = Widgets::button(panel, Texts::weaponClaimAdName, Texts::weaponClaimAdLabel, {0, -240}, {400, 130});
   ad.onClick().add(engine::Ref<PopupCollectWeaponInGame>(popup), &PopupCollectWeaponInGame::onClickClaimAds);
-  engine::Button& free = PopupLayout::button(panel, Texts::weaponClaimName, Texts::weaponClaimLabel, {0, -240}, {400, 130});
+  engine::Button& free = Widgets::button(panel, Texts::weaponClaimName, Texts::weaponClaimLabel, {0, -240}, {400, 130});
   free.onClick().add(engine::Ref<PopupCollectWeaponInGame>(popup), &PopupCollectWeaponInGame::onClickClaim);
   ItemNode& node = ad.object().addComponent<ItemNode>();
   node.itemPositive = engine::Ref<engine::SceneObject>(ad.object());

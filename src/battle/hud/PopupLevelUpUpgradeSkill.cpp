@@ -31,6 +31,8 @@
 #include "engine/ui/Text.h"
 #include "ui/AdHelper.h"
 #include "ui/Markers.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -43,9 +45,6 @@ constexpr float cardScaleStep = 0.1f;
 constexpr float shrinkDuration = 0.2f;
 constexpr float redrawDelay = 0.3f;
 constexpr int cardCount = 3;
-constexpr engine::Color cardColor{0.26f, 0.29f, 0.38f, 1.f};
-constexpr engine::Color buttonColor = PopupLayout::buttonColor;
-constexpr engine::Color bestColor{0.9f, 0.25f, 0.2f, 1.f};
 
 bool contains(const std::vector<BuildingType>& types, BuildingType type) {
   return std::find(types.begin(), types.end(), type) != types.end();
@@ -61,17 +60,16 @@ std::string idsText(const std::vector<LevelUpCard>& cards) {
 }
 
 void buildCard(engine::RectTransform& row, int index, PopupLevelUpUpgradeSkill& popup) {
-  engine::RectTransform& card = ui::panel(row, std::string(Texts::levelUpCardName) + std::to_string(index), cardColor, {300, 520});
-  card.setAnchoredPosition({(index - 1) * 330.f, 0});
+  engine::RectTransform& card =
+      Widgets::panel(row, std::string(Texts::levelUpCardName) + std::to_string(index), {300, 560}, {(index - 1) * 330.f, 0},
+                     Palette::card);
   ILvUpgradeSkill& item = card.object().addComponent<ILvUpgradeSkill>();
-  engine::Image& frame = ui::image(card, "Frame", engine::Color::white(), {280, 500});
-  engine::Image& icon = ui::image(card, "Icon", engine::Color::white(), {180, 180});
-  engine::rectOf(icon.object())->setAnchoredPosition({0, 120});
-  engine::Text& description = ui::text(card, "Description", "", 34, engine::TextAnchor::MiddleCenter, {280, 140});
-  engine::rectOf(description.object())->setAnchoredPosition({0, -40});
-  engine::Image& best = ui::image(card, std::string(Texts::levelUpBestName), bestColor, {120, 50});
-  engine::rectOf(best.object())->setAnchoredPosition({0, 230});
-  ui::text(*engine::rectOf(best.object()), "Label", Texts::levelUpBestLabel, 30, engine::TextAnchor::MiddleCenter, {120, 50});
+  engine::Image& frame = Widgets::gradeFrame(card, "Frame", 1, {300, 560});
+  engine::Image& icon = ui::image(card, "Icon", Palette::label, {160, 160});
+  engine::rectOf(icon.object())->setAnchoredPosition({0, 130});
+  engine::Text& description = Widgets::label(card, "Description", "", {0, -20}, 34, {270, 180});
+  engine::RectTransform& best = Widgets::panel(card, std::string(Texts::levelUpBestName), {150, 60}, {0, 245}, Palette::buttonBack);
+  Widgets::label(best, "Label", Texts::levelUpBestLabel, {}, 34, {150, 60});
   best.object().setActive(false);
   item.frame = engine::Ref<engine::Image>(frame);
   item.icon = engine::Ref<engine::Image>(icon);
@@ -79,8 +77,8 @@ void buildCard(engine::RectTransform& row, int index, PopupLevelUpUpgradeSkill& 
   card.object().addComponent<MarkerAlarm>().alarm = engine::Ref<engine::SceneObject>(best.object());
   card.object().addComponent<MarkerManager>();
   engine::Button& pick =
-      ui::button(card, std::string(Texts::levelUpPickName) + std::to_string(index), Texts::levelUpCardButton, {240, 90}, buttonColor);
-  engine::rectOf(pick.object())->setAnchoredPosition({0, -200});
+      Widgets::button(card, std::string(Texts::levelUpPickName) + std::to_string(index), Texts::levelUpCardButton, {0, -200},
+                      {260, 130}, Palette::buttonGo);
   const engine::Ref<ILvUpgradeSkill> ref(item);
   pick.onClick().add([ref] {
     if (ILvUpgradeSkill* it = ref.get()) {
@@ -285,13 +283,11 @@ void PopupLevelUpUpgradeSkill::applyCard(const LevelUpUpgradeAsset& card) {
 void PopupLevelUpUpgradeSkill::buildTemplate(PopupLevelUpUpgradeSkill& popup) {
   engine::RectTransform& content = ui::fill(popup.transform(), "Scaler");
   popup.scaler = engine::Ref<engine::Transform>(content);
-  engine::RectTransform& panel = ui::panel(content, "Panel", PopupLayout::panelColor, {1040, 900});
-  engine::Text& title = ui::text(panel, "Title", Texts::levelUpTitle, 56, engine::TextAnchor::MiddleCenter, {980, 100});
-  engine::rectOf(title.object())->setAnchoredPosition({0, 380});
+  engine::RectTransform& panel = Widgets::popupPanel(content, Texts::levelUpTitle, {1040, 1000});
   engine::RectTransform& row = ui::fill(panel, "Cards");
   for (int i = 0; i < cardCount; ++i) buildCard(row, i, popup);
-  engine::Button& redraw = ui::button(panel, std::string(Texts::levelUpRedrawName), Texts::levelUpRedrawLabel, {420, 110}, buttonColor);
-  engine::rectOf(redraw.object())->setAnchoredPosition({0, -370});
+  engine::Button& redraw =
+      Widgets::button(panel, std::string(Texts::levelUpRedrawName), Texts::levelUpRedrawLabel, {0, -410}, {420, 130}, Palette::buttonAd);
   redraw.onClick().add(engine::Ref<PopupLevelUpUpgradeSkill>(popup), &PopupLevelUpUpgradeSkill::onClickButtonRefreshAd);
   popup.buttonRefreshAd = engine::Ref<engine::Button>(redraw);
 }

@@ -9,7 +9,7 @@
 #include "battle/BattleSession.h"
 #include "battle/PlayerMain.h"
 #include "battle/hud/LobbySwitch.h"
-#include "battle/hud/PopupLayout.h"
+#include "ui/Widgets.h"
 #include "battle/hud/Texts.h"
 #include "data/BuildingProgressData.h"
 #include "data/Currencies.h"
@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/Widgets.h"
 #include "ui/AdHelper.h"
 #include "ui/ItemNode.h"
 
@@ -100,19 +101,19 @@ void PopupResult::onExitClosed() {
 }
 
 void PopupResult::buildTemplate(PopupResult& popup) {
-  engine::RectTransform& panel = PopupLayout::panel(popup.transform(), {}, {900, 1000});
-  engine::Text& win = PopupLayout::line(panel, "Win", Texts::resultWinTitle, {0, 380}, 70);
-  PopupLayout::line(panel, "Defeat", Texts::resultDefeatTitle, {0, 380}, 70);
+  engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), {}, {900, 1000});
+  engine::Text& win = Widgets::darkLabel(panel, "Win", Texts::resultWinTitle, {0, 380}, 70);
+  Widgets::darkLabel(panel, "Defeat", Texts::resultDefeatTitle, {0, 380}, 70);
   ItemNode& node = win.object().addComponent<ItemNode>();
   node.wireDefaults();
   popup.nodeWin_Defeat = engine::Ref<ItemNode>(node);
-  popup.textBestRecord = engine::Ref<engine::Text>(PopupLayout::line(panel, "BestRecord", "", {0, 200}));
-  popup.textGold = engine::Ref<engine::Text>(PopupLayout::line(panel, "Gold", "", {0, 60}, 56));
+  popup.textBestRecord = engine::Ref<engine::Text>(Widgets::darkLabel(panel, "BestRecord", "", {0, 200}));
+  popup.textGold = engine::Ref<engine::Text>(Widgets::darkLabel(panel, "Gold", "", {0, 60}, 56));
   engine::Ref<PopupResult> self(popup);
-  PopupLayout::button(panel, Texts::resultButtonLobby, Texts::resultLobbyLabel, {-210, -340})
+  Widgets::button(panel, Texts::resultButtonLobby, Texts::resultLobbyLabel, {-210, -340})
       .onClick()
       .add(self, &PopupResult::onClickButtonLobby);
-  engine::Button& x2 = PopupLayout::button(panel, Texts::resultButtonX2, Texts::resultX2Label, {210, -340});
+  engine::Button& x2 = Widgets::button(panel, Texts::resultButtonX2, Texts::resultX2Label, {210, -340});
   x2.onClick().add(self, &PopupResult::onClickButtonDoubleReward);
   popup.buttonX2 = engine::Ref<engine::Button>(x2);
 }

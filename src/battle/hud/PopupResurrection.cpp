@@ -5,7 +5,7 @@
 
 #include "battle/BattleController.h"
 #include "battle/PlayerMain.h"
-#include "battle/hud/PopupLayout.h"
+#include "ui/Widgets.h"
 #include "battle/hud/Texts.h"
 #include "battle/units/BuildingHome.h"
 #include "battle/units/HeroStatus.h"
@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/Widgets.h"
 #include "ui/AdHelper.h"
 
 namespace game {
@@ -60,13 +61,13 @@ void askRevive(P& popup, std::string_view placement, void (P::*granted)()) {
 /// The offer's panel: title, picture area and the two buttons; returns the revive button.
 template <class P>
 engine::Button& buildOffer(P& popup, std::string_view title, engine::RectTransform*& pictureArea) {
-  engine::RectTransform& panel = PopupLayout::panel(popup.transform(), title, {900, 1000});
+  engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), title, {900, 1000});
   pictureArea = &engine::ui::panel(panel, "Picture", {0.1f, 0.1f, 0.12f, 1.f}, {400, 400});
   pictureArea->setAnchoredPosition({0, 80});
   engine::Ref<P> self(popup);
-  engine::Button& revive = PopupLayout::button(panel, Texts::resurrectionButtonRevive, Texts::resurrectionReviveLabel, {-210, -340});
+  engine::Button& revive = Widgets::button(panel, Texts::resurrectionButtonRevive, Texts::resurrectionReviveLabel, {-210, -340});
   revive.onClick().add(self, &P::onClickResurrection);
-  PopupLayout::button(panel, Texts::resurrectionButtonGiveUp, Texts::resurrectionGiveUpLabel, {210, -340})
+  Widgets::button(panel, Texts::resurrectionButtonGiveUp, Texts::resurrectionGiveUpLabel, {210, -340})
       .onClick()
       .add(self, &P::onClickGiveUp);
   return revive;

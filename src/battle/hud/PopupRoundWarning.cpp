@@ -1,6 +1,6 @@
 #include "battle/hud/PopupRoundWarning.h"
 
-#include "battle/hud/PopupLayout.h"
+#include "ui/Widgets.h"
 #include "battle/hud/Texts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,8 +15,8 @@ engine::Routine PopupRoundWarning::closeLater() {
 }
 
 void PopupRoundWarning::buildTemplate(PopupRoundWarning& popup) {
-  engine::RectTransform& panel = PopupLayout::panel(popup.transform(), {}, {1000, 240});
-  popup.textRound = engine::Ref<engine::Text>(PopupLayout::line(panel, "TextRound", Texts::roundWarningText, {0, 0}, 60));
+  engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), {}, {1000, 240});
+  popup.textRound = engine::Ref<engine::Text>(Widgets::darkLabel(panel, "TextRound", Texts::roundWarningText, {0, 0}, 60));
 }
 
 }  // namespace game

@@ -4,13 +4,14 @@
 
 #include "battle/BattleController.h"
 #include "battle/hud/LobbySwitch.h"
-#include "battle/hud/PopupLayout.h"
+#include "ui/Widgets.h"
 #include "battle/hud/Texts.h"
 #include "data/GameSettings.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "ui/Widgets.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/DialogListener.h"
 
@@ -71,16 +72,16 @@ void PopupSettingInGame::quitToLobby() {
 
 void PopupSettingInGame::buildTemplate(PopupSettingInGame& popup) {
   popup.destroyOnHide = false;  // cached and shown again
-  engine::RectTransform& panel = PopupLayout::panel(popup.transform(), Texts::settingsTitle, {900, 900});
+  engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), Texts::settingsTitle, {900, 900});
   popup.musicSlider =
-      engine::Ref<engine::Slider>(PopupLayout::slider(panel, Texts::settingsMusicSlider, Texts::settingsMusicLabel, {0, 160}));
+      engine::Ref<engine::Slider>(Widgets::slider(panel, Texts::settingsMusicSlider, Texts::settingsMusicLabel, {0, 160}));
   popup.soundSlider =
-      engine::Ref<engine::Slider>(PopupLayout::slider(panel, Texts::settingsSoundSlider, Texts::settingsSoundLabel, {0, 20}));
+      engine::Ref<engine::Slider>(Widgets::slider(panel, Texts::settingsSoundSlider, Texts::settingsSoundLabel, {0, 20}));
   engine::Ref<PopupSettingInGame> self(popup);
-  PopupLayout::button(panel, Texts::settingsButtonContinue, Texts::settingsContinueLabel, {-210, -300})
+  Widgets::button(panel, Texts::settingsButtonContinue, Texts::settingsContinueLabel, {-210, -300})
       .onClick()
       .add(self, &PopupSettingInGame::onClickContinue);
-  PopupLayout::button(panel, Texts::settingsButtonQuit, Texts::settingsQuitLabel, {210, -300})
+  Widgets::button(panel, Texts::settingsButtonQuit, Texts::settingsQuitLabel, {210, -300})
       .onClick()
       .add(self, &PopupSettingInGame::onClickButtonQuit);
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/Widgets.h"
 #include "ui/AdHelper.h"
 #include "ui/ItemResource.h"
 
@@ -70,12 +71,12 @@ void PopupTreasure::claimTreasure(const BigNumber& claimed) {
 }
 
 void PopupTreasure::buildTemplate(PopupTreasure& popup) {
-  engine::RectTransform& panel = PopupLayout::panel(popup.transform(), Texts::treasureTitle, {900, 700});
+  engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), Texts::treasureTitle, {900, 700});
   engine::RectTransform& reward = ui::fill(panel, "Container");
   popup.container = engine::Ref<engine::Transform>(reward);
-  engine::Button& claim = PopupLayout::button(panel, Texts::treasureClaimName, Texts::treasureClaimLabel, {-210, -240});
+  engine::Button& claim = Widgets::button(panel, Texts::treasureClaimName, Texts::treasureClaimLabel, {-210, -240});
   claim.onClick().add(engine::Ref<PopupTreasure>(popup), &PopupTreasure::onClickClaim);
-  engine::Button& twice = PopupLayout::button(panel, Texts::treasureDoubleName, Texts::treasureDoubleLabel, {210, -240});
+  engine::Button& twice = Widgets::button(panel, Texts::treasureDoubleName, Texts::treasureDoubleLabel, {210, -240});
   twice.onClick().add(engine::Ref<PopupTreasure>(popup), &PopupTreasure::onClickDoubleReward);
 }
 

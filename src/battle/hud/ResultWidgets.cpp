@@ -5,7 +5,7 @@
 
 #include "battle/BattleController.h"
 #include "battle/hud/MetaShowVfxReward.h"
-#include "battle/hud/PopupLayout.h"
+#include "ui/Widgets.h"
 #include "battle/hud/Texts.h"
 #include "core/CommonUtils.h"
 #include "core/ResourceLoader.h"
@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/Widgets.h"
 #include "ui/CanvasLocal.h"
 #include "meta/ILvPackageReward.h"
 #include "ui/ItemResource.h"
@@ -113,10 +114,10 @@ void PopupBattleVictory::onClick() {
 }
 
 void PopupBattleVictory::buildTemplate(PopupBattleVictory& popup) {
-  engine::RectTransform& panel = PopupLayout::panel(popup.transform(), Texts::resultWinTitle, {900, 800});
-  popup.textCoin = engine::Ref<engine::Text>(PopupLayout::line(panel, "Coins", "", {0, 100}, 56));
-  popup.textDiamond = engine::Ref<engine::Text>(PopupLayout::line(panel, "Diamonds", "", {0, -20}, 56));
-  PopupLayout::button(panel, Texts::victoryButton, Texts::victoryButtonLabel, {0, -280})
+  engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), Texts::resultWinTitle, {900, 800});
+  popup.textCoin = engine::Ref<engine::Text>(Widgets::darkLabel(panel, "Coins", "", {0, 100}, 56));
+  popup.textDiamond = engine::Ref<engine::Text>(Widgets::darkLabel(panel, "Diamonds", "", {0, -20}, 56));
+  Widgets::button(panel, Texts::victoryButton, Texts::victoryButtonLabel, {0, -280})
       .onClick()
       .add(engine::Ref<PopupBattleVictory>(popup), &PopupBattleVictory::onClick);
 }

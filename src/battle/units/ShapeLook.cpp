@@ -6,6 +6,7 @@
 #include "engine/world/Sprite.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
+#include "ui/Palette.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ engine::WorldText& ShapeLook::addLabel(engine::SceneObject& parent, std::string_
   world.setCharacterSize(labelHeight / static_cast<float>(labelFontSize));
   world.setAnchor(engine::WorldText::Anchor::MiddleCenter);
   world.setAlignment(engine::WorldText::Alignment::Center);
-  world.setColor(engine::Color::white());
+  world.setColor(Palette::label);
   return world;
 }
 
