@@ -27,10 +27,13 @@
 #include "lobby/PageWorld.h"
 #include "lobby/PopupTravel.h"
 #include "lobby/Texts.h"
+#include "meta/Texts.h"
 #include "lobby/UiLobbyListStage.h"
 #include "lobby/UiUserProfile.h"
 #include "meta/BuildTutorials.h"
+#include "meta/MetaBlackMarket.h"
 #include "meta/MetaTravel.h"
+#include "meta/StaminaMarketTemplates.h"
 #include "meta/PopupListPackageReward.h"
 #include "meta/PopupSelectPlayMode.h"
 #include "ui/CanvasLocal.h"
@@ -38,6 +41,7 @@
 #include "ui/LobbyPageView.h"
 #include "ui/MusicPlayer.h"
 #include "ui/PopupTemplate.h"
+#include "ui/ButtonControls.h"
 #include "ui/ResourceCounters.h"
 #include "ui/ScrollRectBase.h"
 #include "ui/SliderText.h"
@@ -116,6 +120,12 @@ void buildTopBar(RectTransform& canvas) {
   counter<UiResourceRedBean>(bar, "RedBean", 300);
   counter<UiResourceUndo>(bar, "Undo", 420);
   RectTransform& lower = place(engine::ui::panel(bar, "LowerRow", kBarColor, {kWidth, 0}), {0, -60});
+  tappable(counter<UiResourceStamina>(lower, "Stamina", -300));
+  engine::Button& settings =
+      engine::ui::button(lower, std::string(Texts::lobbySettingsButtonName), Texts::lobbySettingsLabel, {200, 70}, kButtonColor);
+  place(*engine::rectOf(settings.object()), {260, 0});
+  UiButtonSetting& setting = settings.object().addComponent<UiButtonSetting>();
+  settings.onClick().add(engine::Ref<UiButtonSetting>(setting), &UiButtonSetting::onClickButtonSettingLobby);
   counter<UiResourceNextLevel>(lower, "NextLevel", 420);
 }
 
@@ -187,6 +197,20 @@ void buildPreview(RectTransform& page) {
   root->setActive(true);
 }
 
+/// The black market's entrance: the button (hidden outside an opening) with its time left, and the
+/// entrance beside it, which must stay active while the button is hidden.
+void buildBlackMarketEntrance(RectTransform& page) {
+  engine::Ref<engine::SceneObject> holder = engine::SceneObject::createUi("BlackMarket", &page);
+  place(*engine::rectOf(*holder), {380, -80});
+  MetaBlackMarket& entrance = holder->addComponent<MetaBlackMarket>();
+  engine::Button& open = button(*engine::rectOf(*holder), std::string(Texts::blackMarketButtonName),
+                                Texts::blackMarketButtonLabel, {0, 0}, {260, 130});
+  entrance.buttonBlackMarket = engine::Ref<engine::SceneObject>(open.object());
+  entrance.textTimeLeft = engine::Ref<engine::Text>(
+      label(*engine::rectOf(open.object()), std::string(Texts::blackMarketTimeLeftName), "", 32, {0, -95}, {260, 50}));
+  open.onClick().add(engine::Ref<MetaBlackMarket>(entrance), &MetaBlackMarket::onClick);
+}
+
 void buildWorldPage(RectTransform& page) {
   buildStageList(page);
   buildPreview(page);
@@ -198,6 +222,7 @@ void buildWorldPage(RectTransform& page) {
   travel.object().addComponent<MetaTravel>();
   engine::Button& modes = button(page, "ButtonPlayMode", Texts::lobbyPlayModeLabel, {380, -300}, {240, 110});
   modes.object().addComponent<UiButtonSelectPlayMode>();
+  buildBlackMarketEntrance(page);
   if (UiLobbyListStage* list = page.object().getComponent<UiLobbyListStage>())
     list->buttonPlay = engine::Ref<engine::SceneObject>(play.object());
 }
@@ -358,6 +383,7 @@ void registerStageListPopup() {
 
 void registerMetaStandIns() {
   PopupListPackageReward::registerTemplates();
+  registerMetaStaminaMarket();
   PopupTemplate::registerPopup<PopupSelectPlayMode>({}, [](PopupSelectPlayMode& popup) {
     engine::ui::panel(popup.transform(), "Panel", kBarColor, {900, 700});
   });

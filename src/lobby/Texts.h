@@ -14,6 +14,9 @@ inline constexpr std::string_view lobbyPageLocked = "This page is locked";
 
 // ---- World page ---------------------------------------------------------------------------------
 inline constexpr std::string_view lobbyPlayLabel = "Play";
+/// The top bar's settings button (scripts click it by this name).
+inline constexpr std::string_view lobbySettingsButtonName = "ButtonSetting";
+inline constexpr std::string_view lobbySettingsLabel = "Settings";
 /// {0}: the number of the stage still to clear.
 inline constexpr std::string_view lobbyPlayLocked = "Clear stage {0} first";
 inline constexpr std::string_view lobbyNightmareLabel = "Nightmare";

@@ -9,7 +9,11 @@
 #include "battle/hud/PopupLevelUpUpgradeSkill.h"
 #include "data/config/PackageItem.h"
 #include "lobby/LobbyCounters.h"
+#include "meta/PopupBlackMarket.h"
+#include "meta/PopupBuyEnergy.h"
+#include "meta/PopupBuyStamina.h"
 #include "meta/PopupListPackageReward.h"
+#include "meta/PopupSetting.h"
 
 #include "engine/core/Trace.h"
 #include "engine/ui/Canvas.h"
@@ -280,6 +284,14 @@ engine::Ref<Popup> CanvasGlobal::showPopupLoadRound(std::function<void()> callba
 }
 
 engine::Ref<Popup> CanvasGlobal::showPopupBonusReward() { return showPopup<Popup>(Texts::bonusRewardId); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupBuyStamina() { return showPopup<PopupBuyStamina>(); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupBuyEnergy() { return showPopup<PopupBuyEnergy>(); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupBlackMarket() { return showPopup<PopupBlackMarket>(); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupSetting() { return showPopup<PopupSetting>(); }
 
 void CanvasGlobal::showPopupGetDiamond() { engine::log::info(Texts::getDiamondNotBuilt); }
 

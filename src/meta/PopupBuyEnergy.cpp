@@ -1,0 +1,99 @@
+#include "meta/PopupBuyEnergy.h"
+
+#include <cstdint>
+#include <string>
+
+#include "core/CommonUtils.h"
+#include "core/EventBus.h"
+#include "data/Currencies.h"
+#include "data/NumberFormatter.h"
+#include "data/StaminaStore.h"
+#include "data/TimedRewardScheduler.h"
+#include "engine/core/Trace.h"
+#include "engine/ui/Text.h"
+#include "meta/Texts.h"
+#include "ui/AdHelper.h"
+#include "ui/CanvasGlobal.h"
+#include "ui/ItemNode.h"
+
+namespace game {
+
+namespace {
+constexpr float kToastLifeTime = 1.5f;
+
+void setText(const engine::Ref<engine::Text>& text, const std::string& content) {
+  if (engine::Text* t = text.get()) t->setText(content);
+}
+}  // namespace
+
+void PopupBuyEnergy::start() {
+  setText(textAmount, CommonUtils::FormatString(Texts::staminaAmountFormat, staminaPerOffer));
+  setText(textDiamondPrice, NumberFormatter::formatNumber(diamondPrice, Texts::staminaPricePrefix, Texts::staminaPriceSuffix));
+  refreshCountdown();
+}
+
+void PopupBuyEnergy::onEnable() { EventBus::addListener<StaminaUpdatedEvent>(*this); }
+
+void PopupBuyEnergy::onDisable() { EventBus::removeListener<StaminaUpdatedEvent>(*this); }
+
+void PopupBuyEnergy::onEvent(StaminaUpdatedEvent) {
+  stopAllRoutines();
+  refreshCountdown();
+}
+
+void PopupBuyEnergy::refreshCountdown() {
+  ItemNode* node = nodeCountdown_Full.get();
+  if (StaminaStore::isFullStamina()) {
+    if (node) node->setPositive(false);
+    return;
+  }
+  if (node) node->setPositive(true);
+  startRoutine(coroutineRecoverCountdown());
+}
+
+engine::Routine PopupBuyEnergy::coroutineRecoverCountdown() {
+  std::int64_t left = TimedRewardScheduler::getRewardSnapshot(TimedRewardId::Stamina, true).secondsToNext;
+  while (true) {
+    setText(textCountdownTime, CommonUtils::formatTimerMins(left > 0 ? left : 0, Texts::staminaTimerFormat));
+    if (left <= 0) co_return;
+    co_await engine::seconds(1);
+    --left;
+  }
+}
+
+void PopupBuyEnergy::onClickButtonBuyWithDiamond() {
+  if (DiamondResource::value() < diamondPrice) {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showToast(Texts::buyEnergyNotEnoughDiamonds, kToastLifeTime);
+    return;
+  }
+  if (!beginAction()) return;
+  DiamondResource::update(-diamondPrice, true, true);
+  DiamondResource::instance().refreshDisplay();
+  grant("energyDiamond");
+}
+
+void PopupBuyEnergy::onClickButtonGetAd() {
+  engine::Ref<PopupBuyEnergy> self(*this);
+  AdHelper::showRewardedVideoValidated(
+      Texts::buyEnergyAdPlacement,
+      [self] {
+        if (self) self->grantAdEnergy();
+      },
+      nullptr);
+}
+
+void PopupBuyEnergy::grantAdEnergy() {
+  if (!beginAction()) return;
+  grant("energyAd");
+}
+
+void PopupBuyEnergy::grant(std::string_view offer) {
+  StaminaStore::update(staminaPerOffer);
+  // Shows the gain only: the stamina is already in the store.
+  if (CanvasGlobal* canvas = CanvasGlobal::instance())
+    canvas->showPopupListPackageReward(RewardType::Stamina, staminaPerOffer, {}, false);
+  engine::trace::emit(Texts::traceStaminaBuy, {{"offer", offer}, {"value", StaminaStore::stamina()}});
+  Close();
+}
+
+}  // namespace game

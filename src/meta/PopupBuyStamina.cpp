@@ -1,0 +1,106 @@
+#include "meta/PopupBuyStamina.h"
+
+#include <cstdint>
+#include <string>
+
+#include "core/CommonUtils.h"
+#include "core/EventBus.h"
+#include "data/Currencies.h"
+#include "data/NumberFormatter.h"
+#include "data/StaminaStore.h"
+#include "data/TimedRewardScheduler.h"
+#include "engine/core/Trace.h"
+#include "engine/ui/Text.h"
+#include "meta/MetaStaminaRecover.h"
+#include "meta/Texts.h"
+#include "ui/AdHelper.h"
+#include "ui/CanvasGlobal.h"
+#include "ui/ItemNode.h"
+
+namespace game {
+
+namespace {
+
+void setText(const engine::Ref<engine::Text>& text, const std::string& content) {
+  if (engine::Text* t = text.get()) t->setText(content);
+}
+
+/// One offer of stamina through the reward list, which grants it.
+void grantThroughRewardList(int amount, std::string_view offer) {
+  if (CanvasGlobal* canvas = CanvasGlobal::instance())
+    canvas->showPopupListPackageReward(RewardType::Stamina, amount, Texts::staminaRewardDescription, true);
+  engine::trace::emit(Texts::traceStaminaBuy, {{"offer", offer}, {"value", StaminaStore::stamina()}});
+}
+
+}  // namespace
+
+void PopupBuyStamina::start() {
+  setText(textAmountDiamond, CommonUtils::FormatString(Texts::staminaAmountFormat, staminaForDiamond));
+  setText(textAmountFree, CommonUtils::FormatString(Texts::staminaAmountFormat, staminaForAd));
+  setText(textDiamondPrice, NumberFormatter::formatNumber(diamondPrice, Texts::staminaPricePrefix, Texts::staminaPriceSuffix));
+  refreshCountdown();
+}
+
+void PopupBuyStamina::onEnable() { EventBus::addListener<StaminaUpdatedEvent>(*this); }
+
+void PopupBuyStamina::onDisable() { EventBus::removeListener<StaminaUpdatedEvent>(*this); }
+
+void PopupBuyStamina::onApplicationFocus(bool focused) {
+  if (focused) refreshCountdown();
+}
+
+void PopupBuyStamina::onApplicationPause(bool paused) {
+  if (!paused) refreshCountdown();
+}
+
+void PopupBuyStamina::refreshCountdown() {
+  stopAllRoutines();
+  ItemNode* node = nodeCountdown_Full.get();
+  if (StaminaStore::isFullStamina()) {
+    if (node) node->setPositive(false);
+    return;
+  }
+  if (node) node->setPositive(true);
+  startRoutine(coroutineRecoverCountdown());
+}
+
+engine::Routine PopupBuyStamina::coroutineRecoverCountdown() {
+  std::int64_t left = TimedRewardScheduler::getRewardSnapshot(TimedRewardId::Stamina, true).secondsToNext;
+  const std::string gain = CommonUtils::FormatString(Texts::staminaGainFormat, MetaStaminaRecover::staminaPerStep);
+  while (true) {
+    const std::string time = CommonUtils::GetString(Texts::staminaTimePrefix,
+                                                    CommonUtils::formatTimerMins(left > 0 ? left : 0, Texts::staminaTimerFormat),
+                                                    Texts::staminaTimeSuffix);
+    setText(textCountdownTime, CommonUtils::FormatString(Texts::staminaCountdownFormat, gain, time));
+    if (left <= 0) co_return;
+    co_await engine::seconds(1);
+    --left;
+  }
+}
+
+void PopupBuyStamina::onClickButtonBuyWithDiamond() {
+  // Only a payment that will go through takes the showing's one action: a refused one leaves the
+  // ad offer open.
+  if (DiamondResource::value() >= diamondPrice && !beginAction()) return;
+  if (!DiamondResource::tryToConsume(diamondPrice)) return;
+  grantThroughRewardList(staminaForDiamond, "diamond");
+  Close();
+}
+
+void PopupBuyStamina::onClickButtonGetAd() {
+  engine::Ref<PopupBuyStamina> self(*this);
+  AdHelper::showRewardedVideoValidated(
+      Texts::buyStaminaAdPlacement,
+      [self] {
+        if (self) self->grantAdStamina();
+      },
+      nullptr);
+}
+
+void PopupBuyStamina::grantAdStamina() {
+  if (!beginAction()) return;
+  grantThroughRewardList(staminaForAd, "ad");
+  Close();
+}
+
+}  // namespace game
