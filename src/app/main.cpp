@@ -11,6 +11,7 @@
 #include "battle/units/Register.h"
 #include "core/Register.h"
 #include "lobby/Register.h"
+#include "meta/Register.h"
 #include "data/PrefKeyMap.h"
 #include "data/config/ContentLoader.h"
 #include "data/config/ContentValidator.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
   // The unit and map templates: a descriptor that does not fit ends the run (its line is logged).
   if (!game::registerBattleContent()) return 2;
   game::registerLobby();
+  game::registerMeta();
   engine::SceneManager::registerScene("Empty", [](engine::Scene&) {});
   engine::SceneManager::registerScene(app::kSmokeTestScene, app::buildSmokeTestScene);
   if (gameOptions.generateMap) return app::generateMap(e, *gameOptions.generateMap);

@@ -9,6 +9,7 @@
 #include "battle/Texts.h"
 #include "battle/dev/DevHeroTrace.h"
 #include "battle/hud/BattleHud.h"
+#include "battle/hud/MetaTutorialGameplay.h"
 #include "battle/units/BuildingArcher.h"
 #include "battle/units/BuildingCarpenter.h"
 #include "battle/units/BuildingSolider.h"
@@ -28,6 +29,8 @@
 #include "engine/world/Camera.h"
 #include "lobby/ILvStageRelic.h"
 #include "ui/CanvasGlobal.h"
+#include "ui/CanvasLocal.h"
+#include "ui/Palette.h"
 
 namespace game {
 
@@ -41,7 +44,7 @@ constexpr int relicSlots = 3;
 constexpr engine::Color stickBack{1, 1, 1, 0.18f};
 constexpr engine::Color stickHandle{1, 1, 1, 0.45f};
 constexpr engine::Color relicBack{0.1f, 0.1f, 0.12f, 0.6f};
-constexpr engine::Color relicMark{0.6f, 0.35f, 0.9f, 1};
+constexpr engine::Color relicMark = Palette::label;
 /// The ground: dark green-grey.
 constexpr engine::Color groundColor{0.2f, 0.26f, 0.23f, 1};
 
@@ -75,7 +78,7 @@ UiHiddenRelic& buildRelicRow(engine::RectTransform& canvas) {
   for (int i = 0; i < relicSlots; ++i) {
     engine::Image& slot = ui::image(row, "Relic" + std::to_string(i), relicBack, {110, 110});
     rectOf(slot).setAnchoredPosition({(static_cast<float>(i) - 1) * 140, 0});
-    engine::Image& icon = ui::image(rectOf(slot), "Icon", engine::Color::white(), {90, 90});
+    engine::Image& icon = ui::image(rectOf(slot), "Icon", Palette::relic, {90, 90});
     engine::Image& mark = ui::image(rectOf(slot), "Collected", relicMark, {40, 40});
     rectOf(mark).setAnchoredPosition({35, -35});
     ILvStageRelic& item = slot.object().addComponent<ILvStageRelic>();
@@ -101,6 +104,10 @@ BattleCanvas buildBattleCanvas() {
   JoystickMainPlayer::instance()->joystick = engine::Ref<engine::Joystick>(stick);
   UiHiddenRelic& relics = buildRelicRow(root);
   root.object().addComponent<dev::DevHeroTrace>();
+  // The battle screen is the scene's local canvas: the gameplay tutorial of the first battle shows
+  // under it, over the joystick.
+  root.object().addComponent<CanvasLocal>();
+  root.object().addComponent<MetaTutorialGameplay>();
   return {root, stick, relics};
 }
 

@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/ItemNode.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -23,10 +25,11 @@ void ItemIngameWave::buildTemplate(engine::SceneObject& root) {
   root.setName("ItemIngameWave");
   auto& rect = static_cast<engine::RectTransform&>(root.transform());
   rect.setSizeDelta({90, 90});
-  engine::Image& normal = engine::ui::image(rect, "Normal", {0.85f, 0.85f, 0.85f, 1}, {80, 80});
-  engine::Text& number = engine::ui::text(normal.transform(), "Number", "", 44, engine::TextAnchor::MiddleCenter, {80, 80});
-  engine::Image& boss = engine::ui::image(rect, "Boss", {0.8f, 0.15f, 0.15f, 1}, {90, 90});
-  engine::Image& lit = engine::ui::image(rect, "Spawned", {1, 0.8f, 0.2f, 0.6f}, {96, 96});
+  // Drawn at the wave bar's small scale: the number is large enough to stay legible there.
+  engine::Image& normal = engine::ui::image(rect, "Normal", Palette::blade, {80, 80});
+  engine::Text& number = Widgets::label(normal.transform(), "Number", "", {}, 52, {80, 80}, Palette::labelDark);
+  engine::Image& boss = engine::ui::image(rect, "Boss", Palette::enemy, {90, 90});
+  engine::Image& lit = engine::ui::image(rect, "Spawned", Palette::rgb(255, 200, 0, 0.6f), {96, 96});
 
   ItemNode& node = root.addComponent<ItemNode>();
   node.itemPositive = engine::Ref<engine::SceneObject>(normal.object());

@@ -29,6 +29,8 @@
 #include "ui/Dialog.h"
 #include "ui/TzSlider.h"
 #include "ui/Texts.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -199,12 +201,12 @@ MetaWaveProgress& MetaWaveProgress::build(engine::Transform& parent) {
   MetaWaveProgress& progress = root.object().addComponent<MetaWaveProgress>();
 
   // The bar grows to the right from the panel's left edge; the markers ride on it.
-  engine::Image& barBack = ui::image(root, "Bar", {0.2f, 0.2f, 0.2f, 1}, {0, 24});
+  engine::Image& barBack = ui::image(root, "Bar", Palette::track, {0, 24});
   auto& barRect = static_cast<engine::RectTransform&>(barBack.object().transform());
   barRect.setAnchors({0, 0.6f}, {0, 0.6f});
   barRect.setPivot({0, 0.5f});
   barRect.setAnchoredPosition({0, 0});
-  engine::Image& fill = ui::image(barRect, "Fill", {0.95f, 0.75f, 0.2f, 1}, {0, 0});
+  engine::Image& fill = ui::image(barRect, "Fill", Palette::button, {0, 0});
   auto& fillRect = static_cast<engine::RectTransform&>(fill.object().transform());
   fillRect.stretch();
   TzSlider& slider = barBack.object().addComponent<TzSlider>();
@@ -219,14 +221,14 @@ MetaWaveProgress& MetaWaveProgress::build(engine::Transform& parent) {
   progress.listItemLayout = engine::Ref<engine::RectTransform>(markers);
   progress.waveItemTemplate = engine::Resources::loadTemplate<ItemIngameWave>(Texts::waveItemTemplatePath);
 
-  engine::Text& best = ui::text(root, "BestWave", "", 40, engine::TextAnchor::MiddleLeft, {600, 60});
-  static_cast<engine::RectTransform&>(best.object().transform()).setAnchoredPosition({-180, -90});
+  // The bar is drawn small on the battle screen: these sizes stay legible at its scale.
+  engine::Text& best = Widgets::label(root, "BestWave", "", {-180, -90}, 52, {600, 70});
+  best.setAlignment(engine::TextAnchor::MiddleLeft);
   progress.textBestWave = engine::Ref<engine::Text>(best);
 
   progress.countdown = engine::Ref<UiBossSpawnTime>(UiBossSpawnTime::build(root));
 
-  engine::Button& next = ui::button(root, "NextRound", Texts::nextRoundButton, {320, 100});
-  static_cast<engine::RectTransform&>(next.object().transform()).setAnchoredPosition({320, -90});
+  engine::Button& next = Widgets::button(root, "NextRound", Texts::nextRoundButton, {320, -90}, {320, 200}, Palette::buttonGo, 56);
   engine::Ref<MetaWaveProgress> self(progress);
   next.onClick().add([self] {
     if (MetaWaveProgress* p = self.get()) p->onClickButtonNextRound();

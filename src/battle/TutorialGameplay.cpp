@@ -18,6 +18,8 @@
 #include "ui/CanvasGlobal.h"
 #include "ui/Popup.h"
 #include "ui/TouchDownOneTime.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -94,12 +96,11 @@ void TutorialGameplay::buildTemplate(engine::SceneObject& root) {
                                            : panel.object().addComponent<TutorialItem>();
     item.pauseSerie = index == logsStep;
     item.canvasGroup = engine::Ref<engine::CanvasGroup>(panel.object().addComponent<engine::CanvasGroup>());
-    engine::Text& text = ui::text(panel, "Text", line, 56, engine::TextAnchor::MiddleCenter, {900, 300});
-    engine::rectOf(text.object())->setAnchoredPosition({0, -500});
     // Touches pass to the touch area, except on the skip button.
-    text.setRaycastTarget(false);
-    engine::Button& skip = ui::button(panel, "Skip", Texts::tutorialSkipButton, {240, 100});
-    engine::rectOf(skip.object())->setAnchoredPosition({380, 840});
+    engine::RectTransform& box = Widgets::panel(panel, "TextBox", {960, 300}, {0, -500}, Palette::rgb(0, 0, 0, 0.7f));
+    box.object().getComponent<engine::Image>()->setRaycastTarget(false);
+    Widgets::label(box, "Text", line, {}, 56, {900, 300});
+    engine::Button& skip = Widgets::button(panel, "Skip", Texts::tutorialSkipButton, {380, 840}, {240, 130});
     item.buttonSkip = engine::Ref<engine::Button>(skip);
     panel.object().setActive(false);
     director.tutorialItems.emplace_back(item);
@@ -109,11 +110,9 @@ void TutorialGameplay::buildTemplate(engine::SceneObject& root) {
 
 void TutorialGameplay::buildPopup(Popup& popup) {
   namespace ui = engine::ui;
-  engine::RectTransform& panel = ui::panel(popup.transform(), "Panel", {0.12f, 0.12f, 0.16f, 0.95f}, {900, 600});
-  engine::Text& text = ui::text(panel, "Text", Texts::tutorialGameplayPopupText, 44, engine::TextAnchor::MiddleCenter, {820, 360});
-  engine::rectOf(text.object())->setAnchoredPosition({0, 60});
-  engine::Button& ok = ui::button(panel, "Ok", Texts::tutorialGameplayPopupButton, {320, 110});
-  engine::rectOf(ok.object())->setAnchoredPosition({0, -200});
+  engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), {}, {900, 600});
+  Widgets::darkLabel(panel, "Text", Texts::tutorialGameplayPopupText, {0, 60}, 44, {820, 360});
+  engine::Button& ok = Widgets::button(panel, "Ok", Texts::tutorialGameplayPopupButton, {0, -200}, {320, 130}, Palette::buttonGo);
   engine::Ref<Popup> self(popup);
   ok.onClick().add([self] {
     if (Popup* p = self.get()) p->Close();

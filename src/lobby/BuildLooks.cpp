@@ -30,6 +30,7 @@ void setGradeFrame(engine::Image* frame, int grade) {
 void setIcon(engine::Image* icon, const BuildingAsset* asset, int grade) {
   if (!icon) return;
   icon->setSprite(BuildingProgressData::getImageIcon(asset, grade).load());
+  icon->setColor(icon->sprite() ? Palette::label : Palette::tab);
 }
 
 void equip(BuildingType type, QualityGrade grade, int level, const BigNumber& hp, const BigNumber& statSecond,

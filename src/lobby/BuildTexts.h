@@ -5,6 +5,17 @@
 namespace game::Texts {
 
 inline constexpr std::string_view buildLevelFormat = "Lv.{0}";
+inline constexpr std::string_view buildDrawOneLabel = "x1";
+inline constexpr std::string_view buildDrawTenLabel = "x10";
+inline constexpr std::string_view buildLockedLabel = "LOCKED";
+inline constexpr std::string_view buildShowListTitle = "New buildings";
+inline constexpr std::string_view buildExchangeTitle = "Swap building";
+inline constexpr std::string_view buildExchangeListTitle = "Drawn buildings";
+inline constexpr std::string_view buildRatesTitle = "Drop rates";
+inline constexpr std::string_view buildEquipLabel = "Equip";
+inline constexpr std::string_view buildCancelLabel = "Cancel";
+inline constexpr std::string_view buildEquipAllLabel = "Equip all";
+inline constexpr std::string_view buildNextLabel = "Next";
 inline constexpr std::string_view buildHpFormat = "HP: {0}";
 /// The second stat's label, then its value.
 inline constexpr std::string_view buildStatSecondFormat = "{0}: {1}";

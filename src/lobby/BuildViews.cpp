@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/ItemNode.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game::BuildViews {
 
@@ -15,10 +17,9 @@ engine::Ref<engine::Image> image(engine::Transform& parent, const char* name, en
   return engine::Ref<engine::Image>(img);
 }
 
-engine::Ref<engine::Text> text(engine::Transform& parent, const char* name, engine::Vector2 at, int fontSize) {
-  engine::Text& t = engine::ui::text(parent, name, "", fontSize, engine::TextAnchor::MiddleCenter, {420, 60});
-  engine::rectOf(t.object())->setAnchoredPosition(at);
-  return engine::Ref<engine::Text>(t);
+engine::Ref<engine::Text> text(engine::Transform& parent, const char* name, engine::Vector2 at, int fontSize,
+                               engine::Color color) {
+  return engine::Ref<engine::Text>(Widgets::label(parent, name, "", at, fontSize, {420, 60}, color));
 }
 
 engine::Ref<engine::SceneObject> compareGroup(engine::Transform& parent, const char* name, engine::Vector2 at,

@@ -2,6 +2,7 @@
 // Builder helpers of the build page's templates: small named views placed in a panel.
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "ui/Palette.h"
 
 namespace engine {
 class Image;
@@ -17,7 +18,9 @@ class ItemNode;
 namespace game::BuildViews {
 
 engine::Ref<engine::Image> image(engine::Transform& parent, const char* name, engine::Vector2 size, engine::Vector2 at);
-engine::Ref<engine::Text> text(engine::Transform& parent, const char* name, engine::Vector2 at, int fontSize = 36);
+/// A white text (at least 30 px; color for one on a light panel).
+engine::Ref<engine::Text> text(engine::Transform& parent, const char* name, engine::Vector2 at, int fontSize = 36,
+                               engine::Color color = Palette::label);
 /// A group object holding an up/down node (children "Up" and "Down") and a difference text.
 engine::Ref<engine::SceneObject> compareGroup(engine::Transform& parent, const char* name, engine::Vector2 at,
                                               engine::Ref<ItemNode>& upDown, engine::Ref<engine::Text>& value);

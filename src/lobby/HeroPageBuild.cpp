@@ -44,14 +44,18 @@
 #include "ui/ItemResource.h"
 #include "ui/Markers.h"
 #include "ui/SliderText.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game::HeroPageBuild {
 
 namespace {
 
-constexpr engine::Color kPanel{0.16f, 0.18f, 0.24f, 1.f};
-constexpr engine::Color kButton{0.95f, 0.78f, 0.25f, 1.f};
-constexpr engine::Color kMarker{0.3f, 0.8f, 0.4f, 1.f};
+constexpr engine::Color kPanel = Palette::counter;
+constexpr engine::Color kButton = Palette::button;
+constexpr engine::Color kMarker = Palette::buttonGo;
+/// Texts on the popups' light panels.
+constexpr engine::Color kInk = Palette::labelDark;
 constexpr int kRowRewardWidgets = 3;
 constexpr int kTalentRows = 5;
 constexpr int kPetIconLevels = 6;
@@ -62,10 +66,9 @@ engine::RectTransform& at(engine::RectTransform& r, float x, float y) {
   return r;
 }
 
-engine::Text& label(engine::Transform& parent, std::string name, float x, float y, int size = 40) {
-  engine::Text& t = engine::ui::text(parent, std::move(name), "", size);
-  at(*engine::rectOf(t.object()), x, y);
-  return t;
+engine::Text& label(engine::Transform& parent, std::string name, float x, float y, int size = 40,
+                    engine::Color color = Palette::label) {
+  return Widgets::label(parent, name, "", {x, y}, size, {600, 80}, color);
 }
 
 engine::Ref<engine::SceneObject> node(engine::Transform& parent, std::string name, float x, float y, bool active = true) {
@@ -75,20 +78,20 @@ engine::Ref<engine::SceneObject> node(engine::Transform& parent, std::string nam
   return engine::Ref<engine::SceneObject>(r.object());
 }
 
-ButtonText& buttonText(engine::Transform& parent, std::string name, std::string_view text, float x, float y) {
-  engine::RectTransform& r = engine::ui::panel(parent, std::move(name), kButton, {320, 110});
-  at(r, x, y);
+/// height: taller where the row is drawn scaled down (the ladder's cards).
+ButtonText& buttonText(engine::Transform& parent, std::string name, std::string_view text, float x, float y,
+                       float height = Palette::minButtonHeight) {
+  engine::RectTransform& r = Widgets::panel(parent, name, {320, height}, {x, y}, kButton);
   ButtonText& b = r.object().addComponent<ButtonText>();
-  engine::ui::text(r, "Label", text, 40);
+  Widgets::label(r, "Label", text, {}, 40, {320, height}, Palette::labelDark);
   b.wireDefaults();
   return b;
 }
 
 SliderText& sliderText(engine::Transform& parent, std::string name, float x, float y) {
-  engine::RectTransform& r = engine::ui::panel(parent, std::move(name), kPanel, {500, 50});
-  at(r, x, y);
+  engine::RectTransform& r = Widgets::panel(parent, name, {500, 50}, {x, y}, Palette::track);
   r.object().addComponent<engine::Slider>();
-  engine::ui::text(r, "Progress", "", 32);
+  Widgets::label(r, "Progress", "", {}, 32, {500, 50});
   SliderText& s = r.object().addComponent<SliderText>();
   s.wireDefaults();
   return s;
@@ -176,7 +179,7 @@ void fillPageHero(PageHero& page) {
 
   // Tab bar: ladder, equipment, heroes.
   engine::RectTransform& bar = engine::ui::panel(root, "Tabs", kPanel, {1080, 140});
-  at(bar, 0, 860);
+  at(bar, 0, 545);
   PageHeroButtonTab& tabs = bar.object().addComponent<PageHeroButtonTab>();
   const std::string_view names[] = {Texts::heroTabLadder, Texts::heroTabEquipment, Texts::heroTabHeroes};
   for (int i = 0; i < 3; ++i) {
@@ -194,7 +197,8 @@ void fillPageHero(PageHero& page) {
 
   // Group 0: the unlock ladder.
   engine::RectTransform& ladderGroup = engine::ui::fill(root, "GroupLadder");
-  engine::RectTransform& view = engine::ui::panel(ladderGroup, "Ladder", kPanel, {1080, 1000});
+  engine::RectTransform& view = engine::ui::panel(ladderGroup, "Ladder", kPanel, {1080, 900});
+  at(view, 0, -40);
   ListviewUnlockHero& list = view.object().addComponent<ListviewUnlockHero>();
   engine::RectTransform& content = engine::ui::fill(view, "Content");
   list.setContent(&content);
@@ -207,13 +211,14 @@ void fillPageHero(PageHero& page) {
   engine::RectTransform& equipGroup = engine::ui::fill(root, "GroupEquipment");
   PageHeroTabUpgrade& upgrade = equipGroup.object().addComponent<PageHeroTabUpgrade>();
   engine::RectTransform& holder = engine::ui::panel(equipGroup, "HeroHolder", kPanel, {500, 600});
-  at(holder, 0, 380);
+  holder.setSizeDelta({500, 300});
+  at(holder, 0, 290);
   upgrade.heroHolder = engine::Ref<engine::Transform>(holder);
   engine::Ref<ItemLobbyHeroEquipment>* slots[] = {&upgrade.itemMelee, &upgrade.itemRanged, &upgrade.itemPet,
                                                   &upgrade.itemAttackPower, &upgrade.itemLog};
   for (int i = 0; i < 5; ++i) {
     ItemLobbyHeroEquipment& slot = buildEquipmentSlot(equipGroup, "Slot" + std::to_string(i + 1));
-    at(*engine::rectOf(slot.object()), -360.f + 360.f * static_cast<float>(i % 3), i < 3 ? -100.f : -560.f);
+    at(*engine::rectOf(slot.object()), -360.f + 360.f * static_cast<float>(i % 3), i < 3 ? -110.f : -500.f);
     *slots[i] = engine::Ref<ItemLobbyHeroEquipment>(slot);
   }
   equipGroup.object().setActive(false);
@@ -221,8 +226,8 @@ void fillPageHero(PageHero& page) {
   // Group 2: the hero list and its title.
   engine::RectTransform& heroGroup = engine::ui::fill(root, "GroupHeroes");
   UiTitleHeroCount& title = heroGroup.object().addComponent<UiTitleHeroCount>();
-  title.textTitle = engine::Ref<engine::Text>(label(heroGroup, "Title", 0, 760, 48));
-  engine::VerticalLayoutGroup& layout = engine::ui::verticalList(heroGroup, "Heroes", 20);
+  title.textTitle = engine::Ref<engine::Text>(label(heroGroup, "Title", 0, 430, 48));
+  engine::VerticalLayoutGroup& layout = engine::ui::verticalList(heroGroup, "Heroes", 20, {0, 0, 340, 0});
   PageHeroSubHero& sub = heroGroup.object().addComponent<PageHeroSubHero>();
   sub.layoutListHero = engine::Ref<engine::Transform>(layout.transform());
   sub.itemTemplate = engine::Resources::loadTemplate<ILvLobbyHero>(heroItemTemplatePath);
@@ -246,14 +251,14 @@ void buildItemUnlockHero(engine::SceneObject& root) {
     engine::RectTransform& r = engine::ui::panel(root.transform(), "Reward" + std::to_string(i), kPanel, {150, 150});
     at(r, -180.f + 180.f * static_cast<float>(i), -220);
     ItemResource& item = r.object().addComponent<ItemResource>();
-    item.textAmount = engine::Ref<engine::Text>(label(r, "Amount", 0, -50, 32));
+    item.textAmount = engine::Ref<engine::Text>(label(r, "Amount", 0, -50, 36));
     row.listItemResource.emplace_back(item);
   }
   row.nameHero = engine::Ref<engine::Text>(label(root.transform(), "Name", 0, 380, 48));
   row.textRequiredStage = engine::Ref<engine::Text>(label(root.transform(), "RequiredStage", 0, -360));
   row.textPrice = engine::Ref<engine::Text>(label(root.transform(), "Price", 0, -300));
   row.markerClaimed = node(root.transform(), "Claimed", 0, -360, false);
-  ButtonText& buy = buttonText(root.transform(), "ButtonUnlock", Texts::heroLadderBuyLabel, 0, -360);
+  ButtonText& buy = buttonText(root.transform(), "ButtonUnlock", Texts::heroLadderBuyLabel, 0, -360, 140);
   row.buttonUnlock = engine::Ref<ButtonText>(buy);
   engine::Ref<ItemUnlockHero> self(row);
   onClick(buy, [self] {
@@ -262,15 +267,15 @@ void buildItemUnlockHero(engine::SceneObject& root) {
 }
 
 ItemLobbyHeroEquipment& buildEquipmentSlot(engine::Transform& parent, std::string name) {
-  engine::RectTransform& r = engine::ui::panel(parent, std::move(name), kPanel, {300, 420});
+  engine::RectTransform& r = engine::ui::panel(parent, std::move(name), kPanel, {300, 360});
   ItemLobbyHeroEquipment& slot = r.object().addComponent<ItemLobbyHeroEquipment>();
   slot.frame = engine::refOrEmpty(r.object().getComponent<engine::Image>());
   slot.iconHolder = engine::Ref<engine::Transform>(engine::ui::fill(r, "IconHolder", 40));
-  slot.textPower = engine::Ref<engine::Text>(label(r, "Power", 0, 100));
-  slot.textLevel = engine::Ref<engine::Text>(label(r, "Level", 0, 170));
+  slot.textPower = engine::Ref<engine::Text>(label(r, "Power", 0, 80));
+  slot.textLevel = engine::Ref<engine::Text>(label(r, "Level", 0, 140));
   r.object().addComponent<MarkerManager>();
   r.object().addComponent<MarkerLockingSingle>().markerLocked = node(r, "Locked", 0, 0, false);
-  ButtonText& buy = buttonText(r, "ButtonUpgrade", "", 0, -150);
+  ButtonText& buy = buttonText(r, "ButtonUpgrade", "", 0, -110);
   slot.textPrice = engine::refOrEmpty(buy.uiText());
   engine::Ref<ItemLobbyHeroEquipment> self(slot);
   onClick(buy, [self] {
@@ -280,13 +285,14 @@ ItemLobbyHeroEquipment& buildEquipmentSlot(engine::Transform& parent, std::strin
 }
 
 void buildPopupHeroInfo(PopupHeroInfo& popup) {
-  engine::RectTransform& panel = engine::ui::panel(popup.transform(), "Panel", kPanel, {1000, 1600});
-  popup.textName = engine::Ref<engine::Text>(label(panel, "Name", 0, 720, 56));
-  popup.textLevel = engine::Ref<engine::Text>(label(panel, "Level", 0, 650));
-  popup.textPower = engine::Ref<engine::Text>(label(panel, "Power", 0, 590));
-  popup.textLevelEquipmentAttack = engine::Ref<engine::Text>(label(panel, "StatAttack", -300, 520));
-  popup.textLevelEquipmentDefense = engine::Ref<engine::Text>(label(panel, "StatDefense", 0, 520));
-  popup.textLevelEquipmentHp = engine::Ref<engine::Text>(label(panel, "StatHp", 300, 520));
+  engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), {}, {1000, 1640});
+  Widgets::panel(panel, "TitleBand", {1000, 160}, {0, 740}, Palette::panelTitle);
+  popup.textName = engine::Ref<engine::Text>(label(panel, "Name", -100, 740, 56));
+  popup.textLevel = engine::Ref<engine::Text>(label(panel, "Level", 0, 620, 40, kInk));
+  popup.textPower = engine::Ref<engine::Text>(label(panel, "Power", 0, 570, 40, kInk));
+  popup.textLevelEquipmentAttack = engine::Ref<engine::Text>(label(panel, "StatAttack", -300, 510, 40, kInk));
+  popup.textLevelEquipmentDefense = engine::Ref<engine::Text>(label(panel, "StatDefense", 0, 510, 40, kInk));
+  popup.textLevelEquipmentHp = engine::Ref<engine::Text>(label(panel, "StatHp", 300, 510, 40, kInk));
   popup.previewHolder = node(panel, "PreviewHolder", 0, 330);
   engine::Ref<engine::SceneObject> slider = engine::SceneObject::createUi("CardSlider", &panel);
   auto& cards = slider->addComponent<UiSliderReservedCard>();
@@ -316,15 +322,15 @@ void buildPopupHeroInfo(PopupHeroInfo& popup) {
     engine::Ref<engine::SceneObject> rowObj = engine::SceneObject::createUi("Talent" + std::to_string(i), &talentsRoot->transform());
     at(*engine::rectOf(*rowObj), 0, -20.f - 110.f * static_cast<float>(i));
     auto& row = rowObj->addComponent<IlvHeroTalent>();
-    row.textLevel = engine::Ref<engine::Text>(label(rowObj->transform(), "Level", -380, 0));
-    row.TextInforTalent = engine::Ref<engine::Text>(label(rowObj->transform(), "Info", 80, 0, 32));
+    row.textLevel = engine::Ref<engine::Text>(label(rowObj->transform(), "Level", -380, 0, 40, kInk));
+    row.TextInforTalent = engine::Ref<engine::Text>(label(rowObj->transform(), "Info", 80, 0, 32, kInk));
     row.makerLocked = node(rowObj->transform(), "Locked", 420, 0);
     StringFormation text;
     text.content = std::string(Texts::heroTalentDescription);
     row.talentText = text;
     talents.listItemTalent.emplace_back(row);
   }
-  talents.textPrice = engine::Ref<engine::Text>(label(talentsRoot->transform(), "Price", 0, -600));
+  talents.textPrice = engine::Ref<engine::Text>(label(talentsRoot->transform(), "Price", 0, -600, 40, kInk));
   ButtonText& levelUp = buttonText(talentsRoot->transform(), "ButtonUpgrade", Texts::heroLevelUpLabel, 0, -700);
   talents.buttonUpgrade = engine::Ref<ButtonText>(levelUp);
   engine::Ref<PanelTalents> talentsRef(talents);
@@ -342,9 +348,9 @@ void buildPopupHeroInfo(PopupHeroInfo& popup) {
     at(*engine::rectOf(*rowObj), 0, 80.f - 160.f * static_cast<float>(stat));
     auto& row = rowObj->addComponent<ILvHeroEquipment>();
     row.statBuff = stat;
-    row.textLevel = engine::Ref<engine::Text>(label(rowObj->transform(), "Level", -350, 0));
-    row.textValueBuff = engine::Ref<engine::Text>(label(rowObj->transform(), "Buff", -100, 0));
-    row.textLevelRequireToLevelUp = engine::Ref<engine::Text>(label(rowObj->transform(), "Require", 150, 0));
+    row.textLevel = engine::Ref<engine::Text>(label(rowObj->transform(), "Level", -350, 0, 40, kInk));
+    row.textValueBuff = engine::Ref<engine::Text>(label(rowObj->transform(), "Buff", -100, 0, 40, kInk));
+    row.textLevelRequireToLevelUp = engine::Ref<engine::Text>(label(rowObj->transform(), "Require", 150, 0, 40, kInk));
     engine::Ref<engine::SceneObject> nodeObj = engine::SceneObject::createUi("Node", &rowObj->transform());
     auto& three = nodeObj->addComponent<ItemNode3>();
     three.item1 = node(nodeObj->transform(), "NotOwned", 380, 0);
@@ -366,7 +372,9 @@ void buildPopupHeroInfo(PopupHeroInfo& popup) {
 
   ButtonText& upgrade = buttonText(panel, "ButtonLevelUp", Texts::heroLevelUpLabel, 250, 90);
   popup.buttonUpgrade = engine::Ref<ButtonText>(upgrade);
-  ButtonText& close = buttonText(panel, "ButtonClose", Texts::heroCloseLabel, 380, 720);
+  ButtonText& close = buttonText(panel, "ButtonClose", Texts::heroCloseLabel, 320, 740);
+  close.object().getComponent<engine::Image>()->setColor(Palette::buttonBack);
+  if (engine::Text* text = close.uiText()) text->setColor(Palette::label);
   engine::Ref<PopupHeroInfo> self(popup);
   onClick(upgrade, [self] {
     if (self) self->onClickButtonUpgrade();
@@ -377,8 +385,8 @@ void buildPopupHeroInfo(PopupHeroInfo& popup) {
 }
 
 void buildPopupGuideGold(PopupGuideGold& popup) {
-  engine::RectTransform& panel = engine::ui::panel(popup.transform(), "Panel", kPanel, {900, 700});
-  engine::ui::text(panel, "Content", Texts::guideGoldContent, 44);
+  engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), {}, {900, 700});
+  Widgets::darkLabel(panel, "Content", Texts::guideGoldContent, {}, 44, {840, 600});
   popup.hideOnTouchOut = true;
 }
 

@@ -1,5 +1,7 @@
 #include "lobby/ItemUnlockHero.h"
 
+#include <memory>
+
 #include "core/AppEvents.h"
 #include "core/CommonUtils.h"
 #include "core/ResourceLoader.h"
@@ -133,7 +135,8 @@ void ItemUnlockHero::onClickBuyHero() {
   // The reward list shows them and grants them, in list order; with no canvas to show it on (or no
   // list registered) they are granted here, so a purchase never loses its rewards.
   CanvasGlobal* canvas = CanvasGlobal::instance();
-  if (!canvas || !canvas->showPopupListPackageReward(rewards, Texts::heroLadderRewardDescription, true)) {
+  if (!canvas || !canvas->showPopupListPackageReward(std::make_shared<std::vector<PackageItem>>(rewards),
+                                                      Texts::heroLadderRewardDescription, true)) {
     engine::log::info("ItemUnlockHero: no reward list to show; the rewards are granted directly");
     RewardService::saveReward(rewards);
   }

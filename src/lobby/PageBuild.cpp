@@ -22,7 +22,9 @@
 #include "lobby/PageBuildGroundPreview.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/ItemNode.h"
+#include "ui/Palette.h"
 #include "ui/ResourceCounters.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -44,9 +46,13 @@ void ILvBuild::setData(const BuildingAsset& asset) {
   isUnlocked = B::level().isOwned(static_cast<int>(type));
   if (ItemNode* node = nodeActive.get()) node->setPositive(isUnlocked);
   if (engine::Text* t = textLevel.get()) t->setText(CommonUtils::FormatString(Texts::buildLevelFormat, B::getLevelBuilding(type)));
+  if (engine::Text* t = textName.get()) t->setText(asset.displayName);
   BuildLooks::setGradeFrame(frame.get(), grade);
   BuildLooks::setIcon(icon.get(), &asset, grade);
-  if (engine::Image* shadow = shadowIcon.get()) shadow->setSprite(asset.shadowIcon.load());
+  if (engine::Image* shadow = shadowIcon.get()) {
+    shadow->setSprite(asset.shadowIcon.load());
+    if (shadow->sprite()) shadow->setColor(Palette::label);
+  }
 }
 
 void ILvBuild::onClick() {
@@ -72,10 +78,15 @@ ILvBuild& ILvBuild::build(engine::Transform& parent, const char* name) {
   auto& node = owned->addComponent<ItemNode>();
   node.wireDefaults();
   card.nodeActive = engine::Ref<ItemNode>(node);
-  card.frame = BuildViews::image(owned->transform(), "Frame", {200, 200}, {0, 20});
-  card.icon = BuildViews::image(owned->transform(), "Icon", {170, 170}, {0, 20});
-  card.textLevel = BuildViews::text(owned->transform(), "Level", {0, -100}, 30);
-  card.shadowIcon = BuildViews::image(locked->transform(), "Shadow", {170, 170}, {0, 20});
+  engine::Image& frame = Widgets::gradeFrame(owned->transform(), "Frame", 1, {190, 250});
+  card.frame = engine::Ref<engine::Image>(frame);
+  card.icon = BuildViews::image(owned->transform(), "Icon", {150, 100}, {0, 55});
+  card.textName = engine::Ref<engine::Text>(Widgets::label(owned->transform(), "Name", "", {0, -30}, 30, {186, 50}));
+  card.textLevel = engine::Ref<engine::Text>(Widgets::label(owned->transform(), "Level", "", {0, -85}, 30, {186, 50}));
+  engine::Image& shadow = Widgets::gradeFrame(locked->transform(), "Shadow", 1, {190, 250});
+  shadow.setColor(Palette::tabLocked);
+  Widgets::label(locked->transform(), "Label", Texts::buildLockedLabel, {}, 30, {186, 50}, Palette::labelMuted);
+  card.shadowIcon = engine::Ref<engine::Image>(shadow);
   auto& button = root->addComponent<engine::Button>();
   button.onClick().add(engine::Ref<ILvBuild>(card), &ILvBuild::onClick);
   return card;
@@ -182,27 +193,29 @@ void PageBuild::buildInto(PageBuild& page) {
   engine::Transform& root = page.transform();
   const engine::Ref<PageBuild> self(page);
 
-  engine::Text& hammers = engine::ui::text(root, "Hammers", "", 44, engine::TextAnchor::MiddleCenter, {300, 80});
-  engine::rectOf(hammers.object())->setAnchoredPosition({380, 880});
+  engine::RectTransform& hammerBox = Widgets::panel(root, "HammerCounter", {260, 90}, {380, 640}, Palette::counter);
+  Widgets::currencyIcon(hammerBox, Widgets::Icon::Hammer, 66, {-85, 0});
+  engine::Text& hammers = Widgets::label(hammerBox, "Hammers", "", {40, 0}, 44, {170, 80});
   auto& counter = hammers.object().addComponent<UiResourceHammer>();
   counter.textValue = engine::Ref<engine::Text>(hammers);
   page.uiResourceHammer = engine::Ref<UiResourceHammer>(counter);
 
   engine::RectTransform& cards = engine::ui::panel(root, "Cards", {0, 0, 0, 0}, {1000, 560});
-  cards.setAnchoredPosition({0, 500});
+  cards.setAnchoredPosition({0, 310});
   for (int i = 0; i < cardCount; ++i) {
     ILvBuild& card = ILvBuild::build(cards, ("Card" + std::to_string(i)).c_str());
-    engine::rectOf(card.object())->setAnchoredPosition({-400 + 200 * static_cast<float>(i % 5), 140 - 280 * static_cast<float>(i / 5)});
+    engine::rectOf(card.object())->setAnchoredPosition({-400 + 200 * static_cast<float>(i % 5), 135 - 270 * static_cast<float>(i / 5)});
     page.listBuldingCard.push_back(engine::Ref<ILvBuild>(card));
   }
 
   PageBuildGroundPreview& preview = PageBuildGroundPreview::build(root);
-  engine::rectOf(preview.object())->setAnchoredPosition({0, -200});
+  engine::rectOf(preview.object())->setAnchoredPosition({0, -260});
 
   engine::Ref<engine::SceneObject> hammerRoot = engine::SceneObject::createUi("Hammer", &root.transform());
   engine::Ref<engine::SceneObject> container = engine::SceneObject::createUi("Container", &hammerRoot->transform());
-  container->transform().setLocalPosition({190, 513, 0});
-  engine::ui::image(container->transform(), "Head", {0.55f, 0.4f, 0.25f, 1.f}, {90, 200});
+  container->transform().setLocalPosition({200, 640, 0});
+  // The hammer: a brown bar.
+  engine::ui::image(container->transform(), "Head", Palette::brown, {60, 200});
   engine::Ref<engine::SceneObject> fx = engine::SceneObject::createUi("Fx", &hammerRoot->transform());
   fx->setActive(false);
   auto& h = hammerRoot->addComponent<Hammer>();
@@ -210,15 +223,12 @@ void PageBuild::buildInto(PageBuild& page) {
   h.fx = fx;
   page.hammer = engine::Ref<Hammer>(h);
 
-  engine::Button& single = engine::ui::button(root, "ButtonBuild", "x1", {300, 130}, {0.95f, 0.78f, 0.25f, 1.f});
-  engine::rectOf(single.object())->setAnchoredPosition({-200, -760});
+  engine::Button& single = Widgets::button(root, "ButtonBuild", Texts::buildDrawOneLabel, {-200, -600}, {300, 130}, Palette::buttonGo);
   single.onClick().add(self, &PageBuild::onClick_Build);
-  engine::Button& ten = engine::ui::button(root, "ButtonBuildX10", "x10", {300, 130}, {0.95f, 0.6f, 0.25f, 1.f});
-  engine::rectOf(ten.object())->setAnchoredPosition({200, -760});
+  engine::Button& ten = Widgets::button(root, "ButtonBuildX10", Texts::buildDrawTenLabel, {200, -600}, {300, 130}, Palette::button);
   ten.onClick().add(self, &PageBuild::onClick_Buildx10);
   page.buttonBuild_X10 = engine::Ref<engine::SceneObject>(ten.object());
-  engine::Button& rates = engine::ui::button(root, "ButtonRates", "?", {100, 100}, {0.7f, 0.7f, 0.9f, 1.f});
-  engine::rectOf(rates.object())->setAnchoredPosition({440, -620});
+  engine::Button& rates = Widgets::button(root, "ButtonRates", "?", {440, -440}, {120, 120}, Palette::tab);
   rates.onClick().add(self, &PageBuild::onClickRateExplanation);
 }
 

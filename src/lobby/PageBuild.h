@@ -31,6 +31,8 @@ class ILvBuild : public engine::Behaviour {
   engine::Ref<engine::Image> frame;
   engine::Ref<engine::Image> shadowIcon;
   engine::Ref<engine::Text> textLevel;
+  /// The building's name on the card, until the icon has art.
+  engine::Ref<engine::Text> textName;
   bool isUnlocked = false;
   const BuildingAsset* buildingAsset = nullptr;
 

@@ -21,6 +21,7 @@
 #include "engine/core/Trace.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/world/BoxCollider2D.h"
@@ -28,6 +29,7 @@
 #include "engine/world/Renderer.h"
 #include "lobby/Texts.h"
 #include "ui/CanvasGlobal.h"
+#include "ui/Palette.h"
 
 namespace game {
 
@@ -123,6 +125,7 @@ void PageBattleGroundPreviewer::refreshStage() {
       engine::destroy(*mapTree);
     }
   }
+  if (engine::Image* look = groundLook.get()) look->setColor(Palette::ground(index));
   if (engine::Renderer* ground = groundRenderer.get())
     if (stage)
       if (std::shared_ptr<const engine::Material> material = stage->groundMaterial.load())

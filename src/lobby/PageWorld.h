@@ -13,6 +13,7 @@
 #include "ui/LobbyPageView.h"
 
 namespace engine {
+class Image;
 class Material;
 class Renderer;
 class Transform;
@@ -44,6 +45,8 @@ class PageBattleGroundPreviewer : public engine::Behaviour, public IEventListene
   engine::Ref<engine::Transform> buildingHome;
   engine::Ref<engine::Transform> heroContainer;
   engine::Ref<engine::Transform> weaponHolder;
+  /// The flat ground the preview shows until the stage has art, tinted per stage.
+  engine::Ref<engine::Image> groundLook;
 
   int shownStageIndex = -1;
   int shownHomePreviewId = -1;

@@ -13,6 +13,8 @@
 #include "lobby/BuildTexts.h"
 #include "lobby/BuildViews.h"
 #include "ui/ItemNode.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -74,7 +76,7 @@ void PanelInforBuilding::setActiveGroupStat(bool isActive) {
 }
 
 PanelInforBuilding& PanelInforBuilding::build(engine::Transform& parent, const char* name) {
-  engine::RectTransform& root = engine::ui::panel(parent, name, {0.22f, 0.24f, 0.3f, 1.f}, {440, 760});
+  engine::RectTransform& root = Widgets::panel(parent, name, {440, 760}, {}, Palette::card);
   auto& panel = root.object().addComponent<PanelInforBuilding>();
   panel.frame = BuildViews::image(root, "Frame", {220, 220}, {0, 230});
   panel.icon = BuildViews::image(root, "Icon", {180, 180}, {0, 230});

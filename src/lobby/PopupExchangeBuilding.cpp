@@ -6,7 +6,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/BuildLooks.h"
+#include "lobby/BuildTexts.h"
 #include "lobby/PanelInforBuilding.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -42,18 +45,16 @@ void PopupExchangeBuilding::equipDrawnBuilding() {
 }
 
 void PopupExchangeBuilding::buildTemplate(PopupExchangeBuilding& popup) {
-  engine::RectTransform& root = engine::ui::panel(popup.transform(), "Panel", {0.16f, 0.18f, 0.24f, 1.f}, {1000, 1200});
+  engine::RectTransform& root = Widgets::popupPanel(popup.transform(), Texts::buildExchangeTitle, {1000, 1200});
   PanelInforBuilding& current = PanelInforBuilding::build(root, "Current");
   engine::rectOf(current.object())->setAnchoredPosition({-240, 100});
   PanelInforBuilding& drawn = PanelInforBuilding::build(root, "New");
   engine::rectOf(drawn.object())->setAnchoredPosition({240, 100});
   popup.panelInforBuildingCurrent = engine::Ref<PanelInforBuilding>(current);
   popup.panelInforBuidingNew = engine::Ref<PanelInforBuilding>(drawn);
-  engine::Button& equip = engine::ui::button(root, "ButtonEquip", "Equip", {340, 130}, {0.95f, 0.78f, 0.25f, 1.f});
-  engine::rectOf(equip.object())->setAnchoredPosition({210, -480});
+  engine::Button& equip = Widgets::button(root, "ButtonEquip", Texts::buildEquipLabel, {210, -480}, {340, 130}, Palette::buttonGo);
   equip.onClick().add(engine::Ref<PopupExchangeBuilding>(popup), &PopupExchangeBuilding::onClickEquidment);
-  engine::Button& cancel = engine::ui::button(root, "ButtonCancel", "Cancel", {340, 130}, {0.6f, 0.6f, 0.6f, 1.f});
-  engine::rectOf(cancel.object())->setAnchoredPosition({-210, -480});
+  engine::Button& cancel = Widgets::button(root, "ButtonCancel", Texts::buildCancelLabel, {-210, -480}, {340, 130}, Palette::buttonBack);
   cancel.onClick().add(engine::Ref<PopupExchangeBuilding>(popup), &PopupExchangeBuilding::onClickCancel);
 }
 

@@ -18,6 +18,8 @@
 #include "lobby/PanelInforBuilding.h"
 #include "meta/TutorialStepTracker.h"
 #include "ui/ItemNode.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -75,7 +77,7 @@ void IlvInforNewBuilding::onCLick() {
 }
 
 IlvInforNewBuilding& IlvInforNewBuilding::build(engine::Transform& parent) {
-  engine::RectTransform& root = engine::ui::panel(parent, "IlvInforNewBuilding", {0.22f, 0.24f, 0.3f, 1.f}, {300, 460});
+  engine::RectTransform& root = Widgets::panel(parent, "IlvInforNewBuilding", {300, 460}, {}, Palette::card);
   auto& item = root.object().addComponent<IlvInforNewBuilding>();
   item.frame = BuildViews::image(root, "Frame", {160, 160}, {0, 130});
   item.icon = BuildViews::image(root, "Icon", {130, 130}, {0, 130});
@@ -179,19 +181,16 @@ void PopupExchangeListBuilding::onClickEquipAll() {
 }
 
 void PopupExchangeListBuilding::buildTemplate(PopupExchangeListBuilding& popup) {
-  engine::RectTransform& root = engine::ui::panel(popup.transform(), "Panel", {0.16f, 0.18f, 0.24f, 1.f}, {1000, 1600});
+  engine::RectTransform& root = Widgets::popupPanel(popup.transform(), Texts::buildExchangeListTitle, {1000, 1700});
   PanelInforBuilding& current = PanelInforBuilding::build(root, "Current");
-  engine::rectOf(current.object())->setAnchoredPosition({0, 380});
+  engine::rectOf(current.object())->setAnchoredPosition({0, 330});
   popup.panelInforBuildingCurrent = engine::Ref<PanelInforBuilding>(current);
-  engine::RectTransform& grid = engine::ui::panel(root, "Grid", {0, 0, 0, 0}, {960, 700});
-  grid.setAnchoredPosition({0, -320});
+  engine::RectTransform& grid = Widgets::panel(root, "Grid", {960, 640}, {0, -390}, Palette::rgb(0, 0, 0, 0));
   grid.object().addComponent<engine::GridLayoutGroup>();
   popup.gridLayout = engine::Ref<engine::Transform>(grid);
-  engine::Button& all = engine::ui::button(root, "ButtonEquipAll", "Equip all", {340, 130}, {0.95f, 0.78f, 0.25f, 1.f});
-  engine::rectOf(all.object())->setAnchoredPosition({-210, -720});
+  engine::Button& all = Widgets::button(root, "ButtonEquipAll", Texts::buildEquipAllLabel, {-210, -770}, {340, 130}, Palette::buttonGo);
   all.onClick().add(engine::Ref<PopupExchangeListBuilding>(popup), &PopupExchangeListBuilding::onClickEquipAll);
-  engine::Button& next = engine::ui::button(root, "ButtonNext", "Next", {340, 130}, {0.6f, 0.8f, 0.6f, 1.f});
-  engine::rectOf(next.object())->setAnchoredPosition({210, -720});
+  engine::Button& next = Widgets::button(root, "ButtonNext", Texts::buildNextLabel, {210, -770}, {340, 130}, Palette::button);
   next.onClick().add(engine::Ref<PopupExchangeListBuilding>(popup), &PopupExchangeListBuilding::onClickButtonNext);
   engine::SceneObject::createUi("ButtonNextOff", &root.transform());
   auto& node = next.object().addComponent<ItemNode>();

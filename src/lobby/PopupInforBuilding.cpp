@@ -14,6 +14,8 @@
 #include "lobby/BuildTexts.h"
 #include "lobby/BuildViews.h"
 #include "ui/CanvasGlobal.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -61,7 +63,7 @@ void PopupInforBuilding::setData(const BuildingAsset& buildingAsset, engine::Vec
 
 void PopupInforBuilding::buildTemplate(PopupInforBuilding& popup) {
   popup.hideOnTouchOut = true;
-  engine::RectTransform& layer = engine::ui::panel(popup.transform(), "Layer", {0.16f, 0.18f, 0.24f, 1.f}, {520, 420});
+  engine::RectTransform& layer = Widgets::panel(popup.transform(), "Layer", {520, 420}, {}, Palette::card);
   popup.positioningLayer = engine::Ref<engine::Transform>(layer);
   popup.frame = BuildViews::image(layer, "Frame", {160, 160}, {-150, 100});
   popup.icon = BuildViews::image(layer, "Icon", {130, 130}, {-150, 100});
@@ -78,13 +80,13 @@ void PopupDropRateBuilding::fill() {
 
 void PopupDropRateBuilding::buildTemplate(PopupDropRateBuilding& popup) {
   popup.hideOnTouchOut = true;
-  engine::RectTransform& root = engine::ui::panel(popup.transform(), "Panel", {0.16f, 0.18f, 0.24f, 1.f}, {900, 1300});
+  engine::RectTransform& root = Widgets::popupPanel(popup.transform(), Texts::buildRatesTitle, {900, 1400});
   for (int i = 0; i < kGradeLines; ++i)
-    popup.listTextGradeRate.push_back(
-        BuildViews::text(root, ("Grade" + std::to_string(i)).c_str(), {-220, 540 - 80 * static_cast<float>(i)}));
+    popup.listTextGradeRate.push_back(BuildViews::text(root, ("Grade" + std::to_string(i)).c_str(),
+                                                       {-220, 480 - 80 * static_cast<float>(i)}, 36, Palette::labelDark));
   for (int i = 0; i < kTypeLines; ++i)
-    popup.listTextBuildingType.push_back(
-        BuildViews::text(root, ("Type" + std::to_string(i)).c_str(), {220, 540 - 80 * static_cast<float>(i)}));
+    popup.listTextBuildingType.push_back(BuildViews::text(root, ("Type" + std::to_string(i)).c_str(),
+                                                          {220, 480 - 80 * static_cast<float>(i)}, 36, Palette::labelDark));
 }
 
 engine::Ref<Popup> CanvasGlobal::showPopupInforBulding(const BuildingAsset& buildingAsset, engine::Vector2 refPosition) {

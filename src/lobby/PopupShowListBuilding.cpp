@@ -13,6 +13,8 @@
 #include "lobby/BuildTexts.h"
 #include "lobby/BuildViews.h"
 #include "ui/CanvasGlobal.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -28,6 +30,7 @@ void IlvBuildingSpawn::setData(BuildingType buildingType, QualityGrade qualityGr
 IlvBuildingSpawn& IlvBuildingSpawn::build(engine::Transform& parent) {
   engine::Ref<engine::SceneObject> root = engine::SceneObject::createUi("IlvBuildingSpawn", &parent);
   engine::rectOf(*root)->setSizeDelta({180, 220});
+  root->addComponent<engine::Image>().setColor(Palette::card);
   auto& cell = root->addComponent<IlvBuildingSpawn>();
   cell.frame = BuildViews::image(root->transform(), "Frame", {180, 180}, {0, 20});
   cell.icon = BuildViews::image(root->transform(), "Icon", {150, 150}, {0, 20});
@@ -74,8 +77,9 @@ engine::Routine PopupShowListBuilding::showReward(BuildingSpawn entry) {
 }
 
 void PopupShowListBuilding::buildTemplate(PopupShowListBuilding& popup) {
-  engine::RectTransform& root = engine::ui::panel(popup.transform(), "Panel", {0.16f, 0.18f, 0.24f, 1.f}, {1000, 1200});
+  engine::RectTransform& root = Widgets::popupPanel(popup.transform(), Texts::buildShowListTitle, {1000, 1200});
   engine::RectTransform& grid = engine::ui::fill(root, "Grid", 40);
+  grid.setOffsetMax({-40, -190});  // below the title band
   grid.object().addComponent<engine::GridLayoutGroup>();
   popup.gridLayout = engine::Ref<engine::Transform>(grid);
   auto& tap = root.object().addComponent<engine::Button>();

@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "ui/Markers.h"
 #include "ui/PopupTemplate.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -20,7 +22,7 @@ namespace {
 
 constexpr const char* travelRowPath = "Lobby/ILvTravel";
 constexpr float kRowHeight = 120;
-constexpr engine::Color kRowColor{0.2f, 0.3f, 0.42f, 1};
+constexpr engine::Color kRowColor = Palette::tabLocked;
 
 void show(const engine::Ref<engine::SceneObject>& object, bool on) {
   if (engine::SceneObject* o = object.get()) o->setActive(on);
@@ -100,19 +102,19 @@ void registerTravel() {
     root.addComponent<MarkerManager>();
     engine::RectTransform& country = engine::ui::fill(rect, "GroupCountry");
     row.groupCountry = engine::Ref<engine::SceneObject>(country.object());
-    row.textCountry = engine::Ref<engine::Text>(engine::ui::text(country, "MapName", "", 48));
+    row.textCountry = engine::Ref<engine::Text>(Widgets::label(country, "MapName", "", {}, 48, {900, kRowHeight}));
     engine::RectTransform& unlocked = engine::ui::fill(rect, "GroupUnlocked");
     row.groupUnlocked = engine::Ref<engine::SceneObject>(unlocked.object());
-    engine::Image& picture = engine::ui::image(unlocked, "Picture", {1, 1, 1, 1}, {300, kRowHeight - 10});
+    engine::Image& picture = engine::ui::image(unlocked, "Picture", Palette::tab, {300, kRowHeight - 10});
     row.imageLoader = engine::Ref<BackgroundImageLoader>(picture.object().addComponent<BackgroundImageLoader>());
     row.imageLoader->image = engine::Ref<engine::Image>(picture);
     row.groupLocked = engine::Ref<engine::SceneObject>(engine::ui::panel(rect, "GroupLocked", kRowColor, {900, kRowHeight}).object());
-    row.markerCompleted = engine::Ref<engine::SceneObject>(engine::ui::image(rect, "Completed", {0.3f, 0.9f, 0.3f, 1}, {40, 40}).object());
-    row.markerVip = engine::Ref<engine::SceneObject>(engine::ui::image(rect, "Vip", {0.9f, 0.8f, 0.2f, 1}, {40, 40}).object());
-    row.markerSpecial = engine::Ref<engine::SceneObject>(engine::ui::image(rect, "Special", {0.8f, 0.3f, 0.9f, 1}, {40, 40}).object());
+    row.markerCompleted = engine::Ref<engine::SceneObject>(engine::ui::image(rect, "Completed", Palette::buttonGo, {40, 40}).object());
+    row.markerVip = engine::Ref<engine::SceneObject>(engine::ui::image(rect, "Vip", Palette::gold, {40, 40}).object());
+    row.markerSpecial = engine::Ref<engine::SceneObject>(engine::ui::image(rect, "Special", Palette::relic, {40, 40}).object());
   }, ui);
   PopupTemplate::registerPopup<PopupTravel>({}, [](PopupTravel& popup) {
-    engine::RectTransform& panel = engine::ui::panel(popup.transform(), "Panel", {0.12f, 0.14f, 0.2f, 1}, {1000, 1700});
+    engine::RectTransform& panel = Widgets::panel(popup.transform(), "Panel", {1000, 1700}, {}, Palette::bar);
     engine::VerticalLayoutGroup& list = engine::ui::verticalList(panel, "Rows", 4);
     // One place per row: the stages and a header per map that holds one.
     const int rows = StageProgressData::totalStageCount() + static_cast<int>(StageProgressData::stageMaps().size());

@@ -33,8 +33,6 @@
 #include "meta/BuildTutorials.h"
 #include "meta/MetaBlackMarket.h"
 #include "meta/MetaTravel.h"
-#include "meta/StaminaMarketTemplates.h"
-#include "meta/PopupListPackageReward.h"
 #include "meta/PopupSelectPlayMode.h"
 #include "ui/CanvasLocal.h"
 #include "ui/ItemNode.h"
@@ -46,6 +44,8 @@
 #include "ui/ScrollRectBase.h"
 #include "ui/SliderText.h"
 #include "ui/Texts.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -55,24 +55,14 @@ using engine::RectTransform;
 using engine::Vector2;
 
 constexpr float kWidth = LobbyMainPanel::DESIGN_WIDTH;
-constexpr float kTopBarHeight = 160;
+constexpr float kTopBarHeight = 300;
 constexpr float kTabBarHeight = 200;
 constexpr float kPageHeight = LobbyMainPanel::DESIGN_HEIGHT - kTopBarHeight - kTabBarHeight;
 constexpr float kCellWidth = 320;
-constexpr engine::Color kBarColor{0.12f, 0.14f, 0.2f, 1};
-constexpr engine::Color kPageColor{0.2f, 0.3f, 0.42f, 1};
-constexpr engine::Color kTabColor{0.26f, 0.3f, 0.4f, 1};
-constexpr engine::Color kHandColor{0.95f, 0.78f, 0.25f, 1};
-constexpr engine::Color kButtonColor{0.95f, 0.78f, 0.25f, 1};
 constexpr engine::Color kMarkerColor{1, 1, 1, 0.6f};
 
 constexpr const char* stageCellPath = "Lobby/ItemStageInfo";
 constexpr const char* stageRelicPath = "Lobby/ILvStageRelic";
-
-RectTransform& place(RectTransform& rect, Vector2 position) {
-  rect.setAnchoredPosition(position);
-  return rect;
-}
 
 engine::Ref<engine::SceneObject> marker(RectTransform& parent, std::string name, Vector2 size, bool active) {
   engine::Image& image = engine::ui::image(parent, std::move(name), kMarkerColor, size);
@@ -80,12 +70,28 @@ engine::Ref<engine::SceneObject> marker(RectTransform& parent, std::string name,
   return engine::Ref<engine::SceneObject>(image.object());
 }
 
+/// A counter box: its icon on the left and its value; tappable boxes are button-tall.
 template <class C>
-C& counter(RectTransform& bar, std::string name, float x) {
-  RectTransform& panel = place(engine::ui::panel(bar, std::move(name), kTabColor, {110, 70}), {x, 0});
-  C& c = panel.object().addComponent<C>();
-  c.textValue = engine::Ref<engine::Text>(engine::ui::text(panel, "Value", "0", 32, engine::TextAnchor::MiddleCenter, {110, 70}));
+C& counter(RectTransform& bar, std::string name, Vector2 at, Vector2 size, engine::RectTransform& (*icon)(RectTransform&, float)) {
+  RectTransform& box = Widgets::panel(bar, name, size, at, Palette::counter);
+  C& c = box.object().addComponent<C>();
+  const float side = size.y - 30;
+  icon(box, side).setAnchoredPosition({-size.x / 2 + side / 2 + 12, 0});
+  engine::Text& value = Widgets::label(box, "Value", "0", {side / 2 + 6, 0}, size.y >= Palette::minButtonHeight ? 44 : 32,
+                                       {size.x - side - 24, size.y});
+  c.textValue = engine::Ref<engine::Text>(value);
   return c;
+}
+
+template <Widgets::Icon I>
+RectTransform& currency(RectTransform& box, float side) {
+  return Widgets::currencyIcon(box, I, side);
+}
+
+template <char Letter>
+RectTransform& lettered(RectTransform& box, float side) {
+  const char text[2] = {Letter, 0};
+  return *engine::rectOf(Widgets::iconSquare(box, "Icon", text, Palette::tab, side).object());
 }
 
 template <class C>
@@ -97,50 +103,42 @@ void tappable(C& c) {
   });
 }
 
+/// Two rows: the level badge, gold and diamonds (tappable, button-tall) above the smaller counters.
 void buildTopBar(RectTransform& canvas) {
-  RectTransform& bar = engine::ui::panel(canvas, "TopBar", kBarColor, {kWidth, kTopBarHeight});
+  RectTransform& bar = Widgets::panel(canvas, "TopBar", {kWidth, kTopBarHeight}, {}, Palette::bar);
   bar.setAnchors({0.5f, 1}, {0.5f, 1});
   bar.setPivot({0.5f, 1});
   bar.setAnchoredPosition({0, 0});
+  constexpr float upper = 70, lower = -90;
 
-  RectTransform& badge = place(engine::ui::panel(bar, "UserProfile", kTabColor, {150, 130}), {-460, 0});
+  RectTransform& badge = Widgets::panel(bar, "UserProfile", {240, 140}, {-400, upper}, Palette::hero);
   UiUserProfile& profile = badge.object().addComponent<UiUserProfile>();
-  profile.textLevel = engine::Ref<engine::Text>(engine::ui::text(badge, "Level", "1", 48, engine::TextAnchor::MiddleCenter, {150, 80}));
-  RectTransform& slider = place(engine::ui::panel(badge, "Bar", kHandColor, {140, 20}), {0, -50});
+  profile.textLevel = engine::Ref<engine::Text>(Widgets::label(badge, "Level", "1", {0, 20}, 56, {240, 80}));
+  RectTransform& slider = Widgets::panel(badge, "Bar", {220, 40}, {0, -45}, Palette::bar);
   SliderText& sliderText = slider.object().addComponent<SliderText>();
-  sliderText.textProgress = engine::Ref<engine::Text>(engine::ui::text(slider, "Progress", "", 20, engine::TextAnchor::MiddleCenter, {140, 20}));
+  sliderText.textProgress = engine::Ref<engine::Text>(Widgets::label(slider, "Progress", "", {}, 30, {220, 40}));
   profile.sliderLevel = engine::Ref<SliderText>(sliderText);
   tappable(profile);
 
-  tappable(counter<UiResourceBigCoin>(bar, "Gold", -300));
-  tappable(counter<UiResourceDiamond>(bar, "Diamond", -180));
-  counter<UiResourceGoldenKey>(bar, "GoldenKey", -60);
-  counter<UiResourceMagicRune>(bar, "MagicRune", 60);
-  counter<UiResourceTimeRune>(bar, "TimeRune", 180);
-  counter<UiResourceRedBean>(bar, "RedBean", 300);
-  counter<UiResourceUndo>(bar, "Undo", 420);
-  RectTransform& lower = place(engine::ui::panel(bar, "LowerRow", kBarColor, {kWidth, 0}), {0, -60});
-  tappable(counter<UiResourceStamina>(lower, "Stamina", -300));
-  engine::Button& settings =
-      engine::ui::button(lower, std::string(Texts::lobbySettingsButtonName), Texts::lobbySettingsLabel, {200, 70}, kButtonColor);
-  place(*engine::rectOf(settings.object()), {260, 0});
-  UiButtonSetting& setting = settings.object().addComponent<UiButtonSetting>();
-  settings.onClick().add(engine::Ref<UiButtonSetting>(setting), &UiButtonSetting::onClickButtonSettingLobby);
-  counter<UiResourceNextLevel>(lower, "NextLevel", 420);
+  tappable(counter<UiResourceBigCoin>(bar, "Gold", {-20, upper}, {330, 130}, &currency<Widgets::Icon::Gold>));
+  tappable(counter<UiResourceDiamond>(bar, "Diamond", {350, upper}, {330, 130}, &currency<Widgets::Icon::Diamond>));
+  counter<UiResourceGoldenKey>(bar, "GoldenKey", {-450, lower}, {160, 70}, &lettered<'K'>);
+  counter<UiResourceMagicRune>(bar, "MagicRune", {-270, lower}, {160, 70}, &lettered<'M'>);
+  counter<UiResourceTimeRune>(bar, "TimeRune", {-90, lower}, {160, 70}, &lettered<'T'>);
+  counter<UiResourceRedBean>(bar, "RedBean", {90, lower}, {160, 70}, &lettered<'B'>);
+  counter<UiResourceUndo>(bar, "Undo", {270, lower}, {160, 70}, &lettered<'U'>);
+  RectTransform& row = Widgets::panel(bar, "LowerRow", {kWidth, 0}, {0, lower}, Palette::rgb(0, 0, 0, 0));
+  counter<UiResourceNextLevel>(row, "NextLevel", {450, 0}, {160, 70}, &lettered<'N'>);
 }
 
 engine::Text& label(RectTransform& parent, std::string name, std::string_view content, int size, Vector2 position,
                    Vector2 box = {900, 80}) {
-  engine::Text& text = engine::ui::text(parent, std::move(name), content, size, engine::TextAnchor::MiddleCenter, box);
-  place(*engine::rectOf(text.object()), position);
-  return text;
+  return Widgets::label(parent, name, content, position, size, box);
 }
 
 engine::Button& button(RectTransform& parent, std::string name, std::string_view text, Vector2 position,
-                       Vector2 size = {300, 120}) {
-  engine::Button& b = engine::ui::button(parent, std::move(name), text, size, kButtonColor);
-  place(*engine::rectOf(b.object()), position);
-  return b;
+                       Vector2 size = {300, 130}, engine::Color color = Palette::button) {
+  return Widgets::button(parent, name, text, position, size, color);
 }
 
 /// A horizontal stage carousel on view; its cells go under the returned row.
@@ -157,20 +155,35 @@ RectTransform& stageCarousel(RectTransform& view, engine::Ref<ScrollIntListStage
 
 /// The world page's stage list, its arrows and title line.
 void buildStageList(RectTransform& page) {
-  RectTransform& view = place(engine::ui::panel(page, "ListStage", kBarColor, {kWidth, 360}), {0, 420});
+  RectTransform& view = Widgets::panel(page, "ListStage", {kWidth, 360}, {0, 330}, Palette::bar);
   UiLobbyListStage& list = page.object().addComponent<UiLobbyListStage>();
   RectTransform& row = stageCarousel(view, list.scrollRect);
   list.scrollChild = engine::Ref<engine::Transform>(row);
   list.itemTemplate = engine::TemplateOf<ItemStageInfo>(engine::Resources::load<engine::Template>(stageCellPath));
   list.stageRelicTemplate = engine::TemplateOf<ILvStageRelic>(engine::Resources::load<engine::Template>(stageRelicPath));
-  list.textStageName = engine::Ref<engine::Text>(label(page, "StageTitle", "", 52, {0, 660}));
-  engine::Button& left = button(page, "ArrowLeft", "<", {-470, 420}, {100, 160});
-  engine::Button& right = button(page, "ArrowRight", ">", {470, 420}, {100, 160});
+  list.textStageName = engine::Ref<engine::Text>(label(page, "StageTitle", "", 52, {0, 560}));
+  engine::Button& left = button(page, "ArrowLeft", "<", {-480, 330}, {100, 200});
+  engine::Button& right = button(page, "ArrowRight", ">", {480, 330}, {100, 200});
   list.arrowLeft = engine::Ref<engine::SceneObject>(left.object());
   list.arrowRight = engine::Ref<engine::SceneObject>(right.object());
   engine::Ref<UiLobbyListStage> ref(list);
   left.onClick().add(ref, &UiLobbyListStage::onClickButtonArrowLeft);
   right.onClick().add(ref, &UiLobbyListStage::onClickButtonArrowRight);
+}
+
+/// What the preview shows until the stage models have art: the stage's ground, its trees as green
+/// squares round the edge, the cream home, the blue hero and its grey blade.
+void buildPreviewLooks(RectTransform& page, PageBattleGroundPreviewer& preview) {
+  RectTransform& ground = Widgets::panel(page, "PreviewGround", {1000, 540}, {0, -110}, Palette::ground(0));
+  preview.groundLook = engine::Ref<engine::Image>(*ground.object().getComponent<engine::Image>());
+  const Vector2 trees[] = {{-420, 190}, {-250, 210}, {260, 200}, {420, 180}, {-410, -30}, {410, -20},
+                           {-400, -200}, {-230, -210}, {240, -200}, {400, -190}};
+  int n = 0;
+  for (Vector2 at : trees) Widgets::panel(ground, "Tree" + std::to_string(n++), {90, 90}, at, Palette::tree);
+  Widgets::iconSquare(ground, "Home", Texts::lobbyPreviewHome, Palette::home, 170, {0, 60});
+  RectTransform& hero = Widgets::panel(ground, "Hero", {150, 90}, {-40, -150}, Palette::hero);
+  Widgets::label(hero, "Label", Texts::lobbyPreviewHero, {}, 36, {150, 90});
+  Widgets::panel(ground, "Blade", {110, 24}, {95, -150}, Palette::blade);
 }
 
 /// The battleground preview: tree places round the middle, the ground, the home, hero and weapon.
@@ -194,6 +207,7 @@ void buildPreview(RectTransform& page) {
   material->setName("Water");
   tiling.waterMat = material;
   water->addComponent<engine::SpriteRenderer>().setSharedMaterial(material);
+  buildPreviewLooks(page, preview);
   root->setActive(true);
 }
 
@@ -201,7 +215,7 @@ void buildPreview(RectTransform& page) {
 /// entrance beside it, which must stay active while the button is hidden.
 void buildBlackMarketEntrance(RectTransform& page) {
   engine::Ref<engine::SceneObject> holder = engine::SceneObject::createUi("BlackMarket", &page);
-  place(*engine::rectOf(*holder), {380, -80});
+  engine::rectOf(*holder)->setAnchoredPosition({380, -80});
   MetaBlackMarket& entrance = holder->addComponent<MetaBlackMarket>();
   engine::Button& open = button(*engine::rectOf(*holder), std::string(Texts::blackMarketButtonName),
                                 Texts::blackMarketButtonLabel, {0, 0}, {260, 130});
@@ -214,15 +228,21 @@ void buildBlackMarketEntrance(RectTransform& page) {
 void buildWorldPage(RectTransform& page) {
   buildStageList(page);
   buildPreview(page);
-  engine::Button& play = button(page, "ButtonPlay", Texts::lobbyPlayLabel, {0, -520}, {420, 160});
+  engine::Button& play = Widgets::button(page, "ButtonPlay", Texts::lobbyPlayLabel, {0, -590}, {460, 180}, Palette::buttonGo, 72);
   play.object().addComponent<ButtonPlay>();
-  engine::Button& nightmare = button(page, "ButtonNightmare", Texts::lobbyNightmareLabel, {330, -520}, {200, 120});
+  engine::Button& nightmare = button(page, "ButtonNightmare", Texts::lobbyNightmareLabel, {390, -590}, {260, 130}, Palette::buttonOff);
   nightmare.object().addComponent<ButtonNightmare>();
-  engine::Button& travel = button(page, "ButtonTravel", Texts::lobbyTravelLabel, {-380, -300}, {240, 110});
+  engine::Button& travel = button(page, "ButtonTravel", Texts::lobbyTravelLabel, {-390, -450}, {240, 130});
   travel.object().addComponent<MetaTravel>();
-  engine::Button& modes = button(page, "ButtonPlayMode", Texts::lobbyPlayModeLabel, {380, -300}, {240, 110});
+  engine::Button& modes = button(page, "ButtonPlayMode", Texts::lobbyPlayModeLabel, {390, -450}, {240, 130}, Palette::buttonOff);
   modes.object().addComponent<UiButtonSelectPlayMode>();
   buildBlackMarketEntrance(page);
+  // Stamina is spent on stages: its counter stands over Play (a tap offers more), and the
+  // settings button across from the black market.
+  tappable(counter<UiResourceStamina>(page, "Stamina", {0, -400}, {260, 130}, &lettered<'S'>));
+  engine::Button& settings = button(page, std::string(Texts::lobbySettingsButtonName), Texts::lobbySettingsLabel, {-390, -80}, {260, 130});
+  UiButtonSetting& setting = settings.object().addComponent<UiButtonSetting>();
+  settings.onClick().add(engine::Ref<UiButtonSetting>(setting), &UiButtonSetting::onClickButtonSettingLobby);
   if (UiLobbyListStage* list = page.object().getComponent<UiLobbyListStage>())
     list->buttonPlay = engine::Ref<engine::SceneObject>(play.object());
 }
@@ -230,11 +250,11 @@ void buildWorldPage(RectTransform& page) {
 /// A page of the pager: a cell-wide panel at its place along the content.
 template <class P>
 P& buildPage(RectTransform& content, int index) {
-  RectTransform& rect = engine::ui::panel(content, std::string("Page") + std::string(Texts::lobbyPageTitles[index]),
-                                          kPageColor, {kWidth, 0});
+  RectTransform& rect = Widgets::panel(content, std::string("Page") + std::string(Texts::lobbyPageTitles[index]),
+                                       {kWidth, 0}, {}, Palette::background);
   rect.setAnchors({0, 0}, {0, 1});
   rect.setAnchoredPosition({kWidth * (static_cast<float>(index) + 0.5f), 0});
-  label(rect, "Title", Texts::lobbyPageTitles[index], 64, {0, kPageHeight / 2 - 80});
+  label(rect, "Title", Texts::lobbyTabLabels[index], 56, {0, kPageHeight / 2 - 60});
   return rect.object().addComponent<P>();
 }
 
@@ -248,12 +268,14 @@ engine::Ref<MusicPlayer> musicPlayer(engine::Transform& parent, std::string name
 }
 
 void buildPager(RectTransform& canvas) {
-  engine::Ref<engine::SceneObject> root = engine::SceneObject::create(std::string(Texts::lobbyPanelName), &canvas);
+  // A UI object stretched over the canvas: the pages and the tab bar under it are drawn and hit.
+  engine::Ref<engine::SceneObject> root = engine::SceneObject::createUi(std::string(Texts::lobbyPanelName), &canvas);
+  engine::rectOf(*root)->stretch();
   root->setActive(false);
   LobbyMainPanel& pager = root->addComponent<LobbyMainPanel>();
   root->addComponent<MetaTutorialCraftBuilding>();
 
-  RectTransform& view = engine::ui::panel(canvas, "PageView", kBarColor, {kWidth, kPageHeight});
+  RectTransform& view = Widgets::panel(canvas, "PageView", {kWidth, kPageHeight}, {}, Palette::background);
   view.setAnchoredPosition({0, (kTabBarHeight - kTopBarHeight) / 2});
   view.object().transform().setParent(&root->transform(), false);
   ScrollRectBase& scroll = view.object().addComponent<ScrollRectBase>();
@@ -277,24 +299,42 @@ void buildPager(RectTransform& canvas) {
   pager.pageViews.push_back(engine::Ref<LobbyPageView>(build));
   pager.pageViews.push_back(engine::Ref<LobbyPageView>(buildPage<LobbyPageView>(content, LobbyMainPanel::PAGE_RELIC_INDEX)));
 
-  RectTransform& bar = engine::ui::panel(canvas, "TabBar", kBarColor, {kWidth, kTabBarHeight});
+  RectTransform& bar = Widgets::panel(canvas, "TabBar", {kWidth, kTabBarHeight}, {}, Palette::bar);
   bar.setAnchors({0.5f, 0}, {0.5f, 0});
   bar.setPivot({0.5f, 0});
   bar.setAnchoredPosition({0, 0});
   bar.object().transform().setParent(&root->transform(), false);
-  RectTransform& hand = engine::ui::panel(bar, "Hand", kHandColor, {kWidth / 5, 12});
+  RectTransform& hand = Widgets::panel(bar, "Hand", {kWidth / 5, 12}, {}, Palette::tabFocused);
   hand.setAnchoredPosition({0, -kTabBarHeight / 2 + 6});
   pager.scrollBarHand = engine::Ref<RectTransform>(hand);
   for (int i = 0; i < 5; ++i) {
-    engine::Button& tab = engine::ui::button(bar, std::string("Tab") + std::string(Texts::lobbyPageTitles[i]),
-                                             Texts::lobbyPageTitles[i], {kWidth / 5, kTabBarHeight - 20}, kTabColor);
+    engine::Button& tab = Widgets::button(bar, std::string("Tab") + std::string(Texts::lobbyPageTitles[i]),
+                                          Texts::lobbyTabLabels[i], {}, {kWidth / 5 - 8, kTabBarHeight - 40}, Palette::tab, 36);
+    RectTransform& tabRect = *engine::rectOf(tab.object());
     LobbyPageScrollbarItem& item = tab.object().addComponent<LobbyPageScrollbarItem>();
     item.buttonClick = engine::Ref<engine::Button>(tab);
     item.scaler = engine::Ref<engine::Transform>(tab.transform());
-    if (engine::Text* text = tab.object().getComponentInChildren<engine::Text>(engine::Search::IncludeInactive))
+    // The focused tab is light with a dark label; a locked one is covered dark with LOCKED.
+    RectTransform& focus = engine::ui::fill(tabRect, "Fx");
+    engine::Image& light = focus.object().addComponent<engine::Image>();
+    light.setColor(Palette::tabFocused);
+    light.setRaycastTarget(false);
+    focus.setAsFirstSibling();
+    focus.object().setActive(false);
+    item.fx = engine::Ref<engine::SceneObject>(focus.object());
+    item.focusLabelColor = Palette::labelDark;
+    if (engine::Text* text = tab.object().getComponentInChildren<engine::Text>(engine::Search::IncludeInactive)) {
       item.textPageLabel = engine::Ref<engine::Text>(*text);
-    item.iconLocked = marker(*engine::rectOf(tab.object()), "Locked", {40, 40}, false);
-    item.fx = marker(*engine::rectOf(tab.object()), "Fx", {kWidth / 5, 8}, false);
+      text->setColor(LobbyPageScrollbarItem::UNFOCUS_LABEL_COLOR);
+    }
+    RectTransform& locked = engine::ui::fill(tabRect, "Locked");
+    engine::Image& dark = locked.object().addComponent<engine::Image>();
+    dark.setColor(Palette::tabLocked);
+    dark.setRaycastTarget(false);
+    Widgets::label(locked, "Name", Texts::lobbyTabLabels[i], {0, 25}, 32, {kWidth / 5, 50}, Palette::labelMuted);
+    Widgets::label(locked, "Label", Texts::lobbyLockedLabel, {0, -30}, 30, {kWidth / 5, 50});
+    locked.object().setActive(false);
+    item.iconLocked = engine::Ref<engine::SceneObject>(locked.object());
     pager.scrollBarItems.push_back(engine::Ref<LobbyPageScrollbarItem>(item));
   }
   pager.bgmHero = musicPlayer(root->transform(), "BgmHero");
@@ -311,12 +351,23 @@ void registerStageCell() {
   engine::Resources::registerTemplate(stageCellPath, [](engine::SceneObject& root) {
     RectTransform& rect = *engine::rectOf(root);
     rect.setSizeDelta({kCellWidth, 320});
+    root.addComponent<engine::Image>().setColor(Palette::counter);
     ItemStageInfo& cell = root.addComponent<ItemStageInfo>();
-    cell.icon = engine::Ref<engine::Image>(engine::ui::image(rect, "Icon", {1, 1, 1, 1}, {260, 200}));
-    cell.textStageName = engine::Ref<engine::Text>(label(rect, "Name", "", 36, {0, -130}, {300, 50}));
-    cell.markerLocked = marker(rect, "Locked", {80, 80}, false);
-    cell.markerSelected = marker(rect, "Selected", {kCellWidth, 12}, false);
-    cell.layoutListRelic = engine::Ref<engine::Transform>(engine::ui::horizontalList(rect, "Relics", 8).transform());
+    engine::Image& icon = engine::ui::image(rect, "Icon", Palette::tab, {280, 170});
+    engine::rectOf(icon.object())->setAnchoredPosition({0, 40});
+    cell.icon = engine::Ref<engine::Image>(icon);
+    cell.textStageNumber = engine::Ref<engine::Text>(label(rect, "Number", "", 72, {0, 60}, {280, 100}));
+    cell.textStageName = engine::Ref<engine::Text>(label(rect, "Name", "", 34, {0, -80}, {300, 50}));
+    RectTransform& locked = engine::ui::fill(rect, "Locked");
+    locked.object().addComponent<engine::Image>().setColor(Palette::rgb(10, 12, 20, 0.8f));
+    label(locked, "Label", Texts::lobbyLockedLabel, 40, {0, 40}, {300, 60});
+    locked.object().setActive(false);
+    cell.markerLocked = engine::Ref<engine::SceneObject>(locked.object());
+    RectTransform& selected = Widgets::panel(rect, "Selected", {kCellWidth, 12}, {0, 166}, Palette::tabFocused);
+    selected.object().setActive(false);
+    cell.markerSelected = engine::Ref<engine::SceneObject>(selected.object());
+    RectTransform& relics = Widgets::panel(rect, "RelicRow", {300, 60}, {0, -130}, Palette::rgb(0, 0, 0, 0));
+    cell.layoutListRelic = engine::Ref<engine::Transform>(engine::ui::horizontalList(relics, "Relics", 8).transform());
     engine::Button& tap = root.addComponent<engine::Button>();
     engine::Ref<ItemStageInfo> ref(cell);
     tap.onClick().add(ref, &ItemStageInfo::onClick);
@@ -325,56 +376,58 @@ void registerStageCell() {
     RectTransform& rect = *engine::rectOf(root);
     rect.setSizeDelta({60, 60});
     ILvStageRelic& relic = root.addComponent<ILvStageRelic>();
-    relic.icon = engine::Ref<engine::Image>(engine::ui::image(rect, "Icon", {1, 1, 1, 1}, {60, 60}));
+    relic.icon = engine::Ref<engine::Image>(engine::ui::image(rect, "Icon", Palette::relic, {50, 50}));
     relic.markCollected = marker(rect, "Collected", {24, 24}, false);
   }, ui);
 }
 
 void registerNickname() {
   PopupTemplate::registerPopup<PopupNickName>({}, [](PopupNickName& popup) {
-    RectTransform& panel = engine::ui::panel(popup.transform(), "Panel", kBarColor, {900, 600});
-    label(panel, "Title", Texts::nicknameTitle, 56, {0, 220});
-    RectTransform& field = place(engine::ui::panel(panel, "Input", kTabColor, {700, 100}), {0, 60});
+    RectTransform& panel = Widgets::popupPanel(popup.transform(), Texts::nicknameTitle, {900, 640});
+    RectTransform& field = Widgets::panel(panel, "Input", {700, 110}, {0, 60}, Palette::tab);
     engine::InputField& input = field.object().addComponent<engine::InputField>();
     popup.inputField = engine::Ref<engine::InputField>(input);
     engine::Ref<PopupNickName> ref(popup);
     input.onValueChanged().add([ref](const std::string&) {
       if (ref) ref->onInputValueChanged();
     });
-    popup.notiInvalid = engine::Ref<engine::SceneObject>(label(panel, "Invalid", Texts::nicknameInvalid, 30, {0, -40}).object());
-    button(panel, "ButtonSave", Texts::nicknameSave, {0, -200}).onClick().add(ref, &PopupNickName::onClickButtonSave);
+    popup.notiInvalid = engine::Ref<engine::SceneObject>(
+        Widgets::label(panel, "Invalid", Texts::nicknameInvalid, {0, -50}, 30, {820, 60}, Palette::defeat).object());
+    button(panel, "ButtonSave", Texts::nicknameSave, {0, -210}, {300, 130}, Palette::buttonGo)
+        .onClick()
+        .add(ref, &PopupNickName::onClickButtonSave);
   });
 }
 
 void registerLoading() {
   PopupTemplate::registerPopup<PopupLoading>({}, [](PopupLoading& popup) {
-    RectTransform& panel = engine::ui::panel(popup.transform(), "Panel", kBarColor, {800, 240});
-    popup.textContent = engine::Ref<engine::Text>(label(panel, "Content", "", 44, {0, 0}, {760, 200}));
+    RectTransform& panel = Widgets::popupPanel(popup.transform(), {}, {800, 240});
+    popup.textContent = engine::Ref<engine::Text>(Widgets::darkLabel(panel, "Content", "", {0, 0}, 44, {760, 200}));
   });
 }
 
 void registerStageListPopup() {
   PopupTemplate::registerPopup<PopupListStage>({}, [](PopupListStage& popup) {
     popup.destroyOnHide = true;
-    RectTransform& panel = engine::ui::panel(popup.transform(), "Panel", kBarColor, {1000, 900});
-    RectTransform& title = place(engine::ui::panel(panel, "GroupTitle", kBarColor, {900, 100}), {0, 380});
+    RectTransform& panel = Widgets::popupPanel(popup.transform(), {}, {1000, 900});
+    RectTransform& title = Widgets::panel(panel, "GroupTitle", {1000, 130}, {0, 385}, Palette::panelTitle);
     popup.groupTitle = engine::Ref<engine::Transform>(title);
     popup.textTitle = engine::Ref<engine::Text>(label(title, "Title", "", 52, {0, 0}));
-    RectTransform& view = place(engine::ui::panel(panel, "List", kTabColor, {1000, 360}), {0, 100});
+    RectTransform& view = Widgets::panel(panel, "List", {1000, 360}, {0, 100}, Palette::bar);
     RectTransform& row = stageCarousel(view, popup.scrollRect);
     popup.scrollChild = engine::Ref<engine::Transform>(row);
     popup.itemTemplate = engine::TemplateOf<ItemStageInfo>(engine::Resources::load<engine::Template>(stageCellPath));
-    RectTransform& unlock = place(engine::ui::panel(panel, "NodeUnlock", kBarColor, {900, 200}), {0, -250});
+    RectTransform& unlock = Widgets::panel(panel, "NodeUnlock", {900, 200}, {0, -250});
     ItemNode& unlockNode = unlock.object().addComponent<ItemNode>();
     RectTransform& unlocked = engine::ui::fill(unlock, "Unlocked");
     RectTransform& locked = engine::ui::fill(unlock, "Locked");
     unlockNode.itemPositive = engine::Ref<engine::SceneObject>(unlocked.object());
     unlockNode.itemNegative = engine::Ref<engine::SceneObject>(locked.object());
     popup.nodeUnlock = engine::Ref<ItemNode>(unlockNode);
-    popup.textLocked = engine::Ref<engine::Text>(label(locked, "TextLocked", "", 40, {0, 0}));
-    RectTransform& select = place(engine::ui::panel(unlocked, "NodeSelect", kBarColor, {400, 140}), {0, 0});
+    popup.textLocked = engine::Ref<engine::Text>(Widgets::darkLabel(locked, "TextLocked", "", {0, 0}, 40));
+    RectTransform& select = Widgets::panel(unlocked, "NodeSelect", {400, 140});
     ItemNode& selectNode = select.object().addComponent<ItemNode>();
-    engine::Button& selectButton = button(select, "ButtonSelect", Texts::stageListSelect, {0, 0});
+    engine::Button& selectButton = button(select, "ButtonSelect", Texts::stageListSelect, {0, 0}, {300, 130}, Palette::buttonGo);
     selectNode.itemPositive = engine::Ref<engine::SceneObject>(selectButton.object());
     popup.nodeSelect = engine::Ref<ItemNode>(selectNode);
     selectButton.onClick().add(engine::Ref<PopupListStage>(popup), &PopupListStage::onClickButtonSelect);
@@ -382,10 +435,8 @@ void registerStageListPopup() {
 }
 
 void registerMetaStandIns() {
-  PopupListPackageReward::registerTemplates();
-  registerMetaStaminaMarket();
   PopupTemplate::registerPopup<PopupSelectPlayMode>({}, [](PopupSelectPlayMode& popup) {
-    engine::ui::panel(popup.transform(), "Panel", kBarColor, {900, 700});
+    Widgets::popupPanel(popup.transform(), Texts::playModeTitle, {900, 700});
   });
 }
 
@@ -394,6 +445,7 @@ void registerMetaStandIns() {
 void buildLobbyScene(engine::Scene&) {
   LobbyResourceHolder::instance();
   RectTransform& canvas = engine::ui::canvas(std::string(Texts::lobbyCanvasName));
+  engine::ui::fill(canvas, "Background").object().addComponent<engine::Image>().setColor(Palette::background);
   CanvasLocal& local = canvas.object().addComponent<CanvasLocal>();
   local.raycastBlocker = engine::Ref<engine::SceneObject>(engine::ui::fill(canvas, "RaycastBlocker").object());
   buildPager(canvas);

@@ -6,6 +6,8 @@ namespace game::Texts {
 
 // ---- Pager --------------------------------------------------------------------------------------
 inline constexpr std::string_view lobbyPageTitles[] = {"Shop", "Heroes", "World", "Build", "Relics"};
+inline constexpr std::string_view lobbyTabLabels[] = {"SHOP", "HEROES", "WORLD", "BUILD", "RELICS"};
+inline constexpr std::string_view lobbyLockedLabel = "LOCKED";
 inline constexpr std::string_view lobbyShopLocked = "The shop opens soon";
 /// {0}: the stage to clear, itself written with lobbyStageLabel.
 inline constexpr std::string_view lobbyPageGuide = "Clear {0} to unlock this page";
@@ -13,17 +15,21 @@ inline constexpr std::string_view lobbyStageLabel = "Stage {0}";
 inline constexpr std::string_view lobbyPageLocked = "This page is locked";
 
 // ---- World page ---------------------------------------------------------------------------------
-inline constexpr std::string_view lobbyPlayLabel = "Play";
-/// The top bar's settings button (scripts click it by this name).
+/// The world page's settings button (scripts click it by this name).
 inline constexpr std::string_view lobbySettingsButtonName = "ButtonSetting";
-inline constexpr std::string_view lobbySettingsLabel = "Settings";
+inline constexpr std::string_view lobbySettingsLabel = "SETTINGS";
+inline constexpr std::string_view lobbyPlayLabel = "PLAY";
 /// {0}: the number of the stage still to clear.
 inline constexpr std::string_view lobbyPlayLocked = "Clear stage {0} first";
 inline constexpr std::string_view lobbyNightmareLabel = "Nightmare";
 inline constexpr std::string_view lobbyNightmareLocked = "Nightmare opens once you reach stage 21";
 inline constexpr std::string_view lobbyNightmareSoon = "Nightmare is coming soon";
-inline constexpr std::string_view lobbyTravelLabel = "Travel";
-inline constexpr std::string_view lobbyPlayModeLabel = "Modes";
+inline constexpr std::string_view lobbyTravelLabel = "MAP";
+inline constexpr std::string_view lobbyPlayModeLabel = "MODES";
+inline constexpr std::string_view playModeTitle = "Play modes";
+/// The preview's stand-ins for the home and hero models.
+inline constexpr std::string_view lobbyPreviewHome = "HOME";
+inline constexpr std::string_view lobbyPreviewHero = "HERO";
 /// The model folder and its path segments: model / building / Home / id, model / hero / id and
 /// model / weapon / hero / melee / tier.
 inline constexpr std::string_view previewModelFolder = "Models";

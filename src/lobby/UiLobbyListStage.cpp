@@ -30,6 +30,7 @@ void setText(const engine::Ref<engine::Text>& text, std::string content) {
 void ItemStageInfo::setStage(int index, bool isLocked) {
   stageIndex = index;
   stageAsset = StageProgressData::getStageAsset(index + 1);
+  setText(textStageNumber, std::to_string(index + 1));
   if (stageAsset) {
     setText(textStageName, stageAsset->displayName);
     if (engine::Image* image = icon.get()) image->setSprite(stageAsset->previewSmall.load());

@@ -28,6 +28,8 @@ class StageAsset;
 class ItemStageInfo : public engine::Behaviour {
  public:
   engine::Ref<engine::Text> textStageName;
+  /// The stage's number, large on the cell.
+  engine::Ref<engine::Text> textStageNumber;
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::SceneObject> markerLocked;
   engine::Ref<engine::SceneObject> markerSelected;

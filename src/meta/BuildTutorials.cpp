@@ -17,6 +17,8 @@
 #include "meta/TutorialItem.h"
 #include "meta/TutorialStepTracker.h"
 #include "ui/TouchDownOneTime.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -51,11 +53,10 @@ void buildStep(engine::SceneObject& root, std::string_view line) {
   engine::RectTransform& panel = engine::ui::fill(root.transform(), "Step0");
   TutorialItem& item = panel.object().addComponent<TutorialItem>();
   item.canvasGroup = engine::Ref<engine::CanvasGroup>(panel.object().addComponent<engine::CanvasGroup>());
-  engine::Text& text = engine::ui::text(panel, "Text", line, 56, engine::TextAnchor::MiddleCenter, {900, 300});
-  engine::rectOf(text.object())->setAnchoredPosition({0, -500});
-  text.setRaycastTarget(false);
-  engine::Button& skip = engine::ui::button(panel, "Skip", Texts::tutorialSkipButton, {240, 100});
-  engine::rectOf(skip.object())->setAnchoredPosition({380, 840});
+  engine::RectTransform& box = Widgets::panel(panel, "TextBox", {960, 300}, {0, -250}, Palette::rgb(0, 0, 0, 0.7f));
+  box.object().getComponent<engine::Image>()->setRaycastTarget(false);
+  Widgets::label(box, "Text", line, {}, 56, {900, 300});
+  engine::Button& skip = Widgets::button(panel, "Skip", Texts::tutorialSkipButton, {380, 840}, {240, 130});
   item.buttonSkip = engine::Ref<engine::Button>(skip);
   panel.object().setActive(false);
   director.tutorialItems.emplace_back(item);

@@ -65,8 +65,7 @@ void ILvBlackMarket::onClick() {
   if (!paid) return;
   BlackMarketData::setPurchasedIndex(itemIndex);
   if (CanvasGlobal* canvas = CanvasGlobal::instance())
-    canvas->showPopupListPackageReward(std::vector<PackageItem>{packageItem.toPackageItem()},
-                                       Texts::blackMarketRewardDescription, true);
+    canvas->showPopupListPackageReward(packageItem.toPackageItem(), Texts::blackMarketRewardDescription, true);
   refreshState();
 }
 

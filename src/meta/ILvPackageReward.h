@@ -1,11 +1,15 @@
 #pragma once
-// ILvPackageReward: one row of a package's reward list, a reward tile showing the item's icon and
-// amount. A second claim of the same reward (a doubled payout) shows the amount once more on top.
-#include <cstdint>
-
+// ILvPackageReward: one row of the reward list, and the single-reward row other screens use (the
+// daily login cells, the battle result panel). It makes the reward type's cell under iconHolder,
+// fills it and plays a short pop. A second share of the reward (a doubled result) shows twice the
+// amount without granting anything.
 #include "data/config/PackageItem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+
+namespace engine {
+class Transform;
+}  // namespace engine
 
 namespace game {
 
@@ -13,21 +17,28 @@ class ItemResource;
 
 class ILvPackageReward : public engine::Behaviour {
  public:
-  /// The tile that draws the reward; none draws nothing.
+  /// The row's pop: from this scale back to 1 over popSeconds.
+  static constexpr float popScale = 1.4f;
+  static constexpr float popSeconds = 0.4f;
+
+  /// Where the cell goes; the row itself when none.
+  engine::Ref<engine::Transform> iconHolder;
+  /// The cell made for the current item; none until the first setData.
   engine::Ref<ItemResource> itemResource;
 
-  /// Keeps the item and fills the tile with its icon and amount.
-  virtual void setData(const PackageItem& packageItem);
-  /// The reward is paid once more: the tile shows the amount added again.
+  /// Shows an item: a new cell of its reward type (the old one destroyed), filled, then the pop.
+  virtual void setData(const PackageItem& packageReward);
+  /// Shows twice the amount as a plain number and pops again; grants nothing.
   virtual void onClaimOnceMore();
 
-  const PackageItem& packageItem() const { return packageItem_; }
-  /// How often the reward has been paid in this row (1 after setData).
-  std::int32_t claimCount() const { return claimCount_; }
+  const PackageItem& packageReward() const { return packageReward_; }
+  /// The same item, under the name the result panel reads.
+  const PackageItem& packageItem() const { return packageReward_; }
 
  private:
-  PackageItem packageItem_;
-  std::int32_t claimCount_ = 0;
+  void playPop();
+
+  PackageItem packageReward_;
 };
 
 }  // namespace game

@@ -89,9 +89,8 @@ void PopupBuyEnergy::grantAdEnergy() {
 
 void PopupBuyEnergy::grant(std::string_view offer) {
   StaminaStore::update(staminaPerOffer);
-  // Shows the gain only: the stamina is already in the store.
-  if (CanvasGlobal* canvas = CanvasGlobal::instance())
-    canvas->showPopupListPackageReward(RewardType::Stamina, staminaPerOffer, {}, false);
+  // The claim popup only shows the gain: the stamina is already in the store.
+  if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupClaimReward(ClaimRewardType::Energy, staminaPerOffer);
   engine::trace::emit(Texts::traceStaminaBuy, {{"offer", offer}, {"value", StaminaStore::stamina()}});
   Close();
 }

@@ -12,7 +12,9 @@
 #include "meta/PopupBlackMarket.h"
 #include "meta/PopupBuyEnergy.h"
 #include "meta/PopupBuyStamina.h"
+#include "meta/PopupClaimReward.h"
 #include "meta/PopupListPackageReward.h"
+#include "meta/PopupOpenChest.h"
 #include "meta/PopupSetting.h"
 
 #include "engine/core/Trace.h"
@@ -163,17 +165,33 @@ engine::Ref<Popup> CanvasGlobal::showPopupLevelUpUpgradeSkill() {
   return popup;
 }
 
-engine::Ref<Popup> CanvasGlobal::showPopupListPackageReward(std::vector<PackageItem> listReward,
+engine::Ref<Popup> CanvasGlobal::showPopupListPackageReward(std::shared_ptr<std::vector<PackageItem>> listReward,
                                                          std::string_view description, bool alsoSaveReward) {
   engine::Ref<PopupListPackageReward> popup = showPopup<PopupListPackageReward>();
   if (PopupListPackageReward* list = popup.get()) list->setData(std::move(listReward), description, alsoSaveReward);
   return popup;
 }
 
+engine::Ref<Popup> CanvasGlobal::showPopupListPackageReward(const PackageItem& reward, std::string_view description,
+                                                         bool alsoSaveReward) {
+  return showPopupListPackageReward(std::make_shared<std::vector<PackageItem>>(1, reward), description, alsoSaveReward);
+}
+
 engine::Ref<Popup> CanvasGlobal::showPopupListPackageReward(RewardType rewardType, int amount,
                                                          std::string_view description, bool alsoSaveReward) {
-  return showPopupListPackageReward(std::vector<PackageItem>{PackageItem(rewardType, amount)}, description,
-                                    alsoSaveReward);
+  return showPopupListPackageReward(PackageItem(rewardType, amount, 0), description, alsoSaveReward);
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupOpenChest(PackageType packageType, int count) {
+  engine::Ref<PopupOpenChest> popup = showPopup<PopupOpenChest>();
+  if (PopupOpenChest* chest = popup.get()) chest->setData(packageType, count);
+  return popup;
+}
+
+engine::Ref<Popup> CanvasGlobal::showPopupClaimReward(ClaimRewardType reward, int amount) {
+  engine::Ref<PopupClaimReward> popup = showPopup<PopupClaimReward>();
+  if (PopupClaimReward* claim = popup.get()) claim->setData(reward, amount);
+  return popup;
 }
 
 engine::Ref<Popup> CanvasGlobal::showPopupLoading(std::string_view loadingText) {

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "core/SingletonBehaviour.h"
+#include "data/config/ClaimRewardType.h"
 #include "data/config/PackageItem.h"
+#include "data/config/PackageType.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/io/Resources.h"
@@ -146,12 +148,19 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   engine::Ref<Popup> showPopupSetting();
   /// The diamond offer is not built yet: one log line, nothing opens.
   void showPopupGetDiamond();
-  /// The reward-list popup over rewards (one reward in the second form), with the description
-  /// when it is not empty; alsoSaveReward grants the whole list at once.
-  engine::Ref<Popup> showPopupListPackageReward(std::vector<PackageItem> listReward, std::string_view description,
-                                                bool alsoSaveReward);
-  engine::Ref<Popup> showPopupListPackageReward(RewardType rewardType, int amount, std::string_view description,
-                                                bool alsoSaveReward);
+  /// The reward-list popup over a list (the caller's own object), one item (wrapped in a new
+  /// list) or an amount of a reward type (a new item of id 0 in a new list), with the description
+  /// when it is not empty; alsoSaveReward grants the whole list at once, before any row shows.
+  engine::Ref<Popup> showPopupListPackageReward(std::shared_ptr<std::vector<PackageItem>> listReward,
+                                                std::string_view description = {}, bool alsoSaveReward = true);
+  engine::Ref<Popup> showPopupListPackageReward(const PackageItem& reward, std::string_view description = {},
+                                                bool alsoSaveReward = true);
+  engine::Ref<Popup> showPopupListPackageReward(RewardType rewardType, int amount, std::string_view description = {},
+                                                bool alsoSaveReward = true);
+  /// The chest-opening popup for count chests of a package type; it draws, grants and shows them.
+  engine::Ref<Popup> showPopupOpenChest(PackageType packageType, int count = 1);
+  /// The claim popup over an amount its opener has granted already.
+  engine::Ref<Popup> showPopupClaimReward(ClaimRewardType reward, int amount);
   /// The blocking popup with one line of text.
   engine::Ref<Popup> showPopupLoading(std::string_view loadingText);
 

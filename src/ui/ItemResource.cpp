@@ -3,7 +3,6 @@
 #include "core/BigNumber.h"
 #include "data/NumberFormatter.h"
 #include "data/config/AssetRef.h"
-#include "data/config/HeroAsset.h"
 #include "data/config/PersistenceAsset.h"
 #include "data/config/RelicAsset.h"
 #include "engine/tween/Tween.h"
@@ -79,12 +78,6 @@ void ItemResource::onClick() {
     if (auto* rect = engine::rectOf(ref->object())) engine::LayoutRebuilder::forceRebuildLayoutImmediate(*rect);
   });
   bubble->setActive(true);
-}
-
-void ItemResourceHero::setData(const PackageItem& packageItem) {
-  ItemResource::setData(packageItem);
-  if (PersistenceAsset* assets = PersistenceAsset::instance())
-    showCatalogueIcon(assets->listHero, packageItem.itemId, icon, &HeroAsset::preview);
 }
 
 void ItemResourceRelic::setData(const PackageItem& packageItem) {

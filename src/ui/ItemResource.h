@@ -1,6 +1,7 @@
 #pragma once
 // The reward tile of every reward list: an icon, an amount and a description bubble that pops in on
-// a tap. The hero and relic tiles take their icon from the catalogue.
+// a tap. The relic-card tile takes its icon from the catalogue; the cells whose icon depends on the
+// item id otherwise live with the meta features (meta/shop/).
 #include <cstdint>
 #include <string_view>
 
@@ -43,13 +44,6 @@ class ItemResource : public engine::Behaviour {
   void hideTextAmount();
   bool interactable() const;
   void setInteractable(bool on);
-};
-
-class ItemResourceHero : public ItemResource {
- public:
-  engine::Ref<engine::Image> icon;
-  /// The base, then the hero's preview picture when the catalogue has the hero.
-  void setData(const PackageItem& packageItem) override;
 };
 
 class ItemResourceRelic : public ItemResource {

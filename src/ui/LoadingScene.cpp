@@ -27,6 +27,7 @@
 #include "ui/RatingHelper.h"
 #include "ui/SoundManager.h"
 #include "ui/Texts.h"
+#include "ui/Palette.h"
 
 namespace game {
 
@@ -36,9 +37,9 @@ engine::StaticSlot<engine::Ref<LoadingScene>> instanceSlot("LoadingScene");
 
 // The loading canvas draws above the popups and below the scene-transition covers.
 constexpr int kCanvasSortingOrder = 500;
-constexpr engine::Color kBackgroundColor{0.09f, 0.1f, 0.14f, 1.f};
-constexpr engine::Color kBarColor{0.2f, 0.22f, 0.28f, 1.f};
-constexpr engine::Color kFillColor{0.95f, 0.78f, 0.25f, 1.f};
+constexpr engine::Color kBackgroundColor = Palette::background;
+constexpr engine::Color kBarColor = Palette::track;
+constexpr engine::Color kFillColor = Palette::button;
 constexpr engine::Vector2 kBarSize{800, 48};
 constexpr float kBarY = -640;
 
@@ -70,7 +71,7 @@ void traceRoute(std::string_view step, std::string_view scene = {}) {
 
 engine::Ref<LoadingScene> LoadingScene::instance() { return instanceSlot.get(); }
 
-void LoadingScene::buildScene(engine::Scene&) {
+std::vector<engine::Ref<engine::SceneObject>> LoadingScene::createStartupObjects() {
   RatingHelper::init();
   std::vector<engine::Ref<engine::SceneObject>> startup;
   startup.push_back(startupObject<InitScript>(Texts::initScriptObjectName));
@@ -79,6 +80,11 @@ void LoadingScene::buildScene(engine::Scene&) {
   // The dungeon tickets refill on every screen from the first frame on (a kept object, not a
   // staged start-up object, so it hears the first focus notice).
   createTicketRecoverers();
+  return startup;
+}
+
+void LoadingScene::buildScene(engine::Scene&) {
+  std::vector<engine::Ref<engine::SceneObject>> startup = createStartupObjects();
 
   engine::RectTransform& canvas = engine::ui::canvas(std::string(Texts::loadingCanvasName), kCanvasSortingOrder);
   engine::CanvasGroup& group = canvas.object().addComponent<engine::CanvasGroup>();

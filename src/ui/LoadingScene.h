@@ -32,6 +32,10 @@ class LoadingScene : public engine::Behaviour, public IEventListener<EarlyLoadEn
   /// object), the loading canvas with its bar, and the controller. Also loads the rating state,
   /// once per launch.
   static void buildScene(engine::Scene& scene);
+  /// The start-up objects every first scene needs (InitScript, a SoundManager, the SDK entry
+  /// object), made switched off, and the dungeon ticket refill; loads the rating state. The
+  /// loading scene switches them on one by one, a developer scene all at once.
+  static std::vector<engine::Ref<engine::SceneObject>> createStartupObjects();
 
   /// The loading canvas; kept across scene loads, faded at the end.
   engine::Ref<engine::CanvasGroup> rootCanvas;

@@ -57,6 +57,7 @@ constexpr engine::Color grade(int g) {
 // Currencies and the things the screens stand in for.
 inline constexpr engine::Color gold = rgb(255, 214, 0);        // gold disc "G"
 inline constexpr engine::Color diamond = rgb(0, 220, 240);     // diamond "D"
+inline constexpr engine::Color crystal = rgb(120, 200, 255);   // the battle's crystals "C"
 inline constexpr engine::Color brown = rgb(139, 90, 43);       // hammer "H", logs "L", the wall
 inline constexpr engine::Color hero = rgb(47, 107, 255);       // the hero, the level bar
 inline constexpr engine::Color tree = rgb(46, 139, 58);
@@ -68,6 +69,13 @@ inline constexpr engine::Color flag = rgb(255, 120, 180);      // pink flag item
 inline constexpr engine::Color hurt = rgb(230, 20, 20, 0.55f);  // the screen-edge hurt marker
 inline constexpr engine::Color victory = rgb(255, 200, 0);     // "VICTORY"
 inline constexpr engine::Color defeat = rgb(220, 30, 30);      // "DEFEAT"
+
+/// The preview ground of stage index i (0 = stage 1): six earth and grass tints in turn.
+constexpr engine::Color ground(int i) {
+  constexpr engine::Color tints[] = {rgb(120, 160, 80), rgb(170, 150, 100), rgb(100, 130, 110),
+                                     rgb(150, 110, 80),  rgb(190, 180, 140), rgb(110, 120, 140)};
+  return tints[((i % 6) + 6) % 6];
+}
 
 // Sizes on the 1080 x 1920 screen.
 inline constexpr int minFontSize = 30;

@@ -30,6 +30,10 @@
 #include "lobby/PopupShowListBuilding.h"
 #include "meta/BuildTutorials.h"
 #include "meta/Texts.h"
+#include "meta/shop/ItemResourceArtifact.h"
+#include "meta/shop/ItemResourceEquipmentEnhancementStone.h"
+#include "meta/shop/ItemResourceHeroFragment.h"
+#include "meta/shop/ItemResourceHeroSkin.h"
 #include "ui/Dialog.h"
 #include "ui/ItemFlyTransition.h"
 #include "ui/ItemResource.h"
@@ -38,13 +42,13 @@
 #include "ui/Popup.h"
 #include "ui/PopupTemplate.h"
 #include "ui/Texts.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
 namespace {
 
-constexpr engine::Color kPanelColor{0.16f, 0.18f, 0.24f, 1.f};
-constexpr engine::Color kButtonColor{0.95f, 0.78f, 0.25f, 1.f};
 constexpr engine::Vector2 kDialogSize{900, 700};
 constexpr engine::Vector2 kButtonSize{340, 130};
 
@@ -55,20 +59,17 @@ engine::Ref<engine::Text> labelOf(engine::Button& button) {
 
 engine::RectTransform& dialogPanel(Dialog& dialog) {
   dialog.destroyOnHide = false;  // one object per layout, reused by every showing
-  engine::RectTransform& panel = engine::ui::panel(dialog.transform(), "Panel", kPanelColor, kDialogSize);
-  engine::Text& title = engine::ui::text(panel, "Title", "", 60, engine::TextAnchor::MiddleCenter, {820, 100});
-  engine::rectOf(title.object())->setAnchoredPosition({0, 260});
-  engine::Text& content = engine::ui::text(panel, "Content", "", 44, engine::TextAnchor::MiddleCenter, {820, 320});
-  engine::rectOf(content.object())->setAnchoredPosition({0, 40});
+  engine::RectTransform& panel = Widgets::popupPanel(dialog.transform(), {}, kDialogSize);
+  Widgets::panel(panel, "TitleBand", {kDialogSize.x, 150}, {0, kDialogSize.y / 2 - 75}, Palette::panelTitle);
+  engine::Text& title = Widgets::label(panel, "Title", "", {0, kDialogSize.y / 2 - 75}, Palette::titleSize, {820, 120});
+  engine::Text& content = Widgets::darkLabel(panel, "Content", "", {0, 40}, 44, {820, 320});
   dialog.textTitle = engine::Ref<engine::Text>(title);
   dialog.textContent = engine::Ref<engine::Text>(content);
   return panel;
 }
 
 engine::Button& dialogButton(engine::RectTransform& panel, const char* name, std::string_view label, float x) {
-  engine::Button& button = engine::ui::button(panel, name, label, kButtonSize, kButtonColor);
-  engine::rectOf(button.object())->setAnchoredPosition({x, -240});
-  return button;
+  return Widgets::button(panel, name, label, {x, -240}, kButtonSize);
 }
 
 void buildDialogOneButton(Dialog& dialog) {
@@ -89,7 +90,7 @@ void buildDialogTwoButton(Dialog& dialog) {
 }
 
 // A plain popup: a panel the screens that open it fill or leave as a notice.
-void buildPlainPopup(Popup& popup) { engine::ui::panel(popup.transform(), "Panel", kPanelColor, kDialogSize); }
+void buildPlainPopup(Popup& popup) { Widgets::popupPanel(popup.transform(), {}, kDialogSize); }
 
 // The loading blocker only swallows touches: no panel, a clear backdrop, no way out by the back key
 // beyond the base behaviour.
@@ -97,7 +98,7 @@ void buildLoadingBlocker(Popup& popup) { popup.backgroundColor = engine::Color{0
 
 // ---- flying icons and reward items ----
 
-constexpr engine::Color kIconColor{1.f, 0.85f, 0.3f, 1.f};
+constexpr engine::Color kIconColor = Palette::gold;
 constexpr engine::Vector2 kFlyingIconSize{80, 80};
 constexpr engine::Vector2 kRewardItemSize{200, 200};
 constexpr engine::Vector2 kRewardIconSize{150, 150};
@@ -132,11 +133,9 @@ void buildRewardItem(engine::SceneObject& root) {
   engine::rectOf(root)->setSizeDelta(kRewardItemSize);
   auto& group = root.addComponent<engine::CanvasGroup>();
   engine::Image& icon = engine::ui::image(root.transform(), "Icon", kIconColor, kRewardIconSize);
-  engine::Text& amount = engine::ui::text(root.transform(), "Amount", "", 40, engine::TextAnchor::MiddleCenter, {200, 60});
-  engine::rectOf(amount.object())->setAnchoredPosition({0, -80});
-  engine::RectTransform& bubble = engine::ui::panel(root.transform(), "Description", kPanelColor, kBubbleSize);
-  bubble.setAnchoredPosition({0, 170});
-  engine::ui::text(bubble, "Text", "", 36, engine::TextAnchor::MiddleCenter, kBubbleSize);
+  engine::Text& amount = Widgets::label(root.transform(), "Amount", "", {0, -80}, 40, {200, 60});
+  engine::RectTransform& bubble = Widgets::panel(root.transform(), "Description", kBubbleSize, {0, 170}, Palette::panelTitle);
+  Widgets::label(bubble, "Text", "", {}, 36, kBubbleSize);
   auto& bubbleText = bubble.object().addComponent<ItemText>();
   bubbleText.wireDefaults();
   bubble.object().setActive(false);
@@ -154,12 +153,21 @@ void buildRewardItem(engine::SceneObject& root) {
 
 void registerRewardItem(RewardType type) {
   std::string path = ResourceLoader::joinPath({ResourcePaths::itemResources, engine::enumName(type)});
+  // The meta features' cells for the four kinds whose icon depends on the item id.
   switch (type) {
-    case RewardType::HeroFragment:
-    case RewardType::HeroSkin:
-      engine::Resources::registerTemplate(std::move(path), buildRewardItem<ItemResourceHero>, {.ui = true});
-      break;
     case RewardType::Artifact:
+      engine::Resources::registerTemplate(std::move(path), buildRewardItem<ItemResourceArtifact>, {.ui = true});
+      break;
+    case RewardType::EquipmentEnhancementStone:
+      engine::Resources::registerTemplate(std::move(path), buildRewardItem<ItemResourceEquipmentEnhancementStone>,
+                                          {.ui = true});
+      break;
+    case RewardType::HeroFragment:
+      engine::Resources::registerTemplate(std::move(path), buildRewardItem<ItemResourceHeroFragment>, {.ui = true});
+      break;
+    case RewardType::HeroSkin:
+      engine::Resources::registerTemplate(std::move(path), buildRewardItem<ItemResourceHeroSkin>, {.ui = true});
+      break;
     case RewardType::RelicFragment:
       engine::Resources::registerTemplate(std::move(path), buildRewardItem<ItemResourceRelic>, {.ui = true});
       break;

@@ -110,7 +110,9 @@ void setGrade(engine::Image& frame, int grade) { frame.setColor(Palette::grade(g
 engine::Image& iconSquare(engine::Transform& parent, std::string_view name, std::string_view letter, engine::Color color,
                           float side, engine::Vector2 at) {
   engine::RectTransform& square = panel(parent, std::string(name), {side, side}, at, color);
-  const int font = std::max(static_cast<int>(side * 0.7f), Palette::minFontSize);
+  // One letter fills the square; a word is sized to fit its width.
+  const float fit = side * 1.8f / static_cast<float>(std::max<std::size_t>(letter.size(), 1));
+  const int font = std::max(static_cast<int>(std::min(side * 0.7f, fit)), Palette::minFontSize);
   label(square, "Letter", letter, {}, font, {side, side}, isLight(color) ? Palette::labelDark : Palette::label);
   return *square.object().getComponent<engine::Image>();
 }

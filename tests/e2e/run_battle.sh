@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Stage 1 played headless from a fresh data folder by a scripted joystick: trees fall, a fort and
+# Stage 1 played headless from a fresh data folder (its tutorial seen) by a scripted joystick: trees fall, a fort and
 # the wall ring go up, every round spawns, the boss dies, the battle is won and its result shown
 # once, with no error logged. A second run with the same seed gives the same trace.
 # The same run under --hidden shows, at a frame of the first round, the hero's blue at the screen
@@ -11,7 +11,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 failures=0
+# The first battle's tutorial is the game loop's to play (run_loop.sh): these folders start as a
+# fresh install that has already seen it, so the route's times are the fight's own.
+seen() { /usr/bin/python3 "$here/seed_prefs.py" "$1" Tutorial.Done.Gameplay=true || failures=$((failures + 1)); }
 play() {  # play NAME: one run with its own data folder
+  seen "$out/data-$1"
   timeout -k 5 120 "$game" --headless --seed 7 --dt 0.0166667 --input-script "$here/battle_stage1.script" \
     --trace "$out/$1.jsonl" --data-dir "$out/data-$1" --assets "$here/../../assets" --log "$out/$1.log" --fail-on-error
   local rc=$?
@@ -26,6 +30,7 @@ cmp -s run1.jsonl run2.jsonl || { echo "FAIL: one seed and one script gave two t
 # The screenshot: frame 2340 (39 s), the hero on the wall slot with a zombie coming at it.
 export SDL_AUDIODRIVER=dummy
 if [[ -n "${E2E_SOFTWARE_RENDERER:-}" ]]; then export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0; fi
+seen "$out/data-shot"
 timeout -k 5 420 "$game" --hidden --seed 7 --dt 0.0166667 --frames 2341 --input-script "$here/battle_stage1.script" \
   --screenshot "$out/mid.png@2340" --data-dir "$out/data-shot" --assets "$here/../../assets" --log "$out/shot.log" --fail-on-error ||
   { echo "FAIL: the screenshot run ended with $?"; failures=$((failures + 1)); }

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "lobby/LobbyMainPanel.h"
 #include "lobby/Register.h"
+#include "meta/Register.h"
 #include "native/DesktopSdk.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/Register.h"
@@ -40,6 +41,7 @@ class LobbyFixture : public engine::testing::Fixture {
     native::DesktopSdk::install();
     registerUi();
     registerLobby();
+    registerMeta();
     engine::SceneManager::registerScene(std::string(SceneTransition::SCENE_BATTLE), [](engine::Scene&) {});
     InitScript::instance();
     stepFrames(3);

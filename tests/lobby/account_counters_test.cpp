@@ -2,6 +2,7 @@
 // and the loading popup.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "lobby/LobbyFixture.h"
 #include "lobby/UiUserProfile.h"
 #include "meta/PopupListPackageReward.h"
+#include "meta/Texts.h"
 #include "ui/CanvasGlobal.h"
 
 namespace {
@@ -157,11 +159,15 @@ TEST_F(AccountTest, TheRewardListShowsARowPerRewardAndGrantsOnlyWhenAsked) {
     SCOPED_TRACE(grant);
     const int before = DiamondResource::value();
     engine::Ref<Popup> shown = CanvasGlobal::instance()->showPopupListPackageReward(
-        {PackageItem(RewardType::Diamond, 30), PackageItem(RewardType::Gold, 5)}, "", grant);
+        std::make_shared<std::vector<PackageItem>>(
+            std::vector<PackageItem>{PackageItem(RewardType::Diamond, 30), PackageItem(RewardType::Gold, 5)}),
+        "", grant);
     auto* popup = dynamic_cast<PopupListPackageReward*>(shown.get());
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(DiamondResource::value(), before + (grant ? 30 : 0)) << "granted before the first row";
+    stepSeconds(1);  // the rows pop in one by one
     EXPECT_EQ(popup->rows.size(), 2u);
-    EXPECT_FALSE(popup->textDescription->object().activeSelf());
+    EXPECT_EQ(popup->textDescription->text(), Texts::rewardListTitle) << "an empty description keeps the line";
     EXPECT_EQ(DiamondResource::value(), before + (grant ? 30 : 0));
     popup->onClickButtonClose();
     stepSeconds(1);

@@ -14,6 +14,7 @@
 #include "engine/testing/InputInjector.h"
 #include "engine/testing/ManualWallClock.h"
 #include "lobby/LobbyFixture.h"
+#include "meta/Register.h"
 #include "native/DesktopSdk.h"
 #include "platform/AdManager.h"
 #include "platform/Texts.h"
@@ -26,6 +27,7 @@ class MetaScreensFixture : public LobbyFixture {
  protected:
   void SetUp() override {
     LobbyFixture::SetUp();
+    registerMeta();
     wallClock().freeze(false);
     holder = createTicketRecoverers();
     // The SDK's entry object, as the loading scene starts it: ad answers come back through it.

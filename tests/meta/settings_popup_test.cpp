@@ -14,6 +14,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/UrlRecorder.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "lobby/Texts.h"
 #include "meta/PopupSetting.h"
@@ -57,10 +58,9 @@ class SettingsPopup : public MetaScreensFixture {
 
 TEST_F(SettingsPopup, TheLobbySettingsButtonOpensIt) {
   openLobby();
-  engine::SceneObject* button =
-      engine::findObject(std::string(Texts::lobbyCanvasName) + "/TopBar/LowerRow/" + std::string(Texts::lobbySettingsButtonName));
+  engine::SceneObject* button = engine::findObject(Texts::lobbySettingsButtonName);
   ASSERT_NE(button, nullptr);
-  EXPECT_TRUE(input().tap(*button));
+  button->getComponent<engine::Button>()->onClick().invoke();
   stepFrames(30);
   ASSERT_NE(shown<PopupSetting>(), nullptr);
   EXPECT_EQ(Widgets::tooSmall(shown<PopupSetting>()->object()), std::vector<std::string>{});

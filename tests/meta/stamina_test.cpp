@@ -16,6 +16,7 @@
 #include "meta/MetaStaminaRecover.h"
 #include "meta/PopupBuyEnergy.h"
 #include "meta/PopupBuyStamina.h"
+#include "meta/PopupClaimReward.h"
 #include "meta/PopupListPackageReward.h"
 #include "meta/Texts.h"
 #include "ui/ItemNode.h"
@@ -249,10 +250,8 @@ TEST_F(Energy, OffersPayTheirOwnWayAndShowTheGain) {
     EXPECT_EQ(DiamondResource::value(), row.diamondsAfter);
     EXPECT_EQ(toastText(), row.toast);
     EXPECT_EQ(shown<PopupBuyEnergy>() == nullptr, row.gained > 0);
-    if (auto* list = shown<PopupListPackageReward>()) {
-      EXPECT_EQ(list->listReward.size(), 1u);
-      list->Close();
-    }
+    EXPECT_EQ(shown<PopupClaimReward>() != nullptr, row.gained > 0) << "the gain shows in the claim popup";
+    if (auto* claim = shown<PopupClaimReward>()) claim->Close();
     if (auto* p = shown<PopupBuyEnergy>()) p->Close();
     stepFrames(30);
   }

@@ -29,6 +29,8 @@
 #include "ui/PopupTemplate.h"
 #include "ui/ResourceCounters.h"
 #include "ui/TzSlider.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -38,13 +40,55 @@ namespace {
 
 constexpr float waveBarScale = 0.6f;
 
-constexpr engine::Color barColor{0, 0, 0, 0.35f};
-constexpr engine::Color goldColor{0.98f, 0.8f, 0.2f, 1};
-constexpr engine::Color logColor{0.6f, 0.4f, 0.2f, 1};
-constexpr engine::Color crystalColor{0.5f, 0.8f, 1, 1};
-constexpr engine::Color expColor{0.4f, 0.9f, 0.4f, 1};
-constexpr engine::Color diamondColor{0.4f, 0.7f, 1, 1};
-constexpr engine::Color hurtColor{1, 0, 0, 0};
+constexpr engine::Color barColor = Palette::rgb(0, 0, 0, 0.35f);
+constexpr engine::Color goldColor = Palette::gold;
+constexpr engine::Color logColor = Palette::brown;
+constexpr engine::Color crystalColor = Palette::crystal;
+constexpr engine::Color expColor = Palette::hero;
+constexpr engine::Color diamondColor = Palette::diamond;
+constexpr engine::Color hurtColor{Palette::hurt.r, Palette::hurt.g, Palette::hurt.b, 0};
+constexpr float hurtEdge = 36;
+
+/// The hurt marker is a screen edge: four strips take the colour the marker's own (empty) image
+/// fades to.
+class HurtEdges : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Image> source;
+  std::vector<engine::Ref<engine::Image>> edges;
+
+ protected:
+  void lateUpdate() override {
+    const engine::Image* from = source.get();
+    if (!from) return;
+    engine::Color c = from->color();
+    c.a *= Palette::hurt.a;
+    for (const engine::Ref<engine::Image>& edge : edges)
+      if (engine::Image* e = edge.get()) e->setColor(c);
+  }
+};
+
+void buildHurtEdges(engine::RectTransform& hud, engine::Image& marker) {
+  engine::RectTransform& frame = ui::fill(hud, "HurtEdges");
+  HurtEdges& edges = frame.object().addComponent<HurtEdges>();
+  edges.source = engine::Ref<engine::Image>(marker);
+  const struct {
+    const char* name;
+    engine::Vector2 min, max;
+    engine::Vector2 size;
+  } strips[] = {{"Top", {0, 1}, {1, 1}, {0, hurtEdge}},
+                {"Bottom", {0, 0}, {1, 0}, {0, hurtEdge}},
+                {"Left", {0, 0}, {0, 1}, {hurtEdge, 0}},
+                {"Right", {1, 0}, {1, 1}, {hurtEdge, 0}}};
+  for (const auto& s : strips) {
+    engine::Image& strip = ui::image(frame, s.name, hurtColor, s.size);
+    engine::RectTransform& r = *engine::rectOf(strip.object());
+    r.setAnchors(s.min, s.max);
+    r.setAnchoredPosition({0, 0});
+    r.setPivot({s.min.x == s.max.x ? s.min.x : 0.5f, s.min.y == s.max.y ? s.min.y : 0.5f});
+    strip.setRaycastTarget(false);
+    edges.edges.emplace_back(strip);
+  }
+}
 
 engine::RectTransform& place(engine::RectTransform& rect, engine::Vector2 anchor, engine::Vector2 position) {
   rect.setAnchors(anchor, anchor);
@@ -53,15 +97,16 @@ engine::RectTransform& place(engine::RectTransform& rect, engine::Vector2 anchor
 }
 
 /// A counter: a panel with its icon (the landing point) and its number.
-template <class Counter>
-Counter& counter(engine::RectTransform& parent, std::string name, engine::Color iconColor, engine::Vector2 at) {
-  engine::RectTransform& root = place(ui::panel(parent, std::move(name), barColor, {280, 90}), {0, 1}, at);
+/// A counter: a box with its icon (the landing point) and its number.
+template <class Counter, class MakeIcon>
+Counter& counter(engine::RectTransform& parent, std::string_view name, engine::Vector2 at, MakeIcon makeIcon) {
+  engine::RectTransform& root = place(Widgets::panel(parent, name, {280, Palette::minButtonHeight}, {}, barColor), {0, 1}, at);
   Counter& c = root.object().addComponent<Counter>();
-  engine::Image& icon = ui::image(root, "Icon", iconColor, {70, 70});
-  engine::rectOf(icon.object())->setAnchoredPosition({-95, 0});
+  engine::RectTransform& icon = makeIcon(root);
+  icon.setAnchoredPosition({-90, 0});
   c.iconPoint = engine::Ref<engine::Transform>(icon.object().transform());
-  engine::Text& text = ui::text(root, "Value", "0", 44, engine::TextAnchor::MiddleLeft, {180, 80});
-  engine::rectOf(text.object())->setAnchoredPosition({40, 0});
+  engine::Text& text = Widgets::label(root, "Value", "0", {50, 0}, 44, {180, 80});
+  text.setAlignment(engine::TextAnchor::MiddleLeft);
   c.textValue = engine::Ref<engine::Text>(text);
   return c;
 }
@@ -69,7 +114,7 @@ Counter& counter(engine::RectTransform& parent, std::string name, engine::Color 
 template <class Owner>
 engine::Button& buttonOf(engine::RectTransform& parent, std::string name, std::string_view label, engine::Vector2 anchor,
                          engine::Vector2 at, Owner& owner, void (Owner::*onClick)()) {
-  engine::Button& button = ui::button(parent, std::move(name), label, {130, 110});
+  engine::Button& button = Widgets::button(parent, name, label, {}, {130, Palette::minButtonHeight}, Palette::counter);
   place(*engine::rectOf(button.object()), anchor, at);
   button.onClick().add(engine::Ref<Owner>(owner), onClick);
   return button;
@@ -78,7 +123,7 @@ engine::Button& buttonOf(engine::RectTransform& parent, std::string name, std::s
 MetaExpBar& expBar(engine::RectTransform& parent) {
   engine::RectTransform& root = place(ui::panel(parent, "ExpBar", barColor, {1000, 50}), {0.5f, 1}, {0, -520});
   MetaExpBar& bar = root.object().addComponent<MetaExpBar>();
-  engine::Image& back = ui::image(root, "Bar", {0.2f, 0.2f, 0.2f, 1}, {760, 28});
+  engine::Image& back = ui::image(root, "Bar", Palette::track, {760, 28});
   auto& backRect = *engine::rectOf(back.object());
   backRect.setAnchoredPosition({80, 0});
   engine::Image& fill = ui::image(backRect, "Fill", expColor, {0, 0});
@@ -87,19 +132,19 @@ MetaExpBar& expBar(engine::RectTransform& parent) {
   slider.setFillRect(engine::rectOf(fill.object()));
   slider.setInteractable(false);
   bar.bar = engine::Ref<engine::Slider>(slider);
-  engine::Text& level = ui::text(root, "Level", MetaExpBar::levelText(1), 40, engine::TextAnchor::MiddleLeft, {200, 50});
-  engine::rectOf(level.object())->setAnchoredPosition({-390, 0});
+  engine::Text& level = Widgets::label(root, "Level", MetaExpBar::levelText(1), {-390, 0}, 40, {200, 50});
+  level.setAlignment(engine::TextAnchor::MiddleLeft);
   bar.textLevel = engine::Ref<engine::Text>(level);
   return bar;
 }
 
 UiButtonSpeedBoost& speedButton(engine::RectTransform& parent) {
-  engine::Button& button = ui::button(parent, "SpeedBoost", "", {130, 110});
+  engine::Button& button = Widgets::button(parent, "SpeedBoost", "", {}, {130, Palette::minButtonHeight}, Palette::counter);
   place(*engine::rectOf(button.object()), {1, 1}, {-230, -110});
   UiButtonSpeedBoost& speed = button.object().addComponent<UiButtonSpeedBoost>();
   ItemNodeText& node = button.object().addComponent<ItemNodeText>();
-  engine::Text& normal = ui::text(*engine::rectOf(button.object()), "Normal", Texts::hudSpeedNormal, 44);
-  engine::Text& fast = ui::text(*engine::rectOf(button.object()), "Fast", Texts::hudSpeedFast, 44);
+  engine::Text& normal = Widgets::label(*engine::rectOf(button.object()), "Normal", Texts::hudSpeedNormal, {}, 44, {130, 110});
+  engine::Text& fast = Widgets::label(*engine::rectOf(button.object()), "Fast", Texts::hudSpeedFast, {}, 44, {130, 110});
   node.itemPositive = engine::Ref<engine::SceneObject>(normal.object());
   node.itemNegative = engine::Ref<engine::SceneObject>(fast.object());
   node.setPositive(true);
@@ -118,12 +163,11 @@ Vfx& rewardEffect(engine::RectTransform& parent, std::string name, engine::Color
   vfx.move = engine::Ref<engine::Transform>(mover);
   vfx.jump = engine::Ref<engine::Transform>(hop);
   if constexpr (std::is_same_v<Vfx, VfxCoin>) {
-    vfx.textCoinValue = engine::Ref<engine::Text>(ui::text(hop, "Value", "", 60, engine::TextAnchor::MiddleCenter, {400, 80}));
+    vfx.textCoinValue = engine::Ref<engine::Text>(Widgets::label(hop, "Value", "", {}, 60, {400, 80}));
   } else if constexpr (std::is_same_v<Vfx, VfxBonusCard>) {
     vfx.icon = engine::Ref<engine::Image>(picture);
-    vfx.textName = engine::Ref<engine::Text>(ui::text(hop, "Name", "", 44, engine::TextAnchor::MiddleCenter, {500, 60}));
-    vfx.textDescription =
-        engine::Ref<engine::Text>(ui::text(hop, "Description", "", 32, engine::TextAnchor::MiddleCenter, {500, 120}));
+    vfx.textName = engine::Ref<engine::Text>(Widgets::label(hop, "Name", "", {}, 44, {500, 60}));
+    vfx.textDescription = engine::Ref<engine::Text>(Widgets::label(hop, "Description", "", {}, 32, {500, 120}));
   }
   root.object().setActive(false);
   return vfx;
@@ -148,10 +192,19 @@ BattleHud buildBattleHud(engine::RectTransform& battleScreen) {
   marker.setRaycastTarget(false);
   MetaFightHurt& hurt = *MetaFightHurt::instance();
   hurt.hitMarker = engine::Ref<engine::Image>(marker);
+  // The marker's own image has no size: what it fades shows on the screen's edges.
+  engine::rectOf(marker.object())->setAnchors({0, 0}, {0, 0});
+  engine::rectOf(marker.object())->setSizeDelta({0, 0});
+  buildHurtEdges(hud, marker);
 
-  UiResIngameGold& gold = counter<UiResIngameGold>(hud, "Gold", goldColor, {170, -60});
-  UiResIngameLog& log = counter<UiResIngameLog>(hud, "Log", logColor, {170, -160});
-  UiResourceCrystal& crystal = counter<UiResourceCrystal>(hud, "Crystal", crystalColor, {170, -260});
+  const auto currency = [](Widgets::Icon kind) {
+    return [kind](engine::RectTransform& box) -> engine::RectTransform& { return Widgets::currencyIcon(box, kind, 70); };
+  };
+  UiResIngameGold& gold = counter<UiResIngameGold>(hud, "Gold", {170, -70}, currency(Widgets::Icon::Gold));
+  UiResIngameLog& log = counter<UiResIngameLog>(hud, "Log", {170, -200}, currency(Widgets::Icon::Logs));
+  UiResourceCrystal& crystal = counter<UiResourceCrystal>(hud, "Crystal", {170, -330}, [](engine::RectTransform& box) -> engine::RectTransform& {
+    return *engine::rectOf(Widgets::iconSquare(box, "Icon", "C", crystalColor, 70).object());
+  });
   engine::Button& crystalTap = crystal.object().addComponent<engine::Button>();
   crystalTap.onClick().add(engine::Ref<UiResourceCrystal>(crystal), &UiResourceCrystal::onClick);
 
@@ -173,7 +226,7 @@ BattleHud buildBattleHud(engine::RectTransform& battleScreen) {
   MetaFlagBuff& flags = column.object().addComponent<MetaFlagBuff>();
   flags.itemTemplate = engine::Resources::loadTemplate<ILvFlagBuff>(Texts::hudFlagItemPath);
 
-  engine::Image& arrow = ui::image(hud, "HomeArrow", {1, 0.3f, 0.2f, 1}, {80, 80});
+  engine::Image& arrow = ui::image(hud, "HomeArrow", Palette::label, {80, 80});
   engine::rectOf(arrow.object())->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   arrow.object().setActive(false);
   MetaHomeAlert& homeAlert = hud.object().addComponent<MetaHomeAlert>();

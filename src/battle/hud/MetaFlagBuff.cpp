@@ -18,6 +18,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/ItemText.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -106,18 +108,18 @@ void ILvFlagBuff::buildTemplate(engine::SceneObject& root) {
   namespace ui = engine::ui;
   ILvFlagBuff& item = root.addComponent<ILvFlagBuff>();
   engine::RectTransform& rect = *engine::rectOf(root);
-  rect.setSizeDelta({420, 110});
-  engine::RectTransform& slide = ui::panel(rect, "Container", {0, 0, 0, 0.45f}, {420, 110});
+  rect.setSizeDelta({420, Palette::minButtonHeight});
+  engine::RectTransform& slide = Widgets::panel(rect, "Container", {420, Palette::minButtonHeight}, {}, Palette::rgb(0, 0, 0, 0.45f));
   item.container = engine::Ref<engine::RectTransform>(slide);
-  engine::Image& iconImage = ui::image(slide, "Icon", engine::Color::white(), {90, 90});
+  engine::Image& iconImage = ui::image(slide, "Icon", Palette::flag, {90, 90});
   engine::rectOf(iconImage.object())->setAnchoredPosition({-150, 0});
   item.icon = engine::Ref<engine::Image>(iconImage);
   engine::Image& fillImage = ui::image(slide, "Fill", {1, 1, 1, 0.35f}, {90, 90});
   engine::rectOf(fillImage.object())->setAnchoredPosition({-150, 0});
   fillImage.setFillAmount(1);
   item.fill = engine::Ref<engine::Image>(fillImage);
-  engine::Text& text = ui::text(slide, "Description", "", 32, engine::TextAnchor::MiddleLeft, {300, 100});
-  engine::rectOf(text.object())->setAnchoredPosition({50, 0});
+  engine::Text& text = Widgets::label(slide, "Description", "", {50, 0}, 32, {300, 100});
+  text.setAlignment(engine::TextAnchor::MiddleLeft);
   ItemText& itemText = text.object().addComponent<ItemText>();
   itemText.wireDefaults();
   itemText.setActive(false);

@@ -20,6 +20,7 @@
 #include "ui/Widgets.h"
 #include "ui/GameConstants.h"
 #include "ui/ItemNode.h"
+#include "ui/Palette.h"
 
 namespace game {
 
@@ -53,13 +54,13 @@ void PopupCheckBuyBuilding::buildTemplate(PopupCheckBuyBuilding& popup) {
   engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), Texts::slotTitle, {900, 700});
   engine::RectTransform& model = ui::fill(panel, "ModelContainer");
   popup.modelContainer = engine::Ref<engine::Transform>(model);
-  engine::Text& logs = ui::text(panel, "RequiredLog", "", 48, engine::TextAnchor::MiddleCenter, {820, 80});
+  engine::Text& logs = Widgets::darkLabel(panel, "RequiredLog", "", {}, 48, {820, 80});
   engine::rectOf(logs.object())->setAnchoredPosition({0, -100});
   popup.textRequiredLog = engine::Ref<engine::Text>(logs);
   // The affordable look is the confirm button; the short look a notice in its place.
-  engine::Button& confirm = Widgets::button(panel, Texts::slotConfirmName, Texts::slotConfirmLabel, {0, -240});
+  engine::Button& confirm = Widgets::button(panel, Texts::slotConfirmName, Texts::slotConfirmLabel, {0, -240}, {340, 130}, Palette::buttonGo);
   confirm.onClick().add(engine::Ref<PopupCheckBuyBuilding>(popup), &PopupCheckBuyBuilding::onClickConfirm);
-  engine::Text& shortLook = ui::text(panel, "Short", Texts::slotShortLabel, 44, engine::TextAnchor::MiddleCenter, {600, 130});
+  engine::Text& shortLook = Widgets::label(panel, "Short", Texts::slotShortLabel, {}, 44, {600, 130}, Palette::defeat);
   engine::rectOf(shortLook.object())->setAnchoredPosition({0, -240});
   ItemNode& node = panel.object().addComponent<ItemNode>();
   node.itemPositive = engine::Ref<engine::SceneObject>(confirm.object());

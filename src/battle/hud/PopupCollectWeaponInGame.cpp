@@ -27,6 +27,7 @@
 #include "ui/Widgets.h"
 #include "ui/AdHelper.h"
 #include "ui/ItemNode.h"
+#include "ui/Palette.h"
 
 namespace game {
 
@@ -89,9 +90,9 @@ void PopupCollectWeaponInGame::buildTemplate(PopupCollectWeaponInGame& popup) {
   engine::RectTransform& model = ui::fill(panel, "WeaponContainer");
   popup.weaponContainer = engine::Ref<engine::Transform>(model);
   // The node's positive object is the ad claim, its negative one (the next sibling) the free claim.
-  engine::Button& ad = Widgets::button(panel, Texts::weaponClaimAdName, Texts::weaponClaimAdLabel, {0, -240}, {400, 130});
+  engine::Button& ad = Widgets::button(panel, Texts::weaponClaimAdName, Texts::weaponClaimAdLabel, {0, -240}, {400, 130}, Palette::buttonAd);
   ad.onClick().add(engine::Ref<PopupCollectWeaponInGame>(popup), &PopupCollectWeaponInGame::onClickClaimAds);
-  engine::Button& free = Widgets::button(panel, Texts::weaponClaimName, Texts::weaponClaimLabel, {0, -240}, {400, 130});
+  engine::Button& free = Widgets::button(panel, Texts::weaponClaimName, Texts::weaponClaimLabel, {0, -240}, {400, 130}, Palette::buttonGo);
   free.onClick().add(engine::Ref<PopupCollectWeaponInGame>(popup), &PopupCollectWeaponInGame::onClickClaim);
   ItemNode& node = ad.object().addComponent<ItemNode>();
   node.itemPositive = engine::Ref<engine::SceneObject>(ad.object());

@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/Palette.h"
+#include "ui/Widgets.h"
 
 namespace game {
 
@@ -18,11 +20,8 @@ bool PopupGamePaused::onBackPress() {
 }
 
 void PopupGamePaused::build(PopupGamePaused& popup) {
-  engine::RectTransform& panel = ui::panel(popup.transform(), "Panel", {0.16f, 0.18f, 0.24f, 1}, {800, 500});
-  engine::Text& title = ui::text(panel, "Title", Texts::gamePausedTitle, 60, engine::TextAnchor::MiddleCenter, {700, 100});
-  engine::rectOf(title.object())->setAnchoredPosition({0, 140});
-  engine::Button& resume = ui::button(panel, "Resume", Texts::gamePausedResume, {340, 130});
-  engine::rectOf(resume.object())->setAnchoredPosition({0, -120});
+  engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), Texts::gamePausedTitle, {800, 500});
+  engine::Button& resume = Widgets::button(panel, "Resume", Texts::gamePausedResume, {0, -100}, {340, 130}, Palette::buttonGo);
   resume.onClick().add(engine::Ref<PopupGamePaused>(popup), &PopupGamePaused::onClickResume);
 }
 
@@ -32,8 +31,8 @@ void PopupIngameToast::setData(const std::string& message) {
 
 void PopupIngameToast::build(PopupIngameToast& popup) {
   popup.hasPrivateBackground = true;
-  engine::RectTransform& panel = ui::panel(popup.transform(), "Panel", {0, 0, 0, 0.6f}, {900, 160});
-  engine::Text& text = ui::text(panel, "Content", "", 48, engine::TextAnchor::MiddleCenter, {860, 140});
+  engine::RectTransform& panel = Widgets::panel(popup.transform(), "Panel", {900, 160}, {}, Palette::rgb(0, 0, 0, 0.6f));
+  engine::Text& text = Widgets::label(panel, "Content", "", {}, 48, {860, 140});
   popup.textContent = engine::Ref<engine::Text>(text);
 }
 

@@ -26,6 +26,7 @@
 #include "ui/Widgets.h"
 #include "ui/AdHelper.h"
 #include "ui/ItemNode.h"
+#include "ui/Palette.h"
 
 namespace game {
 
@@ -102,18 +103,21 @@ void PopupResult::onExitClosed() {
 
 void PopupResult::buildTemplate(PopupResult& popup) {
   engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), {}, {900, 1000});
-  engine::Text& win = Widgets::darkLabel(panel, "Win", Texts::resultWinTitle, {0, 380}, 70);
-  Widgets::darkLabel(panel, "Defeat", Texts::resultDefeatTitle, {0, 380}, 70);
+  // The banner: gold for a win, red for a loss; the node shows one of the two.
+  engine::RectTransform& win = Widgets::panel(panel, "Win", {900, 200}, {0, 400}, Palette::victory);
+  Widgets::darkLabel(win, "Label", Texts::resultWinTitle, {}, 90, {860, 180});
+  engine::RectTransform& defeat = Widgets::panel(panel, "Defeat", {900, 200}, {0, 400}, Palette::defeat);
+  Widgets::label(defeat, "Label", Texts::resultDefeatTitle, {}, 90, {860, 180});
   ItemNode& node = win.object().addComponent<ItemNode>();
   node.wireDefaults();
   popup.nodeWin_Defeat = engine::Ref<ItemNode>(node);
   popup.textBestRecord = engine::Ref<engine::Text>(Widgets::darkLabel(panel, "BestRecord", "", {0, 200}));
   popup.textGold = engine::Ref<engine::Text>(Widgets::darkLabel(panel, "Gold", "", {0, 60}, 56));
   engine::Ref<PopupResult> self(popup);
-  Widgets::button(panel, Texts::resultButtonLobby, Texts::resultLobbyLabel, {-210, -340})
+  Widgets::button(panel, Texts::resultButtonLobby, Texts::resultLobbyLabel, {-210, -340}, {340, 130}, Palette::buttonGo)
       .onClick()
       .add(self, &PopupResult::onClickButtonLobby);
-  engine::Button& x2 = Widgets::button(panel, Texts::resultButtonX2, Texts::resultX2Label, {210, -340});
+  engine::Button& x2 = Widgets::button(panel, Texts::resultButtonX2, Texts::resultX2Label, {210, -340}, {340, 130}, Palette::buttonAd);
   x2.onClick().add(self, &PopupResult::onClickButtonDoubleReward);
   popup.buttonX2 = engine::Ref<engine::Button>(x2);
 }

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "ui/Widgets.h"
 #include "ui/AdHelper.h"
+#include "ui/Palette.h"
 
 namespace game {
 
@@ -62,12 +63,12 @@ void askRevive(P& popup, std::string_view placement, void (P::*granted)()) {
 template <class P>
 engine::Button& buildOffer(P& popup, std::string_view title, engine::RectTransform*& pictureArea) {
   engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), title, {900, 1000});
-  pictureArea = &engine::ui::panel(panel, "Picture", {0.1f, 0.1f, 0.12f, 1.f}, {400, 400});
-  pictureArea->setAnchoredPosition({0, 80});
+  pictureArea = &Widgets::panel(panel, "Picture", {400, 400}, {0, 80}, Palette::card);
   engine::Ref<P> self(popup);
-  engine::Button& revive = Widgets::button(panel, Texts::resurrectionButtonRevive, Texts::resurrectionReviveLabel, {-210, -340});
+  engine::Button& revive =
+      Widgets::button(panel, Texts::resurrectionButtonRevive, Texts::resurrectionReviveLabel, {-210, -340}, {340, 130}, Palette::buttonAd);
   revive.onClick().add(self, &P::onClickResurrection);
-  Widgets::button(panel, Texts::resurrectionButtonGiveUp, Texts::resurrectionGiveUpLabel, {210, -340})
+  Widgets::button(panel, Texts::resurrectionButtonGiveUp, Texts::resurrectionGiveUpLabel, {210, -340}, {340, 130}, Palette::buttonBack)
       .onClick()
       .add(self, &P::onClickGiveUp);
   return revive;

@@ -14,6 +14,7 @@
 #include "ui/Widgets.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/DialogListener.h"
+#include "ui/Palette.h"
 
 namespace game {
 
@@ -78,10 +79,10 @@ void PopupSettingInGame::buildTemplate(PopupSettingInGame& popup) {
   popup.soundSlider =
       engine::Ref<engine::Slider>(Widgets::slider(panel, Texts::settingsSoundSlider, Texts::settingsSoundLabel, {0, 20}));
   engine::Ref<PopupSettingInGame> self(popup);
-  Widgets::button(panel, Texts::settingsButtonContinue, Texts::settingsContinueLabel, {-210, -300})
+  Widgets::button(panel, Texts::settingsButtonContinue, Texts::settingsContinueLabel, {-210, -300}, {340, 130}, Palette::buttonGo)
       .onClick()
       .add(self, &PopupSettingInGame::onClickContinue);
-  Widgets::button(panel, Texts::settingsButtonQuit, Texts::settingsQuitLabel, {210, -300})
+  Widgets::button(panel, Texts::settingsButtonQuit, Texts::settingsQuitLabel, {210, -300}, {340, 130}, Palette::buttonBack)
       .onClick()
       .add(self, &PopupSettingInGame::onClickButtonQuit);
 }

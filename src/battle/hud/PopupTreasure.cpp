@@ -22,6 +22,7 @@
 #include "ui/Widgets.h"
 #include "ui/AdHelper.h"
 #include "ui/ItemResource.h"
+#include "ui/Palette.h"
 
 namespace game {
 
@@ -74,9 +75,9 @@ void PopupTreasure::buildTemplate(PopupTreasure& popup) {
   engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), Texts::treasureTitle, {900, 700});
   engine::RectTransform& reward = ui::fill(panel, "Container");
   popup.container = engine::Ref<engine::Transform>(reward);
-  engine::Button& claim = Widgets::button(panel, Texts::treasureClaimName, Texts::treasureClaimLabel, {-210, -240});
+  engine::Button& claim = Widgets::button(panel, Texts::treasureClaimName, Texts::treasureClaimLabel, {-210, -240}, {340, 130}, Palette::buttonGo);
   claim.onClick().add(engine::Ref<PopupTreasure>(popup), &PopupTreasure::onClickClaim);
-  engine::Button& twice = Widgets::button(panel, Texts::treasureDoubleName, Texts::treasureDoubleLabel, {210, -240});
+  engine::Button& twice = Widgets::button(panel, Texts::treasureDoubleName, Texts::treasureDoubleLabel, {210, -240}, {340, 130}, Palette::buttonAd);
   twice.onClick().add(engine::Ref<PopupTreasure>(popup), &PopupTreasure::onClickDoubleReward);
 }
 

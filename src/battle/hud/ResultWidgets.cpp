@@ -20,6 +20,7 @@
 #include "ui/CanvasLocal.h"
 #include "meta/ILvPackageReward.h"
 #include "ui/ItemResource.h"
+#include "ui/Palette.h"
 
 namespace game {
 
@@ -117,7 +118,7 @@ void PopupBattleVictory::buildTemplate(PopupBattleVictory& popup) {
   engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), Texts::resultWinTitle, {900, 800});
   popup.textCoin = engine::Ref<engine::Text>(Widgets::darkLabel(panel, "Coins", "", {0, 100}, 56));
   popup.textDiamond = engine::Ref<engine::Text>(Widgets::darkLabel(panel, "Diamonds", "", {0, -20}, 56));
-  Widgets::button(panel, Texts::victoryButton, Texts::victoryButtonLabel, {0, -280})
+  Widgets::button(panel, Texts::victoryButton, Texts::victoryButtonLabel, {0, -280}, {340, 130}, Palette::buttonGo)
       .onClick()
       .add(engine::Ref<PopupBattleVictory>(popup), &PopupBattleVictory::onClick);
 }

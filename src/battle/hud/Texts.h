@@ -15,7 +15,7 @@ inline constexpr std::string_view hudSpeedPrefix = "x";
 inline constexpr std::string_view hudSpeedFast = "x2";
 inline constexpr std::string_view hudSpeedNormal = "x1";
 inline constexpr std::string_view hudPauseLabel = "II";
-inline constexpr std::string_view hudSettingsLabel = "Set";
+inline constexpr std::string_view hudSettingsLabel = "SET";
 inline constexpr std::string_view hudLoadingBase = "Loading";
 inline constexpr std::string_view hudLoadingDot = ".";
 inline constexpr std::string_view hudBossToast = "A boss is coming!";
@@ -110,14 +110,14 @@ inline constexpr std::string_view hudFlagItemPath = "Battle/Hud/FlagItem";
 
 
 // ---- result ----
-inline constexpr std::string_view resultWinTitle = "Victory!";
-inline constexpr std::string_view resultDefeatTitle = "Defeat";
+inline constexpr std::string_view resultWinTitle = "VICTORY";
+inline constexpr std::string_view resultDefeatTitle = "DEFEAT";
 /// The best passed wave of the stage and its number of rounds.
 inline constexpr std::string_view resultBestRecordFormat = "Best record: wave {0}/{1}";
 inline constexpr std::string_view resultButtonLobby = "ButtonLobby";
 inline constexpr std::string_view resultButtonX2 = "ButtonX2";
-inline constexpr std::string_view resultLobbyLabel = "Lobby";
-inline constexpr std::string_view resultX2Label = "x2 Gold";
+inline constexpr std::string_view resultLobbyLabel = "LOBBY";
+inline constexpr std::string_view resultX2Label = "x2 AD";
 inline constexpr std::string_view adPlacementDoubleResult = "double_result_gold";
 /// The victory popup's amounts (coins, then diamonds), one format for both.
 inline constexpr std::string_view victoryAmountFormat = "+{0}";
@@ -129,8 +129,8 @@ inline constexpr std::string_view resurrectionHeroTitle = "Your hero has fallen"
 inline constexpr std::string_view resurrectionHomeTitle = "Your home has fallen";
 inline constexpr std::string_view resurrectionButtonRevive = "ButtonRevive";
 inline constexpr std::string_view resurrectionButtonGiveUp = "ButtonGiveUp";
-inline constexpr std::string_view resurrectionReviveLabel = "Revive (ad)";
-inline constexpr std::string_view resurrectionGiveUpLabel = "Give up";
+inline constexpr std::string_view resurrectionReviveLabel = "REVIVE AD";
+inline constexpr std::string_view resurrectionGiveUpLabel = "GIVE UP";
 inline constexpr std::string_view adPlacementReviveHero = "revive_hero";
 inline constexpr std::string_view adPlacementReviveHome = "revive_home";
 /// The hero's model in its resurrection popup: these two parts and the hero's id.

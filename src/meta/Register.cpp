@@ -1,0 +1,98 @@
+// The meta features' popup templates and the gallery of meta screens.
+#include "meta/Register.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/config/PackageItem.h"
+#include "engine/core/Scene.h"
+#include "meta/MetaGallery.h"
+#include "data/config/RewardInGameAsset.h"
+#include "meta/PopupClaim.h"
+#include "meta/PopupClaimReward.h"
+#include "meta/PopupListPackageReward.h"
+#include "meta/PopupOpenChest.h"
+#include "meta/StaminaMarketTemplates.h"
+#include "ui/PopupTemplate.h"
+#include "meta/Texts.h"
+#include "ui/CanvasGlobal.h"
+
+namespace game {
+
+namespace {
+
+CanvasGlobal* canvas() { return CanvasGlobal::instance(); }
+
+RewardInGameAsset galleryClaimAsset() {
+  RewardInGameAsset asset;
+  asset.rewardTypeInGame = SpinRewardType::Diamond;
+  asset.randomAmount = true;
+  asset.rangedAmount = MinMaxInt(20, 40);
+  return asset;
+}
+
+std::shared_ptr<std::vector<PackageItem>> list(std::vector<PackageItem> items) {
+  return std::make_shared<std::vector<PackageItem>>(std::move(items));
+}
+
+// The reward list, plain, with a chest and empty.
+void addRewardScreens() {
+  MetaGallery::addScreen("RewardList", [] {
+    canvas()->showPopupListPackageReward(
+        list({PackageItem(RewardType::Diamond, 50), PackageItem(RewardType::Gold, 500), PackageItem(RewardType::Hammer, 2)}),
+        Texts::galleryRewardListDescription, true);
+  });
+  MetaGallery::addScreen("RewardListChest", [] {
+    canvas()->showPopupListPackageReward(list({PackageItem(RewardType::NormalChest, 1), PackageItem(RewardType::Diamond, 50)}),
+        Texts::galleryRewardListDescription, true);
+  });
+  MetaGallery::addScreen("RewardListEmpty", [] {
+    canvas()->showPopupListPackageReward(list({}), Texts::galleryRewardListDescription, true);
+  });
+}
+
+// Each chest type, and the claim popups (PopupClaim and PopupCurrency over a placeholder asset:
+// nothing in the game opens them).
+void addChestAndClaimScreens() {
+  MetaGallery::addScreen("ChestNormal", [] { canvas()->showPopupOpenChest(PackageType::NormalChest, 1); });
+  MetaGallery::addScreen("ChestSpecial", [] { canvas()->showPopupOpenChest(PackageType::SpecialChest, 1); });
+  MetaGallery::addScreen("ChestArtifact", [] { canvas()->showPopupOpenChest(PackageType::Artifact, 1); });
+  MetaGallery::addScreen("ClaimDiamond", [] { canvas()->showPopupClaimReward(ClaimRewardType::Diamond, 50); });
+  MetaGallery::addScreen("ClaimEnergy", [] { canvas()->showPopupClaimReward(ClaimRewardType::Energy, 10); });
+  MetaGallery::addScreen("ClaimFreeAdTicket", [] { canvas()->showPopupClaimReward(ClaimRewardType::FreeAdTicket, 1); });
+  MetaGallery::addScreen("ClaimInGame", [] {
+    if (engine::Ref<PopupClaim> popup = canvas()->showPopup<PopupClaim>()) popup->setData(galleryClaimAsset());
+  });
+  MetaGallery::addScreen("ClaimCurrency", [] {
+    if (engine::Ref<PopupCurrency> popup = canvas()->showPopup<PopupCurrency>()) popup->setData(galleryClaimAsset());
+  });
+}
+
+// The stamina popups (the energy popup is opened by nothing in the game), the black market and the
+// lobby settings.
+void addStaminaMarketScreens() {
+  MetaGallery::addScreen("BuyStamina", [] { canvas()->showPopupBuyStamina(); });
+  MetaGallery::addScreen("BuyEnergy", [] { canvas()->showPopupBuyEnergy(); });
+  MetaGallery::addScreen("BlackMarket", [] { canvas()->showPopupBlackMarket(); });
+  MetaGallery::addScreen("Settings", [] { canvas()->showPopupSetting(); });
+}
+
+}  // namespace
+
+void registerMeta() {
+  PopupListPackageReward::registerTemplates();
+  PopupTemplate::registerPopup<PopupOpenChest>({}, &PopupOpenChest::buildTemplate);
+  PopupTemplate::registerPopup<PopupClaimReward>({}, &PopupClaimReward::buildTemplate);
+  PopupTemplate::registerPopup<PopupClaim>({}, [](PopupClaim& popup) { PopupClaim::buildTemplate(popup); });
+  PopupTemplate::registerPopup<PopupCurrency>({}, [](PopupCurrency& popup) { PopupClaim::buildTemplate(popup); });
+  registerMetaStaminaMarket();
+
+  // The gallery's buttons, in this order; each meta screen adds its own here.
+  addRewardScreens();
+  addChestAndClaimScreens();
+  addStaminaMarketScreens();
+  engine::SceneManager::registerScene(std::string(Texts::metaGallerySceneName), &MetaGallery::buildScene);
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+"""Checks the meta gallery's scripted reward list with a chest: its trace and the saved stores."""
+import json
+import sqlite3
+import struct
+import sys
+
+trace_path, prefs_path = sys.argv[1], sys.argv[2]
+events = [json.loads(line) for line in open(trace_path, encoding="utf-8")]
+bad = []
+
+
+def kind(name):
+    return [e for e in events if e["kind"] == name]
+
+
+def parse_items(text):
+    """'Type:amount' or 'Type#id:amount', comma-joined -> [(type, id, amount)]."""
+    out = []
+    for part in filter(None, text.split(",")):
+        head, amount = part.rsplit(":", 1)
+        rtype, _, rid = head.partition("#")
+        out.append((rtype, int(rid or 0), int(amount)))
+    return out
+
+
+opened = kind("gallery.open")
+if [e["name"] for e in opened] != ["RewardListChest"]:
+    bad.append(f"gallery buttons: {[e['name'] for e in opened]}")
+lists = kind("rewardList.open")
+if len(lists) != 2:
+    bad.append(f"reward lists opened: {len(lists)}")
+else:
+    outer, inner = lists
+    if outer["items"] != "NormalChest:1,Diamond:50" or outer["grant"] is not True:
+        bad.append(f"the outer list: {outer}")
+    if inner["grant"] is not False:
+        bad.append(f"the chest's list grants: {inner}")
+chest_open = kind("chest.open")
+contents = kind("chest.contents")
+if [(e["type"], e["count"]) for e in chest_open] != [("NormalChest", 1)]:
+    bad.append(f"chest openings: {chest_open}")
+if len(contents) != 1:
+    bad.append(f"chest contents: {contents}")
+else:
+    items = parse_items(contents[0]["items"])
+    draws = sum(a for t, _, a in items if t == "HeroFragment")
+    if not 5 <= draws <= 15:
+        bad.append(f"hero fragments of five draws: {draws}")
+    if len(lists) == 2 and lists[1]["items"] != contents[0]["items"]:
+        bad.append("the chest's list shows other items than it granted")
+    # Granted when the opening starts, shown 2.2 s later.
+    if len(lists) == 2 and lists[1]["frame"] - contents[0]["frame"] < 100:
+        bad.append("the contents were not granted at the start of the opening")
+rows = kind("rewardList.row")
+outer = [r for r in rows if (r["type"], r["amount"]) == ("Diamond", 50)]
+chest_closed = [e["frame"] for e in events if e["kind"] == "popup" and e.get("class") == "PopupOpenChest"
+                and e.get("state") == "Closed"]
+if len(outer) != 1 or len(chest_closed) != 1 or outer[0]["frame"] <= chest_closed[0]:
+    bad.append(f"the diamond row once, after the chest popup closed: {outer}, chest closed {chest_closed}")
+if [r for r in rows if r["type"] == "NormalChest"]:
+    bad.append("a row for the chest")
+closes = [e for e in events if e["kind"] == "popup" and e.get("class") == "PopupListPackageReward"
+          and e.get("state") == "Closed"]
+if len(closes) != 1:
+    bad.append(f"the list closed {len(closes)} times")
+elif closes[0]["frame"] < 420:
+    bad.append(f"the list closed at frame {closes[0]['frame']}, before the chest was done")
+
+# The saved stores: 100 diamonds at the start, +50 once; the chest's gold and fragments, once.
+db = sqlite3.connect(prefs_path)
+FLOAT = 2  # a float is kept as its 32 bits
+
+
+def decoded(kind_, value):
+    return struct.unpack("<f", struct.pack("<I", value & 0xFFFFFFFF))[0] if kind_ == FLOAT else value
+
+
+prefs = {k: decoded(kd, v) for k, kd, v in db.execute("SELECT key, kind, value FROM prefs")}
+diamonds = prefs.get("ResourceHelper:DiamondResource")
+if diamonds != 150:
+    bad.append(f"diamonds saved: {diamonds}")
+if len(contents) == 1:
+    items = parse_items(contents[0]["items"])
+    gold = sum(a for t, _, a in items if t == "Gold")
+    num = prefs.get("ResourceHelper:BigCoinResource_bn_num", 0)
+    unit = prefs.get("ResourceHelper:BigCoinResource_bn_unit", 0)
+    if abs(num * 1000 ** unit - gold) > 0.5:
+        bad.append(f"gold saved: {num}@{unit}, granted {gold}")
+    for t, hero, amount in items:
+        if t != "HeroFragment":
+            continue
+        reserved = [v for k, v in prefs.items() if k.startswith("ReservedCard:") and k.endswith(f"#{hero}")]
+        held = sum(reserved)
+        # The first fragment of a hero not owned makes it owned; the rest are kept.
+        if held not in (amount, amount - 1):
+            bad.append(f"hero {hero}: {held} kept of {amount} granted")
+for b in bad:
+    print("FAIL:", b)
+sys.exit(1 if bad else 0)

@@ -1,0 +1,89 @@
+// Every entry point of the meta popups opens its popup from its template.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "meta/MetaFixture.h"
+#include "meta/PopupBlackMarket.h"
+#include "meta/PopupBuyEnergy.h"
+#include "meta/PopupBuyStamina.h"
+#include "meta/PopupClaim.h"
+#include "meta/PopupClaimReward.h"
+#include "meta/PopupListPackageReward.h"
+#include "meta/PopupOpenChest.h"
+#include "meta/PopupSetting.h"
+
+namespace {
+using namespace game;
+
+class Templates : public metatest::MetaFixture {};
+
+TEST_F(Templates, EveryEntryPointOpensItsPopup) {
+  struct Row {
+    const char* what;
+    std::function<bool(CanvasGlobal&)> opens;
+  };
+  const Row rows[] = {
+      {"reward list, a list", [](CanvasGlobal& c) {
+         return dynamic_cast<PopupListPackageReward*>(
+                    c.showPopupListPackageReward(std::make_shared<std::vector<PackageItem>>(), {}, false).get()) != nullptr;
+       }},
+      {"reward list, one item", [](CanvasGlobal& c) {
+         return dynamic_cast<PopupListPackageReward*>(
+                    c.showPopupListPackageReward(PackageItem(RewardType::Gold, 1), {}, false).get()) != nullptr;
+       }},
+      {"reward list, type and amount", [](CanvasGlobal& c) {
+         return dynamic_cast<PopupListPackageReward*>(c.showPopupListPackageReward(RewardType::Gold, 1, {}, false).get()) !=
+                nullptr;
+       }},
+      {"chest", [](CanvasGlobal& c) {
+         return dynamic_cast<PopupOpenChest*>(c.showPopupOpenChest(PackageType::NormalChest).get()) != nullptr;
+       }},
+      {"claim reward", [](CanvasGlobal& c) {
+         return dynamic_cast<PopupClaimReward*>(c.showPopupClaimReward(ClaimRewardType::Diamond, 1).get()) != nullptr;
+       }},
+      {"in-game claim", [](CanvasGlobal& c) { return bool(c.showPopup<PopupClaim>()); }},
+      {"currency claim", [](CanvasGlobal& c) { return bool(c.showPopup<PopupCurrency>()); }},
+      {"buy stamina", [](CanvasGlobal& c) { return dynamic_cast<PopupBuyStamina*>(c.showPopupBuyStamina().get()) != nullptr; }},
+      {"buy energy", [](CanvasGlobal& c) { return dynamic_cast<PopupBuyEnergy*>(c.showPopupBuyEnergy().get()) != nullptr; }},
+      {"black market",
+       [](CanvasGlobal& c) { return dynamic_cast<PopupBlackMarket*>(c.showPopupBlackMarket().get()) != nullptr; }},
+      {"lobby settings", [](CanvasGlobal& c) { return dynamic_cast<PopupSetting*>(c.showPopupSetting().get()) != nullptr; }},
+  };
+  for (const Row& r : rows) EXPECT_TRUE(r.opens(*canvas)) << r.what;
+}
+
+}  // namespace
+
+#include "engine/core/Scene.h"
+#include "meta/Texts.h"
+#include "ui/Widgets.h"
+
+namespace {
+
+TEST_F(Templates, NoTextOrButtonIsBelowTheLooksMinimum) {
+  std::vector<engine::Ref<Popup>> popups{
+      canvas->showPopupListPackageReward(PackageItem(RewardType::Gold, 1), {}, false),
+      canvas->showPopupOpenChest(PackageType::NormalChest),
+      canvas->showPopupClaimReward(ClaimRewardType::Diamond, 1),
+      engine::Ref<Popup>(canvas->showPopup<PopupClaim>()),
+      canvas->showPopupBuyStamina(),
+      canvas->showPopupBuyEnergy(),
+      canvas->showPopupBlackMarket(),
+      canvas->showPopupSetting(),
+  };
+  stepSeconds(1);
+  for (const engine::Ref<Popup>& popup : popups) {
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(Widgets::tooSmall(popup->object()), std::vector<std::string>{}) << popup->className();
+  }
+  engine::SceneManager::loadScene(std::string(Texts::metaGallerySceneName));
+  stepFrames(3);
+  engine::SceneObject* gallery = engine::findObject(Texts::metaGalleryCanvasName);
+  ASSERT_NE(gallery, nullptr);
+  EXPECT_EQ(Widgets::tooSmall(*gallery), std::vector<std::string>{});
+}
+
+}  // namespace
