@@ -1,10 +1,12 @@
 """Checks the meta gallery's scripted reward list with a chest: its trace and the saved stores."""
 import json
-import sqlite3
-import struct
+import os
 import sys
 
-trace_path, prefs_path = sys.argv[1], sys.argv[2]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import prefs_map  # noqa: E402
+
+trace_path, data_dir = sys.argv[1], sys.argv[2]
 events = [json.loads(line) for line in open(trace_path, encoding="utf-8")]
 bad = []
 
@@ -66,34 +68,23 @@ if len(closes) != 1:
 elif closes[0]["frame"] < 420:
     bad.append(f"the list closed at frame {closes[0]['frame']}, before the chest was done")
 
-# The saved stores: 100 diamonds at the start, +50 once; the chest's gold and fragments, once.
-db = sqlite3.connect(prefs_path)
-FLOAT = 2  # a float is kept as its 32 bits
-
-
-def decoded(kind_, value):
-    return struct.unpack("<f", struct.pack("<I", value & 0xFFFFFFFF))[0] if kind_ == FLOAT else value
-
-
-prefs = {k: decoded(kd, v) for k, kd, v in db.execute("SELECT key, kind, value FROM prefs")}
-diamonds = prefs.get("ResourceHelper:DiamondResource")
-if diamonds != 150:
-    bad.append(f"diamonds saved: {diamonds}")
+# The saved stores (seeded with 500 gold): the chest's gold and fragments, once.
+store = prefs_map.Store(data_dir, create=False)
 if len(contents) == 1:
     items = parse_items(contents[0]["items"])
     gold = sum(a for t, _, a in items if t == "Gold")
-    num = prefs.get("ResourceHelper:BigCoinResource_bn_num", 0)
-    unit = prefs.get("ResourceHelper:BigCoinResource_bn_unit", 0)
-    if abs(num * 1000 ** unit - gold) > 0.5:
-        bad.append(f"gold saved: {num}@{unit}, granted {gold}")
+    num = store.get("ResourceHelper:BigCoinResource_bn_num") or 0
+    unit = store.get("ResourceHelper:BigCoinResource_bn_unit") or 0
+    if abs(num * 1000 ** unit - (500 + gold)) > 0.5:
+        bad.append(f"gold saved: {num}@{unit}, 500 seeded and {gold} granted")
     for t, hero, amount in items:
         if t != "HeroFragment":
             continue
-        reserved = [v for k, v in prefs.items() if k.startswith("ReservedCard:") and k.endswith(f"#{hero}")]
-        held = sum(reserved)
+        held = store.get(f"ReservedCard:#{hero}") or 0
         # The first fragment of a hero not owned makes it owned; the rest are kept.
-        if held not in (amount, amount - 1):
+        if store.get(f"LevelHelper:HeroHelper#{hero}") is None or held not in (amount, amount - 1):
             bad.append(f"hero {hero}: {held} kept of {amount} granted")
+store.close()
 for b in bad:
     print("FAIL:", b)
 sys.exit(1 if bad else 0)

@@ -79,6 +79,11 @@ env = dict(os.environ, DISPLAY=":" + number, SDL_AUDIODRIVER="dummy")
 if env.get("E2E_SOFTWARE_RENDERER"):
     env.update(SDL_RENDER_DRIVER="software", SDL_FRAMEBUFFER_ACCELERATION="0")
 
+# The first battle's gameplay tutorial pauses the battle until its panels are tapped through; this
+# run is about the stick, so it starts with the tutorial seen (as the scripted stage-1 run does).
+here = os.path.dirname(os.path.abspath(__file__))
+subprocess.run(["/usr/bin/python3", os.path.join(here, "seed_prefs.py"), os.path.join(out, "data"),
+                "Tutorial.Done.Gameplay=true"], check=True)
 game_proc = subprocess.Popen([game, "--seed", "7", "--assets", assets, "--data-dir", os.path.join(out, "data"),
                               "--trace", trace_path, "--log", log_path, "--fail-on-error", "--seconds", "600"],
                              env=env)

@@ -12,13 +12,19 @@ rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 failures=0
 
+# A player with 200 diamonds and 500 gold who has played before.
+/usr/bin/python3 "$here/seed_prefs.py" "$out/data" Tutorial.Done.FirstSession=true ResourceHelper:DiamondResource=200 \
+  ResourceHelper:BigCoinResource_bn_num=500 ResourceHelper:BigCoinResource_bn_unit=0 || { echo "FAIL: seeding"; exit 1; }
+
 timeout -k 5 60 "$game" --headless --seed 11 --dt 0.0166667 --scene MetaGallery --screen 1080x1920 \
   --input-script "$here/meta_gallery.script" --trace "$out/trace.jsonl" --data-dir "$out/data" \
   --assets "$here/../../assets" --log "$out/game.log" --fail-on-error
 rc=$?
 [[ $rc -eq 0 ]] || { echo "FAIL: the gallery run ended with $rc"; tail -20 "$out/game.log"; failures=$((failures + 1)); }
 
-/usr/bin/python3 "$here/meta_gallery_check.py" "$out/trace.jsonl" "$out/data/prefs.sqlite" || failures=$((failures + 1))
+/usr/bin/python3 "$here/meta_gallery_check.py" "$out/trace.jsonl" "$out/data" || failures=$((failures + 1))
+# The diamonds once, every stored key a form of the key map.
+/usr/bin/python3 "$here/check_prefs.py" "$out/data" ResourceHelper:DiamondResource=250 --mapped || failures=$((failures + 1))
 
 [[ $failures -eq 0 ]] && echo "meta gallery: all checks passed"
 exit $((failures > 0))

@@ -173,7 +173,14 @@ TEST_F(RewardList, BackKeyAndTouchOutsideWaitWhileAChestIsPending) {
   stepFrames(30);
   ASSERT_TRUE(ref) << "the list stays";
   ASSERT_EQ(chests().size(), 1u) << "the chest popup still opens";
+  const BigNumber gold = BigCoinResource::value();
+  ASSERT_FALSE(chests().front()->contents().empty()) << "drawn and granted at the start of the opening";
+  int contentGold = 0;
+  for (const PackageItem& item : chests().front()->contents())
+    if (item.rewardType == RewardType::Gold) contentGold += item.amount;
   stepSeconds(4);
+  EXPECT_EQ(BigCoinResource::value().toString(), gold.toString()) << "the contents' gold, granted once at the start";
+  EXPECT_GT(contentGold, 0);
   ASSERT_TRUE(ref);
   EXPECT_TRUE(chests().empty());
   EXPECT_EQ(popup->pendingChests(), 0);
