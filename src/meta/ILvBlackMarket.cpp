@@ -44,8 +44,8 @@ void ILvBlackMarket::refreshState() {
   const bool bought = BlackMarketData::isIndexPurchased(itemIndex);
   if (ButtonText* button = buttonPrice.get()) {
     button->setInteractable(!bought);
-    button->setText(NumberFormatter::formatNumber(packageItem.price, Texts::blackMarketPricePrefix,
-                                                  Texts::blackMarketPriceSuffix));
+    button->setText(
+        NumberFormatter::formatNumber(packageItem.price, Texts::blackMarketPricePrefix, Texts::blackMarketPriceSuffix));
   }
   if (engine::SceneObject* marker = markerSoldOut.get()) marker->setActive(bought);
 }
@@ -58,10 +58,9 @@ void ILvBlackMarket::onClick() {
     paid = DiamondResource::tryToConsume(packageItem.price);
   else if (packageItem.priceCurrency == kCoin)
     paid = CoinResource::tryToConsume(packageItem.price);
-  engine::trace::emit(Texts::traceBlackMarketBuy, {{"slot", itemIndex},
-                                                   {"currency", packageItem.priceCurrency},
-                                                   {"price", packageItem.price},
-                                                   {"result", paid}});
+  engine::trace::emit(
+      Texts::traceBlackMarketBuy,
+      {{"slot", itemIndex}, {"currency", packageItem.priceCurrency}, {"price", packageItem.price}, {"result", paid}});
   if (!paid) return;
   BlackMarketData::setPurchasedIndex(itemIndex);
   if (CanvasGlobal* canvas = CanvasGlobal::instance())

@@ -17,9 +17,7 @@
 namespace game {
 
 namespace {
-void traceOpening(engine::DateTime at) {
-  engine::trace::emit(Texts::traceBlackMarketOpen, {{"time", at.toText()}});
-}
+void traceOpening(engine::DateTime at) { engine::trace::emit(Texts::traceBlackMarketOpen, {{"time", at.toText()}}); }
 }  // namespace
 
 int MetaBlackMarket::secondsSinceLastOpening() {
@@ -30,7 +28,9 @@ int MetaBlackMarket::secondsSinceLastOpening() {
   return saturatingCut((engine::WallClock::now() - last).totalSeconds());
 }
 
-int MetaBlackMarket::secondsLeftOpen(int elapsed) { return saturatingSum(openSeconds, -static_cast<std::int64_t>(elapsed)); }
+int MetaBlackMarket::secondsLeftOpen(int elapsed) {
+  return saturatingSum(openSeconds, -static_cast<std::int64_t>(elapsed));
+}
 
 void MetaBlackMarket::start() { checkShowUp(); }
 
@@ -67,7 +67,8 @@ engine::Routine MetaBlackMarket::coroutineShowUpBlackMarket(int duration) {
       co_return;
     }
     if (engine::Text* text = textTimeLeft.get())
-      text->setText(CommonUtils::FormatString(Texts::blackMarketEntranceTimeFormat, CommonUtils::formatTimer(duration)));
+      text->setText(
+          CommonUtils::FormatString(Texts::blackMarketEntranceTimeFormat, CommonUtils::formatTimer(duration)));
     co_await engine::seconds(1);
     --duration;
   }

@@ -37,8 +37,8 @@ void MetaStaminaRecover::applyAvailableSteps() {
 
 void MetaStaminaRecover::applySteps(int n) {
   if (n <= 0) return;
-  const std::int64_t raised = static_cast<std::int64_t>(StaminaStore::stamina()) +
-                              static_cast<std::int64_t>(n) * staminaPerStep;
+  const std::int64_t raised =
+      static_cast<std::int64_t>(StaminaStore::stamina()) + static_cast<std::int64_t>(n) * staminaPerStep;
   const int value = static_cast<int>(std::min<std::int64_t>(raised, StaminaStore::hudLimit));
   // The step and the stamina go in one commit: a kill finds both or neither.
   StaminaStore::setStaminaWith(value, [n] { TimedRewardScheduler::countToNextReward(TimedRewardId::Stamina, n); });

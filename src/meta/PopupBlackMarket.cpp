@@ -39,8 +39,9 @@ void PopupBlackMarket::refreshUi() {
   if (ButtonText* button = buttonRefresh.get()) {
     button->setInteractable(left > 0);
     const std::string_view color = left > 0 ? Texts::blackMarketRefreshColorLeft : Texts::blackMarketRefreshColorNone;
-    SceneObjectExtensions::setTextSecondary(*button, CommonUtils::FormatString(Texts::blackMarketRefreshFormat, color, left,
-                                                        BlackMarketData::rerollsPerShowUp));
+    SceneObjectExtensions::setTextSecondary(
+        *button,
+        CommonUtils::FormatString(Texts::blackMarketRefreshFormat, color, left, BlackMarketData::rerollsPerShowUp));
   }
 }
 

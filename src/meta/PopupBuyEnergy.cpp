@@ -11,8 +11,8 @@
 #include "data/TimedRewardScheduler.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/Text.h"
+#include "meta/StaminaOffers.h"
 #include "meta/Texts.h"
-#include "ui/AdHelper.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/ItemNode.h"
 
@@ -21,14 +21,12 @@ namespace game {
 namespace {
 constexpr float kToastLifeTime = 1.5f;
 
-void setText(const engine::Ref<engine::Text>& text, const std::string& content) {
-  if (engine::Text* t = text.get()) t->setText(content);
-}
 }  // namespace
 
 void PopupBuyEnergy::start() {
-  setText(textAmount, CommonUtils::FormatString(Texts::staminaAmountFormat, staminaPerOffer));
-  setText(textDiamondPrice, NumberFormatter::formatNumber(diamondPrice, Texts::staminaPricePrefix, Texts::staminaPriceSuffix));
+  StaminaOffers::setText(textAmount, CommonUtils::FormatString(Texts::staminaAmountFormat, staminaPerOffer));
+  StaminaOffers::setText(textDiamondPrice, NumberFormatter::formatNumber(diamondPrice, Texts::staminaPricePrefix,
+                                                                         Texts::staminaPriceSuffix));
   refreshCountdown();
 }
 
@@ -54,7 +52,8 @@ void PopupBuyEnergy::refreshCountdown() {
 engine::Routine PopupBuyEnergy::coroutineRecoverCountdown() {
   std::int64_t left = TimedRewardScheduler::getRewardSnapshot(TimedRewardId::Stamina, true).secondsToNext;
   while (true) {
-    setText(textCountdownTime, CommonUtils::formatTimerMins(left > 0 ? left : 0, Texts::staminaTimerFormat));
+    StaminaOffers::setText(textCountdownTime,
+                           CommonUtils::formatTimerMins(left > 0 ? left : 0, Texts::staminaTimerFormat));
     if (left <= 0) co_return;
     co_await engine::seconds(1);
     --left;
@@ -63,7 +62,8 @@ engine::Routine PopupBuyEnergy::coroutineRecoverCountdown() {
 
 void PopupBuyEnergy::onClickButtonBuyWithDiamond() {
   if (DiamondResource::value() < diamondPrice) {
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showToast(Texts::buyEnergyNotEnoughDiamonds, kToastLifeTime);
+    if (CanvasGlobal* canvas = CanvasGlobal::instance())
+      canvas->showToast(Texts::buyEnergyNotEnoughDiamonds, kToastLifeTime);
     return;
   }
   if (!beginAction()) return;
@@ -73,13 +73,7 @@ void PopupBuyEnergy::onClickButtonBuyWithDiamond() {
 }
 
 void PopupBuyEnergy::onClickButtonGetAd() {
-  engine::Ref<PopupBuyEnergy> self(*this);
-  AdHelper::showRewardedVideoValidated(
-      Texts::buyEnergyAdPlacement,
-      [self] {
-        if (self) self->grantAdEnergy();
-      },
-      nullptr);
+  StaminaOffers::askAd(*this, Texts::buyEnergyAdPlacement, &PopupBuyEnergy::grantAdEnergy);
 }
 
 void PopupBuyEnergy::grantAdEnergy() {
@@ -90,7 +84,8 @@ void PopupBuyEnergy::grantAdEnergy() {
 void PopupBuyEnergy::grant(std::string_view offer) {
   StaminaStore::update(staminaPerOffer);
   // The claim popup only shows the gain: the stamina is already in the store.
-  if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupClaimReward(ClaimRewardType::Energy, staminaPerOffer);
+  if (CanvasGlobal* canvas = CanvasGlobal::instance())
+    canvas->showPopupClaimReward(ClaimRewardType::Energy, staminaPerOffer);
   engine::trace::emit(Texts::traceStaminaBuy, {{"offer", offer}, {"value", StaminaStore::stamina()}});
   Close();
 }

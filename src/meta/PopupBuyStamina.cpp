@@ -12,18 +12,14 @@
 #include "engine/core/Trace.h"
 #include "engine/ui/Text.h"
 #include "meta/MetaStaminaRecover.h"
+#include "meta/StaminaOffers.h"
 #include "meta/Texts.h"
-#include "ui/AdHelper.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/ItemNode.h"
 
 namespace game {
 
 namespace {
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& content) {
-  if (engine::Text* t = text.get()) t->setText(content);
-}
 
 /// One offer of stamina through the reward list, which grants it.
 void grantThroughRewardList(int amount, std::string_view offer) {
@@ -35,9 +31,10 @@ void grantThroughRewardList(int amount, std::string_view offer) {
 }  // namespace
 
 void PopupBuyStamina::start() {
-  setText(textAmountDiamond, CommonUtils::FormatString(Texts::staminaAmountFormat, staminaForDiamond));
-  setText(textAmountFree, CommonUtils::FormatString(Texts::staminaAmountFormat, staminaForAd));
-  setText(textDiamondPrice, NumberFormatter::formatNumber(diamondPrice, Texts::staminaPricePrefix, Texts::staminaPriceSuffix));
+  StaminaOffers::setText(textAmountDiamond, CommonUtils::FormatString(Texts::staminaAmountFormat, staminaForDiamond));
+  StaminaOffers::setText(textAmountFree, CommonUtils::FormatString(Texts::staminaAmountFormat, staminaForAd));
+  StaminaOffers::setText(textDiamondPrice, NumberFormatter::formatNumber(diamondPrice, Texts::staminaPricePrefix,
+                                                                         Texts::staminaPriceSuffix));
   refreshCountdown();
 }
 
@@ -68,10 +65,10 @@ engine::Routine PopupBuyStamina::coroutineRecoverCountdown() {
   std::int64_t left = TimedRewardScheduler::getRewardSnapshot(TimedRewardId::Stamina, true).secondsToNext;
   const std::string gain = CommonUtils::FormatString(Texts::staminaGainFormat, MetaStaminaRecover::staminaPerStep);
   while (true) {
-    const std::string time = CommonUtils::GetString(Texts::staminaTimePrefix,
-                                                    CommonUtils::formatTimerMins(left > 0 ? left : 0, Texts::staminaTimerFormat),
-                                                    Texts::staminaTimeSuffix);
-    setText(textCountdownTime, CommonUtils::FormatString(Texts::staminaCountdownFormat, gain, time));
+    const std::string time = CommonUtils::GetString(
+        Texts::staminaTimePrefix, CommonUtils::formatTimerMins(left > 0 ? left : 0, Texts::staminaTimerFormat),
+        Texts::staminaTimeSuffix);
+    StaminaOffers::setText(textCountdownTime, CommonUtils::FormatString(Texts::staminaCountdownFormat, gain, time));
     if (left <= 0) co_return;
     co_await engine::seconds(1);
     --left;
@@ -88,13 +85,7 @@ void PopupBuyStamina::onClickButtonBuyWithDiamond() {
 }
 
 void PopupBuyStamina::onClickButtonGetAd() {
-  engine::Ref<PopupBuyStamina> self(*this);
-  AdHelper::showRewardedVideoValidated(
-      Texts::buyStaminaAdPlacement,
-      [self] {
-        if (self) self->grantAdStamina();
-      },
-      nullptr);
+  StaminaOffers::askAd(*this, Texts::buyStaminaAdPlacement, &PopupBuyStamina::grantAdStamina);
 }
 
 void PopupBuyStamina::grantAdStamina() {

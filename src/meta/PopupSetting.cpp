@@ -25,8 +25,10 @@ void PopupSetting::updateUi() {
   if (ItemNode* node = nodeVibration.get()) node->setPositive(GameSettings::isVibrationEnabled());
   if (!slidersWired_) {
     slidersWired_ = true;
-    if (engine::Slider* s = musicSlider.get()) s->onValueChanged().add([](float v) { GameSettings::setMusicVolume(v); });
-    if (engine::Slider* s = soundSlider.get()) s->onValueChanged().add([](float v) { GameSettings::setSoundFxVolume(v); });
+    if (engine::Slider* s = musicSlider.get())
+      s->onValueChanged().add([](float v) { GameSettings::setMusicVolume(v); });
+    if (engine::Slider* s = soundSlider.get())
+      s->onValueChanged().add([](float v) { GameSettings::setSoundFxVolume(v); });
   }
   if (engine::Slider* s = musicSlider.get()) s->setValue(GameSettings::music());
   if (engine::Slider* s = soundSlider.get()) s->setValue(GameSettings::soundFx());

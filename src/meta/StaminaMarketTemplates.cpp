@@ -63,13 +63,14 @@ ItemNode& countdownNode(engine::Transform& panel, Vector2 at, engine::Ref<engine
 }
 
 /// A ButtonText over a coloured panel, with its label (and a second text when asked).
-ButtonText& buttonText(engine::Transform& parent, std::string_view name, std::string_view text, Vector2 at, Vector2 size,
-                       engine::Color color, bool secondText = false) {
+ButtonText& buttonText(engine::Transform& parent, std::string_view name, std::string_view text, Vector2 at,
+                       Vector2 size, engine::Color color, bool secondText = false) {
   engine::RectTransform& rect = Widgets::panel(parent, name, size, at, color);
   ButtonText& button = rect.object().addComponent<ButtonText>();
   Widgets::label(rect, "Label", text, {0, secondText ? 22.f : 0.f}, Palette::textSize, {size.x - 20, 60},
                  Palette::labelDark);
-  if (secondText) Widgets::label(rect, "Count", "", {0, -30}, Palette::minFontSize, {size.x - 20, 40}, Palette::labelDark);
+  if (secondText)
+    Widgets::label(rect, "Count", "", {0, -30}, Palette::minFontSize, {size.x - 20, 40}, Palette::labelDark);
   button.wireDefaults();
   return button;
 }
@@ -84,10 +85,13 @@ void closeButton(engine::Transform& panel, P& popup, Vector2 at) {
 void buildBuyStamina(PopupBuyStamina& popup) {
   engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), Texts::buyStaminaTitle, {900, 1000});
   popup.nodeCountdown_Full = engine::Ref<ItemNode>(countdownNode(panel, {0, 250}, popup.textCountdownTime));
-  popup.textAmountDiamond = engine::Ref<engine::Text>(Widgets::darkLabel(panel, "AmountDiamond", "", {-210, 110}, 52, {380, 90}));
-  popup.textAmountFree = engine::Ref<engine::Text>(Widgets::darkLabel(panel, "AmountFree", "", {210, 110}, 52, {380, 90}));
+  popup.textAmountDiamond =
+      engine::Ref<engine::Text>(Widgets::darkLabel(panel, "AmountDiamond", "", {-210, 110}, 52, {380, 90}));
+  popup.textAmountFree =
+      engine::Ref<engine::Text>(Widgets::darkLabel(panel, "AmountFree", "", {210, 110}, 52, {380, 90}));
   engine::Ref<PopupBuyStamina> ref(popup);
-  engine::Button& diamond = Widgets::button(panel, Texts::buttonBuyWithDiamond, "", {-210, -60}, {360, 140}, Palette::diamond);
+  engine::Button& diamond =
+      Widgets::button(panel, Texts::buttonBuyWithDiamond, "", {-210, -60}, {360, 140}, Palette::diamond);
   popup.textDiamondPrice = engine::Ref<engine::Text>(*labelOf(diamond));
   diamond.onClick().add(ref, &PopupBuyStamina::onClickButtonBuyWithDiamond);
   Widgets::button(panel, Texts::buttonGetAd, Texts::watchAdLabel, {210, -60}, {360, 140}, Palette::buttonAd)
@@ -101,7 +105,8 @@ void buildBuyEnergy(PopupBuyEnergy& popup) {
   popup.nodeCountdown_Full = engine::Ref<ItemNode>(countdownNode(panel, {0, 250}, popup.textCountdownTime));
   popup.textAmount = engine::Ref<engine::Text>(Widgets::darkLabel(panel, "Amount", "", {0, 110}, 52));
   engine::Ref<PopupBuyEnergy> ref(popup);
-  engine::Button& diamond = Widgets::button(panel, Texts::buttonBuyWithDiamond, "", {-210, -60}, {360, 140}, Palette::diamond);
+  engine::Button& diamond =
+      Widgets::button(panel, Texts::buttonBuyWithDiamond, "", {-210, -60}, {360, 140}, Palette::diamond);
   popup.textDiamondPrice = engine::Ref<engine::Text>(*labelOf(diamond));
   diamond.onClick().add(ref, &PopupBuyEnergy::onClickButtonBuyWithDiamond);
   Widgets::button(panel, Texts::buttonGetAd, Texts::watchAdLabel, {210, -60}, {360, 140}, Palette::buttonAd)
@@ -112,8 +117,10 @@ void buildBuyEnergy(PopupBuyEnergy& popup) {
 
 void buildSetting(PopupSetting& popup) {
   engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), Texts::settingTitle, {900, 1300});
-  popup.musicSlider = engine::Ref<engine::Slider>(Widgets::slider(panel, Texts::settingMusicSlider, Texts::settingMusicLabel, {0, 380}));
-  popup.soundSlider = engine::Ref<engine::Slider>(Widgets::slider(panel, Texts::settingSoundSlider, Texts::settingSoundLabel, {0, 240}));
+  popup.musicSlider = engine::Ref<engine::Slider>(
+      Widgets::slider(panel, Texts::settingMusicSlider, Texts::settingMusicLabel, {0, 380}));
+  popup.soundSlider = engine::Ref<engine::Slider>(
+      Widgets::slider(panel, Texts::settingSoundSlider, Texts::settingSoundLabel, {0, 240}));
   engine::Ref<PopupSetting> ref(popup);
   engine::Button& vibration = Widgets::button(panel, Texts::settingButtonVibration, "", {0, 70}, {600, 130});
   if (engine::Text* caption = labelOf(vibration)) caption->setText(std::string(Texts::settingVibrationLabel));
@@ -142,10 +149,11 @@ void buildSetting(PopupSetting& popup) {
 /// One offer row: the reward in the middle, the currency icon and the price button below, and the
 /// sold-out marker over it all.
 ILvBlackMarket& blackMarketRow(engine::Transform& panel, int index, Vector2 at) {
-  engine::RectTransform& rect =
-      Widgets::panel(panel, std::string(Texts::blackMarketRowPrefix) + std::to_string(index), {430, 330}, at, Palette::card);
+  engine::RectTransform& rect = Widgets::panel(panel, std::string(Texts::blackMarketRowPrefix) + std::to_string(index),
+                                               {430, 330}, at, Palette::card);
   ILvBlackMarket& row = rect.object().addComponent<ILvBlackMarket>();
-  row.itemResourceContainer = engine::Ref<engine::Transform>(Widgets::panel(rect, "Item", {180, 180}, {0, 60}, Palette::track));
+  row.itemResourceContainer =
+      engine::Ref<engine::Transform>(Widgets::panel(rect, "Item", {180, 180}, {0, 60}, Palette::track));
   engine::RectTransform* diamond = nullptr;
   engine::RectTransform* coin = nullptr;
   ItemNode& node = twoSided(rect, "NodeIcon", {-150, -95}, {80, 80}, diamond, coin);
@@ -169,8 +177,8 @@ void buildBlackMarket(PopupBlackMarket& popup) {
     const Vector2 at{i % 2 == 0 ? -235.f : 235.f, 370.f - 350.f * static_cast<float>(i / 2)};
     popup.listItem.push_back(engine::Ref<ILvBlackMarket>(blackMarketRow(panel, i, at)));
   }
-  ButtonText& refresh =
-      buttonText(panel, Texts::blackMarketButtonRefresh, Texts::blackMarketRefreshLabel, {-220, -670}, {400, 150}, Palette::buttonAd, true);
+  ButtonText& refresh = buttonText(panel, Texts::blackMarketButtonRefresh, Texts::blackMarketRefreshLabel, {-220, -670},
+                                   {400, 150}, Palette::buttonAd, true);
   popup.buttonRefresh = engine::Ref<ButtonText>(refresh);
   refresh.onClick().add(engine::Ref<PopupBlackMarket>(popup), &PopupBlackMarket::onClickButtonRefresh);
   closeButton(panel, popup, {250, -670});

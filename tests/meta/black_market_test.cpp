@@ -51,8 +51,11 @@ class BlackMarket : public MetaScreensFixture {
     nlohmann::json list = nlohmann::json::array();
     for (std::size_t i = 0; i < offers.size(); ++i) {
       if (i < prices.size()) std::tie(offers[i].priceCurrency, offers[i].price) = prices[i];
-      list.push_back({{"rewardType", offers[i].rewardType}, {"amount", offers[i].amount}, {"itemId", offers[i].itemId},
-                      {"priceCurrency", offers[i].priceCurrency}, {"price", offers[i].price}});
+      list.push_back({{"rewardType", offers[i].rewardType},
+                      {"amount", offers[i].amount},
+                      {"itemId", offers[i].itemId},
+                      {"priceCurrency", offers[i].priceCurrency},
+                      {"price", offers[i].price}});
     }
     engine::Prefs::setString(Texts::blackMarketOffersKey, nlohmann::json{{"listPackage", list}}.dump());
     engine::Prefs::save();
@@ -91,10 +94,8 @@ TEST_F(BlackMarket, TheEntranceFollowsTheOpenHoursAndTheCycle) {
     bool newOpening;
   };
   const Row rows[] = {
-      {"a new install opens at once", -1, true, true},
-      {"the last second of the showing", 14399, true, false},
-      {"exactly four hours: hidden", 14400, false, false},
-      {"exactly six hours: still hidden", 21600, false, false},
+      {"a new install opens at once", -1, true, true},      {"the last second of the showing", 14399, true, false},
+      {"exactly four hours: hidden", 14400, false, false},  {"exactly six hours: still hidden", 21600, false, false},
       {"past six hours: a new opening", 21601, true, true},
   };
   for (const Row& r : rows) {

@@ -108,7 +108,8 @@ TEST_F(SettingsPopup, PolicyAndHelpOpenTheirLinksAndTheOtherTwoDoNothing) {
   const std::string subject = engine::Application::productName();
   ASSERT_EQ(urls().opened().size(), 2u);
   EXPECT_EQ(urls().opened()[0], Texts::policyUrl);
-  EXPECT_EQ(urls().opened()[1].rfind("mailto:support@example.com?subject=Support%20request", 0), 0u) << urls().opened()[1];
+  EXPECT_EQ(urls().opened()[1].rfind("mailto:support@example.com?subject=Support%20request", 0), 0u)
+      << urls().opened()[1];
   EXPECT_EQ(urls().opened()[1], PopupSetting::helpMailLink());
   EXPECT_EQ(urls().opened()[1].find(' '), std::string::npos) << "the subject is escaped";
   EXPECT_NE(shown<PopupSetting>(), nullptr);

@@ -27,14 +27,16 @@ using game::testing::MetaScreensFixture;
 using BM = BlackMarketData;
 
 std::string stores() {
-  return "stamina=" + std::to_string(StaminaStore::stamina()) + " diamonds=" + std::to_string(DiamondResource::value()) +
+  return "stamina=" + std::to_string(StaminaStore::stamina()) +
+         " diamonds=" + std::to_string(DiamondResource::value()) +
          " banked=" + std::to_string(TimedRewardScheduler::getRewardSnapshot(TimedRewardId::Stamina).availableCount) +
          " bought=" + std::to_string(BM::getListPurchasedIndex().size()) +
          " refreshes=" + std::to_string(BM::getRefreshCountLeft());
 }
 std::string storesOf(int stamina, int diamonds, int banked, int bought, int refreshes) {
-  return "stamina=" + std::to_string(stamina) + " diamonds=" + std::to_string(diamonds) + " banked=" +
-         std::to_string(banked) + " bought=" + std::to_string(bought) + " refreshes=" + std::to_string(refreshes);
+  return "stamina=" + std::to_string(stamina) + " diamonds=" + std::to_string(diamonds) +
+         " banked=" + std::to_string(banked) + " bought=" + std::to_string(bought) +
+         " refreshes=" + std::to_string(refreshes);
 }
 
 class StaminaMarketGrants : public MetaScreensFixture {
@@ -68,7 +70,10 @@ TEST_F(StaminaMarketGrants, BuyStaminaWithDiamondsAndWithAnAd) {
     StaminaStore::setStamina(30);
     metatest::GrantPath p = path();
     p.open = [this] { reopen<PopupBuyStamina>(); };
-    p.tap = [ad] { onShown<PopupBuyStamina>(ad ? &PopupBuyStamina::onClickButtonGetAd : &PopupBuyStamina::onClickButtonBuyWithDiamond); };
+    p.tap = [ad] {
+      onShown<PopupBuyStamina>(ad ? &PopupBuyStamina::onClickButtonGetAd
+                                  : &PopupBuyStamina::onClickButtonBuyWithDiamond);
+    };
     if (ad) p.finishAd = [this] { stepFrames(20); };
     const int refreshes = BM::getRefreshCountLeft();
     p.afterOpenings = [ad, refreshes](int n) {
@@ -110,7 +115,8 @@ TEST_F(StaminaMarketGrants, BlackMarketBuyAndRefresh) {
     reopen<PopupBlackMarket>();
   };
   buy.tap = [&slot] {
-    if (PopupBlackMarket* popup = PopupBlackMarket::instance()) popup->listItem[static_cast<std::size_t>(slot)]->onClick();
+    if (PopupBlackMarket* popup = PopupBlackMarket::instance())
+      popup->listItem[static_cast<std::size_t>(slot)]->onClick();
   };
   buy.stores = [] { return "bought=" + std::to_string(BM::getListPurchasedIndex().size()); };
   buy.afterOpenings = [](int n) { return "bought=" + std::to_string(n); };
@@ -152,28 +158,40 @@ TEST_F(StaminaMarketKills, EveryGrantIsFoundSavedOnce) {
   };
   // A fresh install holds 100 diamonds and 30 stamina; the market opens at the first read.
   const Row rows[] = {
-      {"stamina for diamonds", [] {
+      {"stamina for diamonds",
+       [] {
          BM::getLastShowUpTime();
-         CanvasGlobal::instance()->showPopupBuyStamina()->getComponent<PopupBuyStamina>()->onClickButtonBuyWithDiamond();
-       }, storesOf(45, 40, 0, 0, 3)},
-      {"stamina for an ad (ad-free: paid at once)", [] {
+         CanvasGlobal::instance()
+             ->showPopupBuyStamina()
+             ->getComponent<PopupBuyStamina>()
+             ->onClickButtonBuyWithDiamond();
+       },
+       storesOf(45, 40, 0, 0, 3)},
+      {"stamina for an ad (ad-free: paid at once)",
+       [] {
          BM::getLastShowUpTime();
          setAdsFree(true);
          CanvasGlobal::instance()->showPopupBuyStamina()->getComponent<PopupBuyStamina>()->onClickButtonGetAd();
-       }, storesOf(35, 100, 0, 0, 3)},
-      {"energy for diamonds", [] {
+       },
+       storesOf(35, 100, 0, 0, 3)},
+      {"energy for diamonds",
+       [] {
          BM::getLastShowUpTime();
          DiamondResource::setValue(200, true);
          CanvasGlobal::instance()->showPopupBuyEnergy()->getComponent<PopupBuyEnergy>()->onClickButtonBuyWithDiamond();
-       }, storesOf(40, 20, 0, 0, 3)},
-      {"recovery of two steps", [] {
+       },
+       storesOf(40, 20, 0, 0, 3)},
+      {"recovery of two steps",
+       [] {
          BM::getLastShowUpTime();
          StaminaStore::setStamina(10);
          TimedRewardScheduler::clearRemainingReward(TimedRewardId::Stamina);
          engine::testing::ManualWallClock().advanceSeconds(2 * 1800 + 1);
          engine::findObjectOfType<MetaStaminaRecover>()->restartRecovery();
-       }, storesOf(20, 100, 0, 0, 3)},
-      {"a black-market slot for free (its price currency is neither diamonds nor coins)", [] {
+       },
+       storesOf(20, 100, 0, 0, 3)},
+      {"a black-market slot for free (its price currency is neither diamonds nor coins)",
+       [] {
          BM::getLastShowUpTime();
          engine::Ref<Popup> popup = CanvasGlobal::instance()->showPopupBlackMarket();
          auto* market = popup->getComponent<PopupBlackMarket>();
@@ -181,12 +199,15 @@ TEST_F(StaminaMarketKills, EveryGrantIsFoundSavedOnce) {
          ILvBlackMarket& row = *market->listItem[0];
          row.packageItem.priceCurrency = 0;
          row.onClick();
-       }, storesOf(30, 100, 0, 1, 3)},
-      {"a black-market refresh (ad-free)", [] {
+       },
+       storesOf(30, 100, 0, 1, 3)},
+      {"a black-market refresh (ad-free)",
+       [] {
          BM::getLastShowUpTime();
          setAdsFree(true);
          CanvasGlobal::instance()->showPopupBlackMarket()->getComponent<PopupBlackMarket>()->onClickButtonRefresh();
-       }, storesOf(30, 100, 0, 0, 2)},
+       },
+       storesOf(30, 100, 0, 0, 2)},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
