@@ -8,13 +8,11 @@
 #include "data/Currencies.h"
 #include "data/NumberFormatter.h"
 #include "data/StaminaStore.h"
-#include "data/TimedRewardScheduler.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/Text.h"
 #include "meta/StaminaOffers.h"
 #include "meta/Texts.h"
 #include "ui/CanvasGlobal.h"
-#include "ui/ItemNode.h"
 
 namespace game {
 
@@ -40,17 +38,11 @@ void PopupBuyEnergy::onEvent(StaminaUpdatedEvent) {
 }
 
 void PopupBuyEnergy::refreshCountdown() {
-  ItemNode* node = nodeCountdown_Full.get();
-  if (StaminaStore::isFullStamina()) {
-    if (node) node->setPositive(false);
-    return;
-  }
-  if (node) node->setPositive(true);
-  startRoutine(coroutineRecoverCountdown());
+  if (StaminaOffers::showCountdownSide(nodeCountdown_Full)) startRoutine(coroutineRecoverCountdown());
 }
 
 engine::Routine PopupBuyEnergy::coroutineRecoverCountdown() {
-  std::int64_t left = TimedRewardScheduler::getRewardSnapshot(TimedRewardId::Stamina, true).secondsToNext;
+  std::int64_t left = StaminaOffers::secondsToNextStep();
   while (true) {
     StaminaOffers::setText(textCountdownTime,
                            CommonUtils::formatTimerMins(left > 0 ? left : 0, Texts::staminaTimerFormat));

@@ -8,14 +8,12 @@
 #include "data/Currencies.h"
 #include "data/NumberFormatter.h"
 #include "data/StaminaStore.h"
-#include "data/TimedRewardScheduler.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/Text.h"
 #include "meta/MetaStaminaRecover.h"
 #include "meta/StaminaOffers.h"
 #include "meta/Texts.h"
 #include "ui/CanvasGlobal.h"
-#include "ui/ItemNode.h"
 
 namespace game {
 
@@ -52,17 +50,11 @@ void PopupBuyStamina::onApplicationPause(bool paused) {
 
 void PopupBuyStamina::refreshCountdown() {
   stopAllRoutines();
-  ItemNode* node = nodeCountdown_Full.get();
-  if (StaminaStore::isFullStamina()) {
-    if (node) node->setPositive(false);
-    return;
-  }
-  if (node) node->setPositive(true);
-  startRoutine(coroutineRecoverCountdown());
+  if (StaminaOffers::showCountdownSide(nodeCountdown_Full)) startRoutine(coroutineRecoverCountdown());
 }
 
 engine::Routine PopupBuyStamina::coroutineRecoverCountdown() {
-  std::int64_t left = TimedRewardScheduler::getRewardSnapshot(TimedRewardId::Stamina, true).secondsToNext;
+  std::int64_t left = StaminaOffers::secondsToNextStep();
   const std::string gain = CommonUtils::FormatString(Texts::staminaGainFormat, MetaStaminaRecover::staminaPerStep);
   while (true) {
     const std::string time = CommonUtils::GetString(

@@ -1,6 +1,7 @@
 #pragma once
-// What the two stamina popups share: filling a text that may be missing, and asking a rewarded ad
-// whose success runs a grant of the popup while it lives.
+// What the two stamina popups share: filling a text that may be missing, the countdown area, and
+// asking a rewarded ad whose success runs a grant of the popup while it lives.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,17 @@ namespace engine {
 class Text;
 }
 
+namespace game {
+class ItemNode;
+}
+
 namespace game::StaminaOffers {
 
 void setText(const engine::Ref<engine::Text>& text, const std::string& content);
+/// The full side of the node at 30 stamina or more, else the countdown side; true for the latter.
+bool showCountdownSide(const engine::Ref<ItemNode>& node);
+/// The Stamina row's seconds to its next step.
+std::int64_t secondsToNextStep();
 
 /// No failure action: an ad closed early or never shown changes nothing.
 template <class P>
