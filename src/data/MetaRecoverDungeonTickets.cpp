@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "meta/MetaStaminaRecover.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ engine::Ref<engine::SceneObject> createTicketRecoverers() {
   holder->addComponent<MetaRecoverGoldDungeonTicket>();
   holder->addComponent<MetaRecoverDiamondDungeonTicket>();
   holder->addComponent<MetaRecoverEternalDungeonTicket>();
+  MetaStaminaRecover::attachTo(*holder);
   return holder;
 }
 

@@ -25,8 +25,9 @@ class MetaRecoverEternalDungeonTicket : public MetaRecoverResourceOverTime<TimeD
   TimeDungeonTicketResource& getResource() override { return TimeDungeonTicketResource::instance(); }
 };
 
-/// One object kept across scenes with the three recoverers. The first scene's builder makes it, so
-/// the focus notice of frame 1 and every later focus or resume notice reach them on every screen.
+/// One object kept across scenes with the three recoverers and the stamina's (MetaStaminaRecover).
+/// The first scene's builder makes it, so the focus notice of frame 1 and every later focus or
+/// resume notice reach them on every screen.
 engine::Ref<engine::SceneObject> createTicketRecoverers();
 
 }  // namespace game

@@ -55,6 +55,12 @@ void StaminaStore::setStamina(int value) {
   saveAndPublish();
 }
 
+void StaminaStore::setStaminaWith(int value, const std::function<void()>& alsoWrite) {
+  write(value);
+  if (alsoWrite) alsoWrite();
+  saveAndPublish();
+}
+
 void StaminaStore::update(int amount) {
   if (amount == 0) return;
   change(amount, [] {});
@@ -63,7 +69,7 @@ void StaminaStore::update(int amount) {
 bool StaminaStore::tryToConsume(int amount, bool buyOnInsufficient) {
   if (stamina() < amount) {
     showInsufficientToast();
-    if (buyOnInsufficient) engine::log::info(Texts::staminaBuyPopupMissing);
+    if (CanvasGlobal* canvas = CanvasGlobal::instance(); canvas && buyOnInsufficient) canvas->showPopupBuyStamina();
     return false;
   }
   const std::int64_t spent = -static_cast<std::int64_t>(amount);

@@ -4,6 +4,7 @@
 // the refill clock starts afresh; every successful spend feeds the survival pass. Each change is
 // one commit of the preferences: a kill keeps the whole change or none of it.
 #include <cstdint>
+#include <functional>
 
 namespace game {
 
@@ -18,6 +19,8 @@ class StaminaStore {
   static int stamina();
   /// Writes and saves the value, then publishes StaminaUpdatedEvent.
   static void setStamina(int value);
+  /// The same, with alsoWrite's changes (run after the value is written) in the same commit.
+  static void setStaminaWith(int value, const std::function<void()>& alsoWrite);
   /// 0 does nothing; otherwise stamina + amount (held to the int range), a spend from full first
   /// restarting the Stamina row. No bound is applied.
   static void update(int amount);

@@ -155,8 +155,6 @@ inline constexpr std::string_view timeDungeonTicketName = "Time Dungeon Tickets"
 inline constexpr std::string_view insufficientCurrencyFormat = "Not enough {0}";
 /// The toast of too little stamina. Placeholder.
 inline constexpr std::string_view insufficientStamina = "Not enough stamina";
-/// Logged when a spend asks for the buy-stamina offer while the game has no popup for it.
-inline constexpr std::string_view staminaBuyPopupMissing = "StaminaStore: no buy-stamina popup to open";
 /// Logged once by a ticket recoverer whose scheduler row is missing: {0} the currency, {1} the row.
 /// The kept object of the three ticket recoverers.
 inline constexpr std::string_view ticketRecoverersName = "TicketRecoverers";

@@ -29,9 +29,11 @@
 #include "lobby/PopupTravel.h"
 #include "lobby/ResearchTalentBuild.h"
 #include "lobby/Texts.h"
+#include "meta/Texts.h"
 #include "lobby/UiLobbyListStage.h"
 #include "lobby/UiUserProfile.h"
 #include "meta/BuildTutorials.h"
+#include "meta/MetaBlackMarket.h"
 #include "meta/MetaTravel.h"
 #include "meta/SummonRelicMeta.h"
 #include "meta/PopupListPackageReward.h"
@@ -41,6 +43,7 @@
 #include "ui/LobbyPageView.h"
 #include "ui/MusicPlayer.h"
 #include "ui/PopupTemplate.h"
+#include "ui/ButtonControls.h"
 #include "ui/ResourceCounters.h"
 #include "ui/ScrollRectBase.h"
 #include "ui/SliderText.h"
@@ -212,6 +215,20 @@ void buildPreview(RectTransform& page) {
   root->setActive(true);
 }
 
+/// The black market's entrance: the button (hidden outside an opening) with its time left, and the
+/// entrance beside it, which must stay active while the button is hidden.
+void buildBlackMarketEntrance(RectTransform& page) {
+  engine::Ref<engine::SceneObject> holder = engine::SceneObject::createUi("BlackMarket", &page);
+  engine::rectOf(*holder)->setAnchoredPosition({380, -80});
+  MetaBlackMarket& entrance = holder->addComponent<MetaBlackMarket>();
+  engine::Button& open = button(*engine::rectOf(*holder), std::string(Texts::blackMarketButtonName),
+                                Texts::blackMarketButtonLabel, {0, 0}, {260, 130});
+  entrance.buttonBlackMarket = engine::Ref<engine::SceneObject>(open.object());
+  entrance.textTimeLeft = engine::Ref<engine::Text>(
+      label(*engine::rectOf(open.object()), std::string(Texts::blackMarketTimeLeftName), "", 32, {0, -95}, {260, 50}));
+  open.onClick().add(engine::Ref<MetaBlackMarket>(entrance), &MetaBlackMarket::onClick);
+}
+
 void buildWorldPage(RectTransform& page) {
   buildStageList(page);
   buildPreview(page);
@@ -223,6 +240,13 @@ void buildWorldPage(RectTransform& page) {
   travel.object().addComponent<MetaTravel>();
   engine::Button& modes = button(page, "ButtonPlayMode", Texts::lobbyPlayModeLabel, {390, -450}, {240, 130}, Palette::buttonOff);
   modes.object().addComponent<UiButtonSelectPlayMode>();
+  buildBlackMarketEntrance(page);
+  // Stamina is spent on stages: its counter stands over Play (a tap offers more), and the
+  // settings button across from the black market.
+  tappable(counter<UiResourceStamina>(page, "Stamina", {0, -400}, {260, 130}, &lettered<'S'>));
+  engine::Button& settings = button(page, std::string(Texts::lobbySettingsButtonName), Texts::lobbySettingsLabel, {-390, -80}, {260, 130});
+  UiButtonSetting& setting = settings.object().addComponent<UiButtonSetting>();
+  settings.onClick().add(engine::Ref<UiButtonSetting>(setting), &UiButtonSetting::onClickButtonSettingLobby);
   if (UiLobbyListStage* list = page.object().getComponent<UiLobbyListStage>())
     list->buttonPlay = engine::Ref<engine::SceneObject>(play.object());
 }

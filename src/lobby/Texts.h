@@ -15,6 +15,9 @@ inline constexpr std::string_view lobbyStageLabel = "Stage {0}";
 inline constexpr std::string_view lobbyPageLocked = "This page is locked";
 
 // ---- World page ---------------------------------------------------------------------------------
+/// The world page's settings button (scripts click it by this name).
+inline constexpr std::string_view lobbySettingsButtonName = "ButtonSetting";
+inline constexpr std::string_view lobbySettingsLabel = "SETTINGS";
 inline constexpr std::string_view lobbyPlayLabel = "PLAY";
 /// {0}: the number of the stage still to clear.
 inline constexpr std::string_view lobbyPlayLocked = "Clear stage {0} first";

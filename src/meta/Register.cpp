@@ -20,6 +20,7 @@
 #include "meta/PopupPatrolReward.h"
 #include "meta/PopupRewardPack.h"
 #include "meta/QuestScreens.h"
+#include "meta/StaminaMarketTemplates.h"
 #include "ui/PopupTemplate.h"
 #include "meta/Texts.h"
 #include "ui/CanvasGlobal.h"
@@ -94,6 +95,15 @@ void addQuestScreens() {
   MetaGallery::addScreen(std::string(Texts::galleryLuckySpin), [] { showPopupLuckySpin(); });
 }
 
+// The stamina popups (the energy popup is opened by nothing in the game), the black market and the
+// lobby settings.
+void addStaminaMarketScreens() {
+  MetaGallery::addScreen("BuyStamina", [] { canvas()->showPopupBuyStamina(); });
+  MetaGallery::addScreen("BuyEnergy", [] { canvas()->showPopupBuyEnergy(); });
+  MetaGallery::addScreen("BlackMarket", [] { canvas()->showPopupBlackMarket(); });
+  MetaGallery::addScreen("Settings", [] { canvas()->showPopupSetting(); });
+}
+
 }  // namespace
 
 void registerMeta() {
@@ -110,12 +120,14 @@ void registerMeta() {
   PopupTemplate::registerPopup<PopupDailyTreasureHammer>({}, &PopupDailyTreasureHammer::buildTemplate);
   PopupTemplate::registerPopup<PopupRewardPack>({}, &PopupRewardPack::buildTemplate);
   registerMetaQuests();
+  registerMetaStaminaMarket();
 
   // The gallery's buttons, in this order; each meta screen adds its own here.
   addRewardScreens();
   addChestAndClaimScreens();
   addDailyScreens();
   addQuestScreens();
+  addStaminaMarketScreens();
   engine::SceneManager::registerScene(std::string(Texts::metaGallerySceneName), &MetaGallery::buildScene);
 }
 

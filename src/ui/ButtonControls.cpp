@@ -21,8 +21,7 @@ void setShown(const engine::Ref<engine::SceneObject>& obj, bool shown) {
   if (engine::SceneObject* o = obj.get()) o->setActive(shown);
 }
 
-// The lobby's settings popup is not built yet (nor the battle's queue outside a battle): a tap says so
-// and does nothing.
+// The battle's queue is missing outside a battle: a tap says so and does nothing.
 void settingsNotBuilt(const engine::Behaviour& button) {
   engine::log::warning(CommonUtils::GetString(Texts::tapWithoutTarget, button.object().name()));
 }
@@ -87,7 +86,9 @@ void UiPrevNext::apply(std::int32_t index) {
   setShown(buttonNext, index < maxCount - 1);
 }
 
-void UiButtonSetting::onClickButtonSettingLobby() { settingsNotBuilt(*this); }
+void UiButtonSetting::onClickButtonSettingLobby() {
+  if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupSetting();
+}
 
 void UiButtonSetting::onClickButtonSettingInGame() {
   CanvasGlobal* canvas = CanvasGlobal::instance();

@@ -9,9 +9,13 @@
 #include "battle/hud/PopupLevelUpUpgradeSkill.h"
 #include "data/config/PackageItem.h"
 #include "lobby/LobbyCounters.h"
+#include "meta/PopupBlackMarket.h"
+#include "meta/PopupBuyEnergy.h"
+#include "meta/PopupBuyStamina.h"
 #include "meta/PopupClaimReward.h"
 #include "meta/PopupListPackageReward.h"
 #include "meta/PopupOpenChest.h"
+#include "meta/PopupSetting.h"
 
 #include "engine/core/Trace.h"
 #include "engine/ui/Canvas.h"
@@ -312,6 +316,14 @@ engine::Ref<Popup> CanvasGlobal::showPopupLoadRound(std::function<void()> callba
 }
 
 engine::Ref<Popup> CanvasGlobal::showPopupBonusReward() { return showPopup<Popup>(Texts::bonusRewardId); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupBuyStamina() { return showPopup<PopupBuyStamina>(); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupBuyEnergy() { return showPopup<PopupBuyEnergy>(); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupBlackMarket() { return showPopup<PopupBlackMarket>(); }
+
+engine::Ref<Popup> CanvasGlobal::showPopupSetting() { return showPopup<PopupSetting>(); }
 
 void CanvasGlobal::showPopupGetDiamond() { engine::log::info(Texts::getDiamondNotBuilt); }
 

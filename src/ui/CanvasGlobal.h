@@ -154,6 +154,11 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   engine::Ref<Popup> showPopupAskMoreRoulette(std::function<void()> ads, std::function<void()> decline);
   engine::Ref<Popup> showPopupLoadRound(std::function<void()> callback);
   engine::Ref<Popup> showPopupBonusReward();
+  /// The stamina popups, the black market and the lobby's settings, with no data.
+  engine::Ref<Popup> showPopupBuyStamina();
+  engine::Ref<Popup> showPopupBuyEnergy();
+  engine::Ref<Popup> showPopupBlackMarket();
+  engine::Ref<Popup> showPopupSetting();
   /// The diamond offer is not built yet: one log line, nothing opens.
   void showPopupGetDiamond();
   /// The reward-list popup over a list (the caller's own object), one item (wrapped in a new

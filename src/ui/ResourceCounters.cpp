@@ -6,6 +6,7 @@
 #include "data/StaminaStore.h"
 #include "engine/core/Log.h"
 #include "lobby/LobbyMainPanel.h"
+#include "ui/CanvasGlobal.h"
 #include "ui/GameConstants.h"
 #include "ui/Texts.h"
 
@@ -46,7 +47,7 @@ int UiResourceMilestoneQuest::getValue() { return QuestData::getClaimedDailyQues
 
 int UiResourceStamina::getValue() { return StaminaStore::stamina(); }
 void UiResourceStamina::onClick() {
-  engine::log::warning(CommonUtils::GetString(Texts::tapWithoutTarget, object().name()));
+  if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupBuyStamina();
 }
 
 }  // namespace game

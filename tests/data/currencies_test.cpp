@@ -27,6 +27,8 @@
 #include "engine/testing/ManualWallClock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "meta/PopupBuyStamina.h"
+#include "meta/StaminaMarketTemplates.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/Toast.h"
 
@@ -58,6 +60,12 @@ class Currencies : public game::testing::DataFixture {
   std::string toastText() {
     Toast* toast = CanvasGlobal::instance()->toast.get();
     return toast && toast->object().activeSelf() ? toast->textMessage->text() : std::string();
+  }
+  /// The buy-stamina popup when it is up.
+  static PopupBuyStamina* openBuyStamina() {
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    auto it = canvas->GOCache().find(CanvasGlobal::cacheKey<PopupBuyStamina>({}));
+    return it == canvas->GOCache().end() || !it->second ? nullptr : it->second->getComponent<PopupBuyStamina>();
   }
   void hideToast() {
     if (CanvasGlobal* canvas = CanvasGlobal::existing()) canvas->toast->object().setActive(false);
@@ -129,10 +137,11 @@ TEST_F(Currencies, SpendingBelowAtAndAboveTheValue) {
       {"stamina short, no buy", Store::Stamina, 2, 3, false, false, 2, "Not enough stamina"},
       {"stamina of exactly the value", Store::Stamina, 3, 3, true, true, 0, ""},
   };
+  registerMetaStaminaMarket();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);
     hideToast();
-    const int buyLines = log().count(LogLevel::Info, Texts::staminaBuyPopupMissing);
+    if (PopupBuyStamina* open = openBuyStamina()) engine::destroyImmediate(open->object());
     bool result = false;
     float left = 0;
     switch (row.store) {
@@ -155,8 +164,8 @@ TEST_F(Currencies, SpendingBelowAtAndAboveTheValue) {
     EXPECT_EQ(result, row.result);
     EXPECT_FLOAT_EQ(left, row.left);
     EXPECT_EQ(toastText(), row.toast);
-    EXPECT_EQ(log().count(LogLevel::Info, Texts::staminaBuyPopupMissing) - buyLines, row.buy && !row.result ? 1 : 0)
-        << "the buy offer is asked for only on a refused spend that wants it";
+    EXPECT_EQ(CanvasGlobal::instance()->isAlreadyShown<PopupBuyStamina>(), row.buy && !row.result)
+        << "the buy offer opens only on a refused spend that wants it";
   }
 }
 

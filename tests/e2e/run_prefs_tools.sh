@@ -16,7 +16,8 @@ check() { /usr/bin/python3 "$here/check_prefs.py" "$@"; }
 D="$out/data"
 
 seed "$D" Tutorial.Done.FirstSession=true ResourceHelper:DiamondResource=4321 Settings.SessionCount=5 \
-  Settings.Music=0.25 BlackMarket.Bought=3,1,-2 Profile.UserName="Tester = one" || fail "seeding a fresh folder"
+  Settings.Music=0.25 BlackMarket.Bought=3,1,-2 Profile.UserName="Tester = one" \
+  "BlackMarket.ShowUp=2026-03-01 10:00:00" || fail "seeding a fresh folder"
 check "$D" Settings.SessionCount=5 Settings.Music=0.25 BlackMarket.Bought=3,1,-2 "Profile.UserName=Tester = one" \
   Stage.Reached! --mapped || fail "reading the seeded keys back"
 
@@ -28,9 +29,11 @@ check "$D" Stage.Reached! >/dev/null || fail "a refused seed wrote a key"
 check "$D" Settings.SessionCount=6 >/dev/null && fail "a wrong value passed the check"
 check "$out/no-such-folder" Settings.SessionCount=5 >/dev/null && fail "a missing store passed the check"
 
-# The game reads the seeded store: a later session, straight to the lobby.
+# The game reads the seeded store: a later session, straight to the lobby, half an hour into the
+# seeded black-market opening (so its bought slots stay).
 printf 'at 7.5 dump-tree %s\nat 7.6 quit\n' "$out/lobby.tree" > lobby.script
-timeout -k 5 60 "$game" --headless --seed 3 --dt 0.0166667 --input-script lobby.script --data-dir "$D" \
+timeout -k 5 60 "$game" --headless --seed 3 --dt 0.0166667 --wall-clock "2026-03-01 10:30:00" \
+  --input-script lobby.script --data-dir "$D" \
   --assets "$here/../../assets" --trace "$out/run.jsonl" --log "$out/run.log" --fail-on-error ||
   fail "the game on the seeded folder ended with $? ($(tail -3 "$out/run.log"))"
 grep -q '"kind":"lobby.start"' run.jsonl || fail "the seeded later session did not reach the lobby"

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "meta/MetaFixture.h"
+#include "meta/PopupBlackMarket.h"
+#include "meta/PopupBuyEnergy.h"
+#include "meta/PopupBuyStamina.h"
 #include "meta/PopupClaim.h"
 #include "meta/PopupClaimReward.h"
 #include "meta/PopupListPackageReward.h"
@@ -19,6 +22,7 @@
 #include "meta/PopupLuckySpin.h"
 #include "meta/PopupQuest.h"
 #include "meta/QuestScreens.h"
+#include "meta/PopupSetting.h"
 
 namespace {
 using namespace game;
@@ -63,6 +67,11 @@ TEST_F(Templates, EveryEntryPointOpensItsPopup) {
       {"achievements", [](CanvasGlobal&) { return bool(showPanelAchievement()); }},
       {"stage rewards", [](CanvasGlobal&) { return bool(showStageAchievements()); }},
       {"lucky spin", [](CanvasGlobal&) { return bool(showPopupLuckySpin()); }},
+      {"buy stamina", [](CanvasGlobal& c) { return dynamic_cast<PopupBuyStamina*>(c.showPopupBuyStamina().get()) != nullptr; }},
+      {"buy energy", [](CanvasGlobal& c) { return dynamic_cast<PopupBuyEnergy*>(c.showPopupBuyEnergy().get()) != nullptr; }},
+      {"black market",
+       [](CanvasGlobal& c) { return dynamic_cast<PopupBlackMarket*>(c.showPopupBlackMarket().get()) != nullptr; }},
+      {"lobby settings", [](CanvasGlobal& c) { return dynamic_cast<PopupSetting*>(c.showPopupSetting().get()) != nullptr; }},
   };
   for (const Row& r : rows) EXPECT_TRUE(r.opens(*canvas)) << r.what;
 }
@@ -81,6 +90,10 @@ TEST_F(Templates, NoTextOrButtonIsBelowTheLooksMinimum) {
       canvas->showPopupOpenChest(PackageType::NormalChest),
       canvas->showPopupClaimReward(ClaimRewardType::Diamond, 1),
       engine::Ref<Popup>(canvas->showPopup<PopupClaim>()),
+      canvas->showPopupBuyStamina(),
+      canvas->showPopupBuyEnergy(),
+      canvas->showPopupBlackMarket(),
+      canvas->showPopupSetting(),
   };
   stepSeconds(1);
   for (const engine::Ref<Popup>& popup : popups) {

@@ -21,6 +21,9 @@
 #include "engine/testing/ManualWallClock.h"
 #include "engine/ui/Slider.h"
 #include "meta/ILvMilestoneReward.h"
+#include "meta/PopupBuyStamina.h"
+#include "meta/StaminaMarketTemplates.h"
+#include "ui/CanvasGlobal.h"
 #include "ui/GameConstants.h"
 #include "ui/ItemText.h"
 #include "ui/ResourceCounters.h"
@@ -121,11 +124,15 @@ TEST_F(Counters, TapsOnCountersWithNothingToOpenLogOneLineAndDoNothing) {
   EXPECT_EQ(log().expect(LogLevel::Warning, std::string(Texts::tapWithoutLobbyPager) + "DiamondCounter"), 1);
   counter<UiResourceBigCoin>("GoldCounter").onClick();
   EXPECT_EQ(log().expect(LogLevel::Warning, "GoldCounter"), 1);
-  counter<UiResourceStamina>("StaminaCounter").onClick();
-  EXPECT_EQ(log().expect(LogLevel::Warning, "StaminaCounter"), 1);
   const auto before = log().lines().size();
   counter<UiResourceCoin>().onClick();
   EXPECT_EQ(log().lines().size(), before) << "a coin tap does nothing at all";
+}
+
+TEST_F(Counters, ATapOnTheStaminaCounterOpensTheBuyStaminaPopup) {
+  game::registerMetaStaminaMarket();
+  counter<UiResourceStamina>("StaminaCounter").onClick();
+  EXPECT_TRUE(game::CanvasGlobal::instance()->isAlreadyShown<game::PopupBuyStamina>());
 }
 
 // ---- the ticket countdown ----
