@@ -106,7 +106,6 @@ inline constexpr std::string_view buyStaminaTitle = "STAMINA";
 inline constexpr std::string_view buyEnergyTitle = "ENERGY";
 inline constexpr std::string_view buttonBuyWithDiamond = "ButtonBuyWithDiamond";
 inline constexpr std::string_view buttonGetAd = "ButtonGetAd";
-inline constexpr std::string_view buttonCloseName = "ButtonClose";
 inline constexpr std::string_view closeLabel = "Close";
 inline constexpr std::string_view watchAdLabel = "Watch ad";
 /// The object of the stamina recoverer's routines, kept with the ticket recoverers.
