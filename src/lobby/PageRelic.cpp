@@ -45,8 +45,25 @@ constexpr const char* relicCellPath = "Lobby/ILvLobbyRelic";
 constexpr float kPageWidth = 1080;
 constexpr Vector2 kCellSize{190, 250};
 constexpr int kColumns = 5;
-constexpr float kListTop = 470;
-constexpr float kListHeight = 1060;
+/// The page's rows from its top edge down: the title (the pager's), the equipped slots, the list,
+/// and the craft row on the bottom edge.
+constexpr float kSlotRowHeight = 170;
+constexpr float kCraftRowHeight = 150;
+
+struct PageRows {
+  float top;          // the page's top edge, from its centre
+  float slotsY;       // the equipped row's centre
+  float listTop;      // the list's top edge
+  float listHeight;
+  float craftY;       // the craft row's centre
+
+  explicit PageRows(float pageHeight)
+      : top(pageHeight / 2),
+        slotsY(top - 140 - kSlotRowHeight / 2),
+        listTop(top - 150 - kSlotRowHeight),
+        listHeight(listTop + pageHeight / 2 - kCraftRowHeight - 20),
+        craftY(-pageHeight / 2 + kCraftRowHeight / 2 + 10) {}
+};
 
 RectTransform& at(RectTransform& r, float x, float y) {
   r.setAnchoredPosition({x, y});
@@ -165,14 +182,14 @@ RectTransform& gradeGroup(RectTransform& list, int index) {
   return grid;
 }
 
-void buildList(PageRelic& page, RectTransform& root) {
+void buildList(PageRelic& page, RectTransform& root, const PageRows& rows) {
   engine::Ref<engine::SceneObject> holder = engine::SceneObject::createUi("RelicList", &root);
   holder->setActive(false);  // wired before the list wakes
   UiLobbyListRelic& list = holder->addComponent<UiLobbyListRelic>();
   list.relicCellTemplate = engine::Resources::loadTemplate<ILvLobbyRelic>(relicCellPath);
 
-  RectTransform& view = Widgets::panel(holder->transform(), "ListView", {kPageWidth, kListHeight},
-                                       {0, kListTop - kListHeight / 2}, Palette::background);
+  RectTransform& view = Widgets::panel(holder->transform(), "ListView", {kPageWidth, rows.listHeight},
+                                       {0, rows.listTop - rows.listHeight / 2}, Palette::background);
   view.object().addComponent<engine::Mask>();
   auto& scroll = view.object().addComponent<engine::ScrollRect>();
   scroll.setHorizontal(false);
@@ -194,7 +211,7 @@ void buildList(PageRelic& page, RectTransform& root) {
   for (int g = 0; g < 4; ++g) *groups[g] = engine::Ref<RectTransform>(gradeGroup(content, g));
 
   // The craft row under the list: the price line with its diamond, the two crafts.
-  const float rowY = kListTop - kListHeight - 90;
+  const float rowY = rows.craftY;
   Widgets::currencyIcon(holder->transform(), Widgets::Icon::Diamond, 60, {-470, rowY});
   list.textPriceDiamond =
       engine::Ref<engine::Text>(label(holder->transform(), "PriceLine", "", -320, rowY, Palette::textSize, {220, 70}));
@@ -202,14 +219,14 @@ void buildList(PageRelic& page, RectTransform& root) {
           &UiLobbyListRelic::onClickButtonPurchase);
   onClick(button(holder->transform(), "ButtonCraftAd", Texts::relicCraftAdLabel, 360, rowY, {320, 130}, Palette::buttonAd),
           list, &UiLobbyListRelic::onClickAds);
-  onClick(button(holder->transform(), "ButtonAttributes", Texts::relicAttributesLabel, 380, kListTop + 260, {280, 120}), list,
+  onClick(button(holder->transform(), "ButtonAttributes", Texts::relicAttributesLabel, 380, rows.top - 70, {280, 120}), list,
           &UiLobbyListRelic::onClickButtonAttributes);
   page.layoutRelic = engine::Ref<UiLobbyListRelic>(list);
   holder->setActive(true);
 }
 
-UiLobbyEquippedRelic& buildSlots(RectTransform& root) {
-  RectTransform& row = Widgets::panel(root, "EquippedRelics", {kPageWidth, 170}, {0, kListTop + 95}, Palette::bar);
+UiLobbyEquippedRelic& buildSlots(RectTransform& root, const PageRows& rows) {
+  RectTransform& row = Widgets::panel(root, "EquippedRelics", {kPageWidth, kSlotRowHeight}, {0, rows.slotsY}, Palette::bar);
   UiLobbyEquippedRelic& equipped = row.object().addComponent<UiLobbyEquippedRelic>();
   for (int i = 0; i < 6; ++i) {
     RectTransform& slot =
@@ -358,8 +375,9 @@ engine::Routine PageRelic::init(int pageIndex, TzCallback<bool, int> stageToUnlo
 void PageRelic::buildInto(PageRelic& page) {
   RectTransform& root = *engine::rectOf(page.object());
   root.object().addComponent<UiTitleRelicCount>();
-  UiLobbyEquippedRelic& slots = buildSlots(root);
-  buildList(page, root);
+  const PageRows rows(root.size().y);
+  UiLobbyEquippedRelic& slots = buildSlots(root, rows);
+  buildList(page, root, rows);
   buildSelectedPanel(root, slots);
 }
 

@@ -247,7 +247,7 @@ engine::Ref<MusicPlayer> musicPlayer(engine::Transform& parent, std::string name
 }
 
 void buildPager(RectTransform& canvas) {
-  engine::Ref<engine::SceneObject> root = engine::SceneObject::create(std::string(Texts::lobbyPanelName), &canvas);
+  engine::Ref<engine::SceneObject> root = engine::SceneObject::createUi(std::string(Texts::lobbyPanelName), &canvas);
   root->setActive(false);
   LobbyMainPanel& pager = root->addComponent<LobbyMainPanel>();
   root->addComponent<MetaTutorialCraftBuilding>();

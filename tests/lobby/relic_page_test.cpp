@@ -11,6 +11,7 @@
 #include "data/Currencies.h"
 #include "engine/core/Object.h"
 #include "engine/io/TextAsset.h"
+#include "engine/testing/InputInjector.h"
 #include "native/DesktopSdk.h"
 #include "platform/sdk/KelvaneSDK.h"
 #include "engine/ui/Image.h"
@@ -228,6 +229,26 @@ TEST_F(RelicPageTest, ATapOnARelicNotOwnedSaysSoAndAnOwnedOneOpensItsInfo) {
   OnRelicDataChanged::trigger(&relic(21));
   cellOf(21)->onClick();
   EXPECT_TRUE(CanvasGlobal::instance()->isAlreadyShown<PopupInfoRelic>());
+}
+
+TEST_F(RelicPageTest, ATapOnTheRelicsTabBringsThePageWhosePartsLieInsideIt) {
+  pager->goToPage(LobbyMainPanel::PAGE_WORLD_INDEX);
+  stepSeconds(1);
+  engine::SceneObject* tab = engine::findObject("TabRelics");
+  ASSERT_NE(tab, nullptr);
+  ASSERT_TRUE(input().tap(*tab)) << "the tab bar takes touches";
+  stepSeconds(1);
+  EXPECT_EQ(pager->currentPageIndex(), LobbyMainPanel::PAGE_RELIC_INDEX);
+  engine::Transform& page = pager->pageViews[LobbyMainPanel::PAGE_RELIC_INDEX]->transform();
+  const float half = engine::rectOf(page.object())->size().y / 2;
+  for (const char* part : {"EquippedRelics", "RelicList/ListView", "RelicList/ButtonCraft", "RelicList/ButtonCraftAd",
+                           "RelicList/ButtonAttributes", "RelicList/PriceLine"}) {
+    engine::Transform* found = page.find(part);
+    ASSERT_NE(found, nullptr) << part;
+    const engine::RectTransform& r = *engine::rectOf(found->object());
+    EXPECT_LE(r.anchoredPosition().y + r.size().y / 2, half) << part;
+    EXPECT_GE(r.anchoredPosition().y - r.size().y / 2, -half) << part;
+  }
 }
 
 TEST_F(RelicPageTest, EveryTextAndButtonOfThePageAndItsPopupsIsLegible) {
