@@ -13,7 +13,6 @@
 #include "battle/TutorialGameplay.h"
 #include "battle/dev/DevBattleRules.h"
 #include "battle/hud/BattleHud.h"
-#include "battle/dev/DevPopups.h"
 #include "battle/hud/BattleSparePopups.h"
 #include "battle/hud/PopupCheckBuyBuilding.h"
 #include "battle/hud/PopupResult.h"
@@ -92,8 +91,6 @@ void registerBattle() {
   PopupTemplate::registerPopup<Popup>(Texts::tutorialGameplayPopupId, TutorialGameplay::buildPopup);
   // The in-battle popups the map opens.
   registerBattleHud();
-  // Stand-ins for the battle popups whose screens are not built yet (the real ones below).
-  dev::registerStandInPopups();
   // The level-up choice and the popups of the map's pick-ups and locked slots, under the canvas's ids.
   PopupTemplate::registerPopup<PopupLevelUpUpgradeSkill>(Texts::levelUpUpgradeSkillId, PopupLevelUpUpgradeSkill::buildTemplate);
   PopupTemplate::registerPopup<PopupTreasure>(Texts::treasureId, PopupTreasure::buildTemplate);

@@ -49,10 +49,6 @@ inline constexpr std::string_view devBattleRulesScene = "BattleRules";
 inline constexpr std::string_view devContentFolder = "config/Dev/BattleRules";
 /// The developer key made the hero fall.
 inline constexpr std::string_view traceDevFall = "dev.fall";
-/// Button names (a script clicks them by name) and texts of its popups.
-inline constexpr std::string_view devClaimRelic = "DevClaimRelic";
-inline constexpr std::string_view devCloseLabel = "OK";
-inline constexpr std::string_view devRelicTitle = "Relic crafted";
 inline constexpr std::string_view traceWaveCountdown = "wave.countdown";
 inline constexpr std::string_view traceRoundSpawn = "round.spawn";
 inline constexpr std::string_view traceRoundClear = "round.clear";

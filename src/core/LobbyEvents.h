@@ -51,10 +51,19 @@ struct OnUnlockNewHero {};
 struct OnSelectTalentToUpgrade {};
 
 struct OnRelicDataChanged {
-  RelicAsset* relicAsset{nullptr};
+  const RelicAsset* relicAsset{nullptr};
+  static void trigger(const RelicAsset* relicAsset) {
+    OnRelicDataChanged& shared = sharedEvent<OnRelicDataChanged>();
+    shared.relicAsset = relicAsset;
+    EventBus::triggerEvent<OnRelicDataChanged>(shared);
+  }
 };
 
-struct OnSelectingItemChanged {};
+struct OnSelectingItemChanged {
+  static void trigger() {
+    EventBus::triggerEvent<OnSelectingItemChanged>(sharedEvent<OnSelectingItemChanged>());
+  }
+};
 
 struct OnStageSelected {};
 

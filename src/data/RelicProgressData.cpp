@@ -102,8 +102,14 @@ int RelicProgressData::getUpgradeGoldCost(QualityGrade grade, int currentLevel) 
 
 int RelicProgressData::getState(int id) {
   if (!level().isOwned(id)) return 0;
-  return IntroducedFlagStore::hasIntroduced(instance().prefKey_->text(), noDefaults, id) ? 2 : 1;
+  return hasIntroduced(id) ? 2 : 1;
 }
+
+bool RelicProgressData::hasIntroduced(int id) {
+  return IntroducedFlagStore::hasIntroduced(instance().prefKey_->text(), noDefaults, id);
+}
+
+void RelicProgressData::setIntroduced(int id) { IntroducedFlagStore::setIntroduced(instance().prefKey_->text(), id); }
 
 std::string RelicProgressData::getStringRelicEffect(const RelicAsset& relicAsset, int relicLevel) {
   std::string text;  // each call builds its own text

@@ -68,6 +68,9 @@ class RelicProgressData : public Singleton<RelicProgressData>,
   static int getUpgradeGoldCost(QualityGrade grade, int currentLevel);
   /// 0 not owned, 1 owned and new, 2 owned and introduced.
   static int getState(int id);
+  /// Whether the player has seen the relic's info; setIntroduced saves the flag at once.
+  static bool hasIntroduced(int id);
+  static void setIntroduced(int id);
   /// Each effect line at level - 1, highlighted, followed by the separator.
   static std::string getStringRelicEffect(const RelicAsset& relicAsset, int level);
   /// Every owned relic's effects at its level, entries with one key adding up.

@@ -24,6 +24,7 @@
 #include "lobby/LobbyResourceHolder.h"
 #include "lobby/PageHero.h"
 #include "lobby/PageBuild.h"
+#include "lobby/PageRelic.h"
 #include "lobby/PageWorld.h"
 #include "lobby/PopupTravel.h"
 #include "lobby/ResearchTalentBuild.h"
@@ -32,6 +33,7 @@
 #include "lobby/UiUserProfile.h"
 #include "meta/BuildTutorials.h"
 #include "meta/MetaTravel.h"
+#include "meta/SummonRelicMeta.h"
 #include "meta/PopupListPackageReward.h"
 #include "meta/PopupSelectPlayMode.h"
 #include "ui/CanvasLocal.h"
@@ -275,7 +277,9 @@ void buildPager(RectTransform& canvas) {
   PageBuild& build = buildPage<PageBuild>(content, LobbyMainPanel::PAGE_BUILD_INDEX);
   PageBuild::buildInto(build);
   pager.pageViews.push_back(engine::Ref<LobbyPageView>(build));
-  pager.pageViews.push_back(engine::Ref<LobbyPageView>(buildPage<LobbyPageView>(content, LobbyMainPanel::PAGE_RELIC_INDEX)));
+  PageRelic& relic = buildPage<PageRelic>(content, LobbyMainPanel::PAGE_RELIC_INDEX);
+  PageRelic::buildInto(relic);
+  pager.pageViews.push_back(engine::Ref<LobbyPageView>(relic));
 
   RectTransform& bar = Widgets::panel(canvas, "TabBar", {kWidth, kTabBarHeight}, {}, Palette::bar);
   bar.setAnchors({0.5f, 0}, {0.5f, 0});
@@ -423,6 +427,7 @@ void registerMetaStandIns() {
 
 void buildLobbyScene(engine::Scene&) {
   LobbyResourceHolder::instance();
+  SummonRelicMeta::instance();  // the craft test object, off
   RectTransform& canvas = engine::ui::canvas(std::string(Texts::lobbyCanvasName));
   engine::ui::fill(canvas, "Background").object().addComponent<engine::Image>().setColor(Palette::background);
   CanvasLocal& local = canvas.object().addComponent<CanvasLocal>();

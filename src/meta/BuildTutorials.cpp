@@ -1,24 +1,14 @@
 #include "meta/BuildTutorials.h"
 
-#include <string>
+#include <span>
 
 #include "core/EventListenerExtensions.h"
 #include "engine/io/Resources.h"
-#include "engine/ui/Build.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
-#include "battle/Texts.h"
 #include "lobby/PageBuild.h"
 #include "lobby/PopupExchangeListBuilding.h"
 #include "meta/Texts.h"
-#include "meta/TutorialItem.h"
 #include "meta/TutorialStepTracker.h"
-#include "ui/TouchDownOneTime.h"
-#include "ui/Palette.h"
-#include "ui/Widgets.h"
+#include "meta/TutorialTemplate.h"
 
 namespace game {
 
@@ -39,39 +29,18 @@ void TutorialApplyCrafting::onStepHidden(int index) {
   if (PopupExchangeListBuilding* popup = PopupExchangeListBuilding::instance().get()) popup->onClickEquipAll();
 }
 
-namespace {
-
-template <class Director>
-void buildStep(engine::SceneObject& root, std::string_view line) {
-  engine::rectOf(root)->stretch();
-  Director& director = root.addComponent<Director>();
-  engine::Image& area = engine::ui::image(root.transform(), "TouchArea", {0, 0, 0, 0}, {0, 0});
-  engine::rectOf(area.object())->stretch();
-  TouchDownOneTime& touch = area.object().addComponent<TouchDownOneTime>();
-  touch.image = engine::Ref<engine::Image>(area);
-  director.touchReceiver = engine::Ref<TouchDownOneTime>(touch);
-  engine::RectTransform& panel = engine::ui::fill(root.transform(), "Step0");
-  TutorialItem& item = panel.object().addComponent<TutorialItem>();
-  item.canvasGroup = engine::Ref<engine::CanvasGroup>(panel.object().addComponent<engine::CanvasGroup>());
-  engine::RectTransform& box = Widgets::panel(panel, "TextBox", {960, 300}, {0, -250}, Palette::rgb(0, 0, 0, 0.7f));
-  box.object().getComponent<engine::Image>()->setRaycastTarget(false);
-  Widgets::label(box, "Text", line, {}, 56, {900, 300});
-  engine::Button& skip = Widgets::button(panel, "Skip", Texts::tutorialSkipButton, {380, 840}, {240, 130});
-  item.buttonSkip = engine::Ref<engine::Button>(skip);
-  panel.object().setActive(false);
-  director.tutorialItems.emplace_back(item);
-}
-
-}  // namespace
-
 void BuildTutorials::registerTemplates() {
   engine::Resources::registerTemplate(
       TutorialStepTracker::templatePath(TutorialStep::CraftBuilding),
-      [](engine::SceneObject& root) { buildStep<TutorialCraftBuilding>(root, Texts::tutorialCraftBuildingLine); },
+      [](engine::SceneObject& root) {
+        TutorialTemplate::buildSteps<TutorialCraftBuilding>(root, std::span(&Texts::tutorialCraftBuildingLine, 1));
+      },
       {.ui = true});
   engine::Resources::registerTemplate(
       TutorialStepTracker::templatePath(TutorialStep::ApplyCrafting),
-      [](engine::SceneObject& root) { buildStep<TutorialApplyCrafting>(root, Texts::tutorialApplyCraftingLine); },
+      [](engine::SceneObject& root) {
+        TutorialTemplate::buildSteps<TutorialApplyCrafting>(root, std::span(&Texts::tutorialApplyCraftingLine, 1));
+      },
       {.ui = true});
 }
 

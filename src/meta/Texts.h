@@ -17,4 +17,12 @@ inline constexpr std::string_view dailyTreasureHammerId = "PopupDailyTreasureHam
 inline constexpr std::string_view tutorialCraftBuildingLine = "Tap to build ten buildings with your hammers";
 inline constexpr std::string_view tutorialApplyCraftingLine = "Tap to equip them all at once";
 
+// ---- page tutorials ----
+inline constexpr std::string_view tutorialPageBuildLines[] = {"Your buildings wait on the build page", "Draw buildings with hammers"};
+inline constexpr std::string_view tutorialPageHeroLines[] = {"Meet your heroes", "Level them up with cards and coins"};
+inline constexpr std::string_view tutorialPageRelicLines[] = {"Relics make you stronger", "Craft your first relic",
+                                                             "Tap a relic to see and level it"};
+
+inline constexpr std::string_view traceTutorialPage = "tutorial.page";
+
 }  // namespace game::Texts

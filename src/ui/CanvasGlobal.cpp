@@ -18,6 +18,8 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "lobby/PopupHeroInfo.h"
+#include "lobby/PopupInfoArtifact.h"
+#include "lobby/PopupInfoRelic.h"
 #include "ui/CanvasLocal.h"
 #include "ui/Dialog.h"
 #include "ui/DialogListener.h"
@@ -222,6 +224,19 @@ engine::Ref<PopupHeroInfo> CanvasGlobal::showPopupHeroInfo(const HeroAsset* hero
   if (PopupHeroInfo* p = popup.get()) p->setData(heroAsset);
   return popup;
 }
+
+engine::Ref<PopupInfoRelic> CanvasGlobal::showPopupInfoRelic(const RelicAsset* relicAsset) {
+  engine::Ref<PopupInfoRelic> popup = showPopup<PopupInfoRelic>();
+  if (PopupInfoRelic* p = popup.get()) p->setData(relicAsset);
+  return popup;
+}
+
+engine::Ref<PopupInfoArtifact> CanvasGlobal::showPopupInfoArtifact(const RelicAsset* relicAsset) {
+  engine::Ref<PopupInfoArtifact> popup = showPopup<PopupInfoArtifact>();
+  if (PopupInfoArtifact* p = popup.get()) p->initUI(relicAsset);
+  return popup;
+}
+
 
 engine::Ref<Popup> CanvasGlobal::showPopupCollectWeaponInGame(engine::Ref<ItemWeapon> item) {
   engine::Ref<Popup> popup = showPopup<Popup>(Texts::collectWeaponInGameId);

@@ -35,6 +35,8 @@ class HeroAsset;
 class ItemWeapon;
 class PackageItem;
 class PopupHeroInfo;
+class PopupInfoArtifact;
+class PopupInfoRelic;
 class QuizAsset;
 class RelicAsset;
 class Toast;
@@ -106,6 +108,9 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   /// ItemWeapon gets it), under their custom ids.
   engine::Ref<Popup> showPopupTreasure(const PackageItem& packageItem);
   engine::Ref<Popup> showPopupCollectWeaponInGame(engine::Ref<ItemWeapon> item);
+  /// The relic info popup and the artifact info popup, filled with the relic.
+  engine::Ref<PopupInfoRelic> showPopupInfoRelic(const RelicAsset* relicAsset);
+  engine::Ref<PopupInfoArtifact> showPopupInfoArtifact(const RelicAsset* relicAsset);
   /// The hero info popup, filled with the hero.
   engine::Ref<PopupHeroInfo> showPopupHeroInfo(const HeroAsset* heroAsset);
 

@@ -25,11 +25,13 @@
 #include "lobby/ResearchTalentBuild.h"
 #include "meta/PopupGuideGold.h"
 #include "lobby/PageBuildGroundPreview.h"
+#include "lobby/PageRelic.h"
 #include "lobby/PopupExchangeBuilding.h"
 #include "lobby/PopupExchangeListBuilding.h"
 #include "lobby/PopupInforBuilding.h"
 #include "lobby/PopupShowListBuilding.h"
 #include "meta/BuildTutorials.h"
+#include "meta/PageTutorials.h"
 #include "meta/Texts.h"
 #include "ui/Dialog.h"
 #include "ui/ItemFlyTransition.h"
@@ -196,6 +198,9 @@ void registerUi() {
   PopupTemplate::registerPopup<Popup>(Texts::dailyTreasureHammerId, buildPlainPopup);
   PageBuildGroundPreview::registerPreviewModels();
   BuildTutorials::registerTemplates();
+  // The relic page's cell, its craft reward and info popups, and the page tutorials.
+  PageRelic::registerTemplates();
+  PageTutorials::registerTemplates();
 }
 
 }  // namespace game

@@ -27,6 +27,10 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Build.h"
+#include "engine/ui/Text.h"
+#include "lobby/ILvLobbyRelic.h"
+#include "lobby/PageRelic.h"
+#include "lobby/PopupCraftRelicReward.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/Popup.h"
 #include "ui/PopupAssetReceiver.h"
@@ -321,6 +325,30 @@ TEST_F(BattleEndTest, TheOffersAndTheRelicRewardShowTheirAssets) {
   StageProgressData::setHiddenRelicCollected(controller->stageId, 4);
   controller->endGame(GameResult::Lose);
   EXPECT_EQ(received(Texts::craftRelicRewardId), relic);
+}
+
+TEST_F(BattleEndTest, ARelicFoundInTheBattleShowsInTheCraftRewardPopupWhoseCloseLeadsToTheResult) {
+  PageRelic::registerTemplates();  // the lobby's own popup, as the game registers it
+  auto relic = std::make_shared<RelicAsset>();
+  relic->setId(5);
+  relic->displayName = "Found";
+  PersistenceAsset::instance()->listRelic.push_back(relic);
+  UiHiddenRelic& hidden = engine::SceneObject::create("HiddenRelics")->addComponent<UiHiddenRelic>();
+  hidden.stageRelicIds = {5};
+  hidden.registerPickedRelic(5);
+  StageProgressData::setHiddenRelicCollected(controller->stageId, 5);
+  controller->endGame(GameResult::Win);
+  step();
+  ASSERT_TRUE(shown(Texts::craftRelicRewardId));
+  auto* popup = CanvasGlobal::instance()->GOCache().find(Texts::craftRelicRewardId)->second->getComponent<PopupCraftRelicReward>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->relicAsset(), relic.get());
+  EXPECT_EQ(popup->relicItem->textName->text(), "Found");
+  EXPECT_FALSE(shown(Texts::resultId));
+  stepSeconds(0.4f);
+  popup->onClickClose();
+  EXPECT_TRUE(stepUntil([] { return shown(Texts::resultId); }, 60));
+  EXPECT_FALSE(shown(Texts::craftRelicRewardId));
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ using TriggeredEvents =
              PlayerResourceUpdatedEvent, OnBonusAssetAddedEvent, ShowingFloatTextEvent, SpawnEnemy, OnEnemyDieEvent,
              OnEnemyMoveToTarget, OnEnemyAttack, SpawnBotAttack, OnBotDie, OnTreeDestroy, OnHeroDieEvent, OnPlayerDie,
              OnPlayerSpawnedEvent, OnPlayerRollDice, RollDiceComplete, OnHeroDataChanged, OnSelectedHeroSkin,
-             OnEquippedBuilding, OnUpdateHammer, OnPurchaseHeroEvent, OnPurchaseBonusCard>;
+             OnRelicDataChanged, OnSelectingItemChanged, OnEquippedBuilding, OnUpdateHammer, OnPurchaseHeroEvent,
+             OnPurchaseBonusCard>;
 
 template <class... T>
 constexpr int count(TypeList<T...>) {
@@ -51,8 +52,8 @@ constexpr bool allValueRecords(TypeList<T...>) {
                   std::is_copy_assignable_v<T>));
 }
 static_assert(count(AllEvents{}) == 68);
-static_assert(countWithTrigger(AllEvents{}) == 26);
-static_assert(countWithTrigger(TriggeredEvents{}) == 26);
+static_assert(countWithTrigger(AllEvents{}) == 28);
+static_assert(countWithTrigger(TriggeredEvents{}) == 28);
 static_assert(allValueRecords(AllEvents{}));
 
 template <class T>

@@ -168,8 +168,11 @@ TEST_F(ContentValidatorTest, EachRuleOnASmallChange) {
        }, "config/listPetAsset.json", "", "no pet of equipment type Pet"},
       {"a grade the black market draws without a relic", [](ContentSet& c, ContentRules&) {
          for (std::size_t i = 0; i < c.listRelic.size(); ++i)
-           if (c.listRelic[i]->grade == QualityGrade::Epic) edit(c.listRelic, i).grade = QualityGrade::Mythic;
+           if (c.listRelic[i]->grade == QualityGrade::Epic) edit(c.listRelic, i).grade = QualityGrade::Rare;
        }, "config/listRelic.json", "", "no relic of grade Epic"},
+      {"a relic of a grade the relic page has no group for and crafting never draws", [](ContentSet& c, ContentRules&) {
+         edit(c.listRelic, 0).grade = QualityGrade::Magic;
+       }, "config/listRelic.json", "/0/grade", "relic grade Magic is not Common, Rare, Epic or Legendary"},
       {"a shown building without its top grade's icon", [](ContentSet& c, ContentRules&) {
          edit(c.listBuildingAsset, 0).listIcon.pop_back();
        }, "config/listBuildingAsset.json", "/0/listIcon", "no icon for grade 6 of Home"},

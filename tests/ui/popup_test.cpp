@@ -19,7 +19,10 @@
 #include "engine/testing/InputInjector.h"
 #include "engine/ui/Image.h"
 #include "lobby/HeroTexts.h"
+#include "lobby/PopupCraftRelicReward.h"
 #include "lobby/PopupHeroInfo.h"
+#include "lobby/PopupInfoArtifact.h"
+#include "lobby/PopupInfoRelic.h"
 #include "meta/PopupGuideGold.h"
 #include "lobby/PopupGuideEnhancement.h"
 #include "ui/Dialog.h"
@@ -248,6 +251,12 @@ TEST_F(PopupTest, EveryPopupClassAndCustomIdHasItsTemplate) {
       {"attributes", bool(engine::Resources::loadTemplate<game::PopupAttributes>(
                          game::PopupTemplate::pathFor<game::PopupAttributes>()))},
       {"forge", bool(engine::Resources::loadTemplate<game::PopupForge>(game::PopupTemplate::pathFor<game::PopupForge>()))},
+      {"craft relic reward", bool(engine::Resources::loadTemplate<game::PopupCraftRelicReward>(
+                                 game::PopupTemplate::pathFor<game::PopupCraftRelicReward>(Texts::craftRelicRewardId)))},
+      {"relic info", bool(engine::Resources::loadTemplate<game::PopupInfoRelic>(
+                         game::PopupTemplate::pathFor<game::PopupInfoRelic>()))},
+      {"artifact info", bool(engine::Resources::loadTemplate<game::PopupInfoArtifact>(
+                            game::PopupTemplate::pathFor<game::PopupInfoArtifact>()))},
   };
   for (const Entry& e : entries) EXPECT_TRUE(e.ok) << e.what;
   EXPECT_EQ(game::PopupTemplate::pathFor<game::Dialog>(), "Popups/Dialog");

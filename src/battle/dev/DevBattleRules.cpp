@@ -17,7 +17,6 @@
 #include "battle/Texts.h"
 #include "battle/WeaponMelee.h"
 #include "battle/WeaponRanged.h"
-#include "battle/dev/DevPopups.h"
 #include "battle/dev/DevUnits.h"
 #include "battle/hud/BattleHud.h"
 #include "battle/units/BuildingBonFire.h"
@@ -45,7 +44,6 @@
 #include "engine/world/CircleCollider2D.h"
 #include "engine/world/TriggerBody2D.h"
 #include "ui/CanvasGlobal.h"
-#include "ui/PopupTemplate.h"
 #include "ui/Texts.h"
 
 namespace game::dev {
@@ -152,14 +150,12 @@ bool installContent() {
   return true;
 }
 
-/// The crafted-relic reward popup under its id, the empty weapon pickup under the pickup's path, the
-/// hero's popup model and the buried hand under its enemy id: registered when the scene is built,
-/// so they stand in for the real ones only in its run.
+/// The empty weapon pickup under the pickup's path, the hero's popup model and the buried hand
+/// under its enemy id: registered when the scene is built, so they stand in for the real ones only
+/// in its run.
 void registerSceneStandIns() {
   engine::Resources::registerTemplate(
       ResourceLoader::joinPath({ResourcePaths::enemies, std::to_string(ZombieHand::enemyID)}), buildEnemy<DevZombieHand>);
-  PopupTemplate::registerPopup<DevPopupPlain>(
-      Texts::craftRelicRewardId, [](DevPopupPlain& p) { buildPlain(p, Texts::devRelicTitle, Texts::devClaimRelic); });
   // The hero's model in its resurrection popup, an empty stand-in like the shipped heroes'.
   registerHeroPopupModel(heroId);
   engine::Resources::registerTemplate(std::string(ResourcePaths::itemWeapon),

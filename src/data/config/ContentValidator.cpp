@@ -196,6 +196,13 @@ class Validator {
       if (!findFirst(c_.listRelic, [&](const RelicAsset& r) { return r.grade == g; }))
         add(listFile("listRelic"), "", "no relic of grade " + engine::enumName(g) + ", which the black market draws");
     }
+    // The relic page groups relics by these grades and crafting draws only them.
+    for (std::size_t i = 0; i < c_.listRelic.size(); ++i) {
+      const RelicAsset* relic = c_.listRelic[i].get();
+      if (relic && std::find(std::begin(drawnGrades), std::end(drawnGrades), relic->grade) == std::end(drawnGrades))
+        add(listFile("listRelic"), ptr("", i, "grade"),
+            "relic grade " + engine::enumName(relic->grade) + " is not Common, Rare, Epic or Legendary");
+    }
   }
 
   void checkBuildings() {
