@@ -3,17 +3,34 @@
 // colliders moved the same way by one plain behaviour, the engine's own floor for that scene.
 // Each reports its heap allocations per steady-state frame. BM_BattleFrameUnits runs the same load
 // with the real unit classes (hero, pets, bots (half of them archers), plain and raiding enemies, stage map, home,
-// bonfire, forts and wall ring) in place of the fakes.
+// bonfire, forts and wall ring) in place of the fakes. BM_BattleFrameStage1 runs it in the game's
+// own battle scene on stage 1 as shipped: the content set, the unit and map templates of the
+// descriptors, the stage's map with its trees and slots, the HUD.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "AllocationCounter.h"
 #include "BenchEngine.h"
 #include "battle/BattleController.h"
+#include "battle/Player.h"
+#include "battle/PlayerMain.h"
+#include "battle/Register.h"
+#include "battle/units/Enemy.h"
+#include "battle/units/MapBuilding.h"
+#include "battle/units/Register.h"
+#include "battle/units/StageMap.h"
+#include "core/SceneTransition.h"
+#include "data/HeroProgressData.h"
+#include "data/config/ContentLoader.h"
+#include "data/config/PersistenceAsset.h"
+#include "data/config/StageAsset.h"
+#include "ui/Register.h"
 #include "battle/support/BattleFixture.h"
+#include "battle/support/BotFakes.h"
 #include "battle/support/BattleLoad.h"
 #include "battle/support/LoadBattle.h"
 #include "battle/support/LoadScene.h"
@@ -22,6 +39,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/StaticRegistry.h"
 #include "engine/core/Time.h"
@@ -121,8 +139,8 @@ void startBattle(LoadEngine& bench, void (*registerContent)()) {
 }
 
 /// The measured frames once warm, their allocations, then the projectiles in flight on average.
-void measureBattle(benchmark::State& state, LoadEngine& bench, int (*projectilesInFlight)()) {
-  bench.steps(warmFrames);
+void measureBattle(benchmark::State& state, BenchEngine& bench, int (*projectilesInFlight)()) {
+  bench.steps(warmFrames, frameDelta);
   const long long before = benchAllocations();
   for (auto _ : state) bench.engine->step(frameDelta);
   reportAllocations(state, before);
@@ -155,5 +173,109 @@ void BM_BattleFrameUnits(benchmark::State& state) {
   engine::log::setThreshold(engine::LogLevel::Info);
 }
 BENCHMARK(BM_BattleFrameUnits)->Unit(benchmark::kMillisecond);
+
+// ---- Stage 1 as shipped ---------------------------------------------------------------------------
+
+/// The shipped content with every hit-point pool endless and stage 1's rounds bringing nobody, so
+/// the load's counts hold: the rounds still run, their spawns are the load's own.
+std::shared_ptr<const game::ContentSet> heldContent() {
+  game::ContentLoader::LoadResult loaded = game::ContentLoader::loadFrom(GAME_ASSETS_DIR);
+  if (!loaded.content) return nullptr;
+  auto set = std::make_shared<game::ContentSet>(*loaded.content);
+  auto endless = [](auto& list) {
+    for (auto& asset : list) {
+      auto held = std::make_shared<std::remove_cvref_t<decltype(*asset)>>(*asset);
+      held->damageableStat.maxHp = game::StatBigNumber(game::BigNumber(1e9f));
+      asset = held;
+    }
+  };
+  endless(set->listHero);
+  endless(set->listEnemy);
+  endless(set->listBuildingAsset);
+  endless(set->listPetAsset);
+  // The archers shoot as the load's do, so about as many projectiles fly as in the other frames.
+  const game::testing::BotMake bots = game::testing::loadBots();
+  for (auto& asset : set->listBuildingAsset) {
+    if (asset->buildingType != game::BuildingType::BotArcher || asset->listWeapon.empty()) continue;
+    auto archer = std::make_shared<game::BuildingAsset>(*asset);
+    game::WeaponStat& shot = archer->listWeapon.front().stat;
+    shot.attackSpeed = game::StatFloat(bots.attackSpeed);
+    shot.projectileCount = game::StatInt(bots.projectileCount);
+    shot.movSpeed = game::StatFloat(bots.projectileSpeed);
+    shot.projectileDuration = game::StatFloat(bots.projectileDuration);
+    shot.detectionRange = game::StatFloat(bots.reach);
+    asset = archer;
+  }
+  if (auto found = set->stages.find(1); found != set->stages.end()) {
+    auto stage = std::make_shared<game::StageAsset>(*found->second);
+    for (game::RoundInfo& round : stage->listRound) {
+      round.listEnemyInRound.clear();
+      round.roundBoss = false;
+    }
+    found->second = stage;
+  }
+  return set;
+}
+
+std::vector<int> stageEnemyIds() {
+  std::vector<int> ids;
+  for (const auto& enemy : game::PersistenceAsset::instance()->listEnemy)
+    if (enemy->id() >= 1 && enemy->id() <= 6) ids.push_back(enemy->id());
+  return ids;
+}
+
+void BM_BattleFrameStage1(benchmark::State& state) {
+  engine::EngineConfig config = BenchEngine::testingConfig();
+  config.assetsPath = GAME_ASSETS_DIR;
+  BenchEngine bench(config);
+  native::DesktopSdk::install();
+  game::registerCore();
+  std::shared_ptr<const game::ContentSet> content = heldContent();
+  if (!content) {
+    state.SkipWithError("the shipped content does not load");
+    return;
+  }
+  game::ContentLoader::useContent(content);
+  game::registerUi();
+  game::registerBattle();
+  game::registerBattleUnits();
+  if (!game::registerBattleContent()) {
+    state.SkipWithError("the shipped templates do not load");
+    return;
+  }
+  // Bots and pets have no shipped templates yet: the load's own stand in for them.
+  game::testing::registerLoadAllyTemplates();
+  game::HeroProgressData::heroUpgradeLevels().setLevel(game::HeroProgressData::upgradeRanged, 1);
+  engine::SceneManager::loadScene(game::SceneTransition::SCENE_BATTLE);
+  game::BattleController* controller = nullptr;
+  for (int i = 0; i < 1200 && !(controller && controller->time > 0); ++i) {
+    bench.engine->step(frameDelta);
+    controller = game::BattleController::instance();
+  }
+  if (!controller || !controller->stageMap) {
+    state.SkipWithError("the battle did not start");
+    return;
+  }
+  engine::log::setThreshold(engine::LogLevel::Warning);
+  // The map's forts, wall and bonfire built, as a late run has them.
+  for (const engine::Ref<game::BaseBuilding>& slot : controller->stageMap->listBuilding) {
+    auto* building = dynamic_cast<game::MapBuilding*>(slot.get());
+    if (!building || building->buildingState == game::BuildingState::Built) continue;
+    if (building->buildingType != game::BuildingType::Fort && building->buildingType != game::BuildingType::Wall &&
+        building->buildingType != game::BuildingType::Bonfire)
+      continue;
+    building->setBuildingState(game::BuildingState::Comsuming);
+    building->build(building->requireLogCount);
+  }
+  game::testing::addLoadAllies(*game::PlayerMain::instance());
+  std::vector<engine::Ref<game::Enemy>> enemies = game::testing::addLoadEnemies(stageEnemyIds());
+  game::testing::keepLoadEnemies(enemies);
+  const float startedAt = controller->time;
+  measureBattle(state, bench, &game::testing::UnitLoadBattle::projectilesInFlight);
+  state.counters["enemies"] = static_cast<double>(engine::findObjectsOfType<game::Enemy>().size());
+  state.counters["battleSeconds"] = controller->time - startedAt;
+  engine::log::setThreshold(engine::LogLevel::Info);
+}
+BENCHMARK(BM_BattleFrameStage1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// A headless engine of a benchmark's own (testing config, seed 1, one empty scene "Bench"), with
-// the statics reset before and after and the engine's log kept off stderr.
+// A headless engine of a benchmark's own (testing config, seed 1, unless given another; one empty
+// scene "Bench"), with the statics reset before and after and the engine's log kept off stderr.
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -10,12 +10,16 @@
 
 struct BenchEngine {
   std::unique_ptr<engine::Engine> engine;
-  BenchEngine() {
-    engine::StaticRegistry::resetAll();
-    engine::log::setStderrEnabled(false);
+  /// The testing configuration with seed 1.
+  static engine::EngineConfig testingConfig() {
     engine::EngineConfig config;
     config.testing = true;
     config.seed = 1;
+    return config;
+  }
+  explicit BenchEngine(const engine::EngineConfig& config = testingConfig()) {
+    engine::StaticRegistry::resetAll();
+    engine::log::setStderrEnabled(false);
     engine = std::make_unique<engine::Engine>(config);
     engine->scenes().createEmpty("Bench");
   }

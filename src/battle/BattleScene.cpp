@@ -9,6 +9,7 @@
 #include "battle/Texts.h"
 #include "battle/dev/DevHeroTrace.h"
 #include "battle/hud/BattleHud.h"
+#include "battle/hud/MetaTutorialGameplay.h"
 #include "battle/units/BuildingArcher.h"
 #include "battle/units/BuildingCarpenter.h"
 #include "battle/units/BuildingSolider.h"
@@ -28,6 +29,7 @@
 #include "engine/world/Camera.h"
 #include "lobby/ILvStageRelic.h"
 #include "ui/CanvasGlobal.h"
+#include "ui/CanvasLocal.h"
 #include "ui/Palette.h"
 
 namespace game {
@@ -102,6 +104,10 @@ BattleCanvas buildBattleCanvas() {
   JoystickMainPlayer::instance()->joystick = engine::Ref<engine::Joystick>(stick);
   UiHiddenRelic& relics = buildRelicRow(root);
   root.object().addComponent<dev::DevHeroTrace>();
+  // The battle screen is the scene's local canvas: the gameplay tutorial of the first battle shows
+  // under it, over the joystick.
+  root.object().addComponent<CanvasLocal>();
+  root.object().addComponent<MetaTutorialGameplay>();
   return {root, stick, relics};
 }
 

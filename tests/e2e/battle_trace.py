@@ -42,6 +42,11 @@ def check_full(trace, rounds):
     result = first(lambda e: e["kind"] == "battle.result" and e.get("result") == "Win", end, "battle.result Win")
     shown = first(lambda e: e["kind"] == "result.open" and e.get("win") is True, result, "result.open of a win")
     first(lambda e: e["kind"] == "result.leave" and e.get("how") == "lobby", shown, "result.leave to the lobby")
+    # A pooled enemy dies once per life: never twice in one frame. (Two enemies of one ring point,
+    # the boss round's two equal groups, do die at one place in one frame.)
+    deaths = [(e["frame"], e.get("unit")) for e in trace if e["kind"] == "enemy.die"]
+    if len(deaths) != len(set(deaths)):
+        bad.append("an enemy died twice in one frame")
     if kinds.count("battle.result") != 1:
         bad.append(f"{kinds.count('battle.result')} battle.result lines, expected one")
     return bad

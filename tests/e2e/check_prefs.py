@@ -16,14 +16,9 @@ import prefs_map
 
 def main(argv):
     args = list(argv[1:])
-    path = prefs_map.DEFAULT_MAP
-    if "--map" in args:
-        i = args.index("--map")
-        if i + 1 >= len(args):
-            print("check_prefs: --map needs a file", file=sys.stderr)
-            return 2
-        path = args[i + 1]
-        del args[i:i + 2]
+    path = prefs_map.take_map_option(args, "check_prefs")
+    if path is None:
+        return 2
     flags = {a for a in args if a in ("--mapped", "--dump")}
     rest = [a for a in args if a not in flags]
     if not rest:

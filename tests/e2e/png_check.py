@@ -9,6 +9,7 @@ usage: png_check.py badge FILE                       (writes a 64 x 64 four-colo
        png_check.py share FILE R G B MIN_PERCENT [TOLERANCE]   (that colour covers at least MIN_PERCENT of the image)
        png_check.py square FILE X Y HALF R G B   (every pixel of the square of half-side HALF around X, Y has the colour)
        png_check.py colours FILE COUNT R G B [R G B ...]   (at least COUNT of the colours cover 0.05 % each)
+       png_check.py maxshare FILE MAX_PERCENT   (no single colour covers more than MAX_PERCENT of the image)
 """
 import sys
 
@@ -47,6 +48,15 @@ def share(image, want, tol):
 
 def main(argv):
     cmd = argv[1]
+    if cmd == "maxshare":
+        image = load(argv[2])
+        counts = image.getcolors(image.size[0] * image.size[1])
+        top_count, top = max(counts, key=lambda c: c[0])
+        percent = 100.0 * top_count / (image.size[0] * image.size[1])
+        if percent > float(argv[3]):
+            print(f"{argv[2]}: colour {top[:3]} covers {percent:.1f} %, expected at most {argv[3]} %")
+            return 1
+        return 0
     if cmd == "badge":
         write_badge(argv[2])
     elif cmd == "size":

@@ -21,6 +21,7 @@ import os
 import re
 import sqlite3
 import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_MAP = os.path.normpath(os.path.join(HERE, "..", "..", "docs", "pref-keys.md"))
@@ -225,3 +226,17 @@ def split_assignment(arg, keys):
             return arg[:at], arg[at + 1:]
         at = arg.find("=", at + 1)
     raise PrefsError(f"{arg!r} is not KEY=VALUE with a key of the key map")
+
+
+def take_map_option(args, tool):
+    """Removes "--map FILE" from args; the key map's path (docs/pref-keys.md by default), or None
+    (printed) when --map names no file."""
+    if "--map" not in args:
+        return DEFAULT_MAP
+    i = args.index("--map")
+    if i + 1 >= len(args):
+        print(f"{tool}: --map needs a file", file=sys.stderr)
+        return None
+    path = args[i + 1]
+    del args[i:i + 2]
+    return path

@@ -18,14 +18,9 @@ import prefs_map
 
 def main(argv):
     args = list(argv[1:])
-    path = prefs_map.DEFAULT_MAP
-    if "--map" in args:
-        i = args.index("--map")
-        if i + 1 >= len(args):
-            print("seed_prefs: --map needs a file", file=sys.stderr)
-            return 2
-        path = args[i + 1]
-        del args[i:i + 2]
+    path = prefs_map.take_map_option(args, "seed_prefs")
+    if path is None:
+        return 2
     if len(args) < 2:
         print(__doc__, file=sys.stderr)
         return 2

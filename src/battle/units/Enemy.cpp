@@ -256,7 +256,12 @@ void Enemy::die() {
   BattleController* controller = BattleController::instance();
   if (controller) controller->returnEnemyToPool(*this);
   showDeathEffect(center);
-  engine::trace::emit(Texts::traceEnemyDie, {{"id", enemyId()}, {"boss", isBoss()}, {"x", deathPosition_.x}, {"y", deathPosition_.y}});
+  // The unit names the pooled object: two enemies of one ring point die at one place in one frame.
+  engine::trace::emit(Texts::traceEnemyDie, {{"id", enemyId()},
+                                             {"unit", object().instanceId()},
+                                             {"boss", isBoss()},
+                                             {"x", deathPosition_.x},
+                                             {"y", deathPosition_.y}});
   OnEnemyDieEvent::trigger(engine::Ref<Enemy>(*this));
   if (!controller) return;
   const bool lastOfBossRound = !controller->hasEnemy() && controller->roundInfo && controller->roundInfo->roundBoss;

@@ -7,7 +7,6 @@
 #include "battle/units/HwMelee.h"
 #include "battle/units/ItemMapPickups.h"
 #include "battle/units/ItemMapRelic.h"
-#include "battle/units/ItemWeapon.h"
 #include "battle/units/Layers.h"
 #include "battle/units/MovementProbeBehaviour.h"
 #include "battle/units/StageMapContent.h"
@@ -64,8 +63,8 @@ Item& buildPickup(engine::SceneObject& root, std::string_view lookPath) {
   return root.addComponent<Item>();
 }
 
-/// The map pick-ups under the paths stage maps place them from, and the weapon pick-up the battle
-/// drops near the hero (its blade goes under its weapon container).
+/// The map pick-ups under the paths stage maps place them from. The weapon pick-up the battle drops
+/// near the hero is shipped content (a descriptor of assets/Templates/Map.json).
 void registerPickups() {
   engine::Resources::registerTemplate(std::string(ResourcePaths::itemMapFlag), [](engine::SceneObject& root) {
     buildPickup<ItemMapFlag>(root, Texts::flagLookPath);
@@ -80,11 +79,6 @@ void registerPickups() {
   engine::Resources::registerTemplate(std::string(ResourcePaths::itemMapRelic), [](engine::SceneObject& root) {
     ItemMapRelic& relic = buildPickup<ItemMapRelic>(root, {});
     relic.icon = engine::Ref<engine::SpriteRenderer>(*root.getComponent<engine::SpriteRenderer>());
-  });
-  engine::Resources::registerTemplate(std::string(ResourcePaths::itemWeapon), [](engine::SceneObject& root) {
-    addPickupTrigger(root);
-    engine::Ref<engine::SceneObject> container = engine::SceneObject::create("WeaponContainer", &root.transform());
-    root.addComponent<ItemWeapon>().weaponContainer = engine::Ref<engine::Transform>(container->transform());
   });
 }
 

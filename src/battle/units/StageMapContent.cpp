@@ -32,6 +32,7 @@
 #include "core/MouseDownUpListener.h"
 #include "core/ResourceLoader.h"
 #include "core/ResourcePaths.h"
+#include "data/StageProgressData.h"
 #include "data/config/BuildingType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -440,7 +441,11 @@ json pointList(const std::vector<Vector3>& list) {
 
 }  // namespace
 
-std::vector<int> shippedStages() { return {1}; }
+std::vector<int> shippedStages() {
+  std::vector<int> ids;
+  for (int id = 1; id <= StageProgressData::totalStageCount(); ++id) ids.push_back(id);
+  return ids;
+}
 
 std::string fileOf(int stageId) {
   return ResourceLoader::joinPath({ResourcePaths::stageMaps, ResourceLoader::detail::stageMapName(stageId)}) + ".json";
@@ -478,8 +483,10 @@ std::optional<std::string> regenerate(int stageId, std::string_view text) {
     return std::nullopt;
   }
   json doc = json::parse(text);
-  // An authoring run of its own: the grid is drawn from a fixed seed, so the file is reproducible.
-  if (auto* random = engine::Engine::current().findModule<engine::RandomModule>()) random->game().reseed(generatorSeed);
+  // An authoring run of its own: the grid is drawn from a fixed seed per stage, so the file is
+  // reproducible and each stage's field is its own.
+  if (auto* random = engine::Engine::current().findModule<engine::RandomModule>())
+    random->game().reseed(generatorSeed + static_cast<unsigned>(stageId - 1));
   map->trees.clear();
   map->flags.clear();
   // Built switched off: the layout needs the map's parts, not its behaviour.

@@ -4,7 +4,7 @@
 // (type, position, size), the home, the bonfire, the walk area and the base zone. Each file is
 // checked at start-up (a fault names the file and JSON pointer) and registered under the
 // stage map's ResourceLoader path. Regenerating runs the tree generator on the map with a fixed
-// seed and writes the trees and flags back.
+// seed per stage and writes the trees and flags back.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +12,10 @@
 
 namespace game::StageMapContent {
 
-/// The seed the authoring run draws the tree grid with.
+/// The seed the authoring run draws stage 1's tree grid with; stage n draws with this + n - 1.
 inline constexpr unsigned generatorSeed = 20240611;
 
-/// The stage ids with a shipped map file.
+/// The stage ids with a shipped map file: every stage the lobby lists.
 std::vector<int> shippedStages();
 /// The map file of a stage, relative to the resources root.
 std::string fileOf(int stageId);

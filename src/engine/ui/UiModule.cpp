@@ -258,7 +258,9 @@ void UiModule::walk(std::vector<UiWalkEntry>& out) {
                       : cam->depth();
     list.push_back({c, depth});
   }
-  std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
+  // The creation index settles every tie, so the order is total: a plain sort gives the stable
+  // order without the temporary buffer a stable sort allocates each frame.
+  std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
     if (a.depth != b.depth) return a.depth < b.depth;
     if (a.canvas->sortingLayerIndex() != b.canvas->sortingLayerIndex())
       return a.canvas->sortingLayerIndex() < b.canvas->sortingLayerIndex();

@@ -43,8 +43,9 @@ void FloatingNumbers::place(Live& l) {
 
 void FloatingNumbers::worldTick() {
   float dt = Engine::current().timeState().deltaTime;
-  std::vector<Live> keep;
-  keep.reserve(active_.size());
+  // The numbers still showing move down over the finished ones, in order, in place: a frame full
+  // of hits allocates nothing.
+  std::size_t kept = 0;
   for (Live& l : active_) {
     if (!l.text) continue;
     l.age += dt;
@@ -54,9 +55,10 @@ void FloatingNumbers::worldTick() {
       continue;
     }
     place(l);
-    keep.push_back(std::move(l));
+    if (&active_[kept] != &l) active_[kept] = std::move(l);
+    ++kept;
   }
-  active_.swap(keep);
+  active_.erase(active_.begin() + static_cast<std::ptrdiff_t>(kept), active_.end());
 }
 
 void FloatingNumbers::engineEnable() {

@@ -282,19 +282,8 @@ void registerUnitLoad() {
     formation.condition.valueFormation.value = 0.5f;
     PersistenceAsset::instance()->listRelic.push_back(relic);
   }
-  BotMake bots;
-  bots.hp = endlessHp;
-  bots.detectorRadius = 5;
-  bots.reach = load::rangedReach;
-  // The archers shoot 6 arrows 2.3 times a second: with the hero and the forts about as many in
-  // flight as the fakes' 41 shooters keep.
-  bots.attackSpeed = 2.3f;
-  bots.projectileCount = 6;
-  bots.projectileSpeed = load::projectileSpeed;
-  bots.projectileDuration = 3;
-  addBarracksAssets(bots);
-  for (BuildingType type : {BuildingType::BotArcher, BuildingType::BotSoldier, BuildingType::BotUmbrella})
-    registerBotTemplates(type, bots);
+  addBarracksAssets(loadBots());
+  registerLoadAllyTemplates();
   for (BuildingType type : {BuildingType::Fort, BuildingType::Bonfire, BuildingType::Wall})
     for (int grade = 0; grade <= 7; ++grade) registerBuildingModel(type, grade);
   for (int grade = 0; grade <= 7; ++grade)
@@ -307,13 +296,11 @@ void registerUnitLoad() {
   registerHeroKit();
   registerHeroTemplate(heroId, [](SceneObject& root) -> Hero& { return root.addComponent<Hero>(); });
   registerLook(ResourceLoader::joinPath({Texts::heroModelFolder, Texts::heroModelKind, std::to_string(heroId)}));
-  registerPetTemplate(petLevel, {});
   registerEnemy<Enemy>(plainEnemyId);
   registerEnemy<EnemyWood>(raiderEnemyId);
 }
 
 UnitLoadBattle::UnitLoadBattle() {
-  BattleController& controller = *BattleController::instance();
   PlayerMain& ledger = *PlayerMain::instance();
   fillLoadLedger(ledger);
   Ref<SceneObject> camera = SceneObject::create("Main Camera");
@@ -333,6 +320,33 @@ UnitLoadBattle::UnitLoadBattle() {
   ledger.listHero.push_back(hero);
   hero->setData(heroAsset());
 
+  addLoadAllies(ledger);
+  enemies = addLoadEnemies({plainEnemyId, raiderEnemyId});
+  keepLoadEnemies(enemies);
+}
+
+BotMake loadBots() {
+  BotMake bots;
+  bots.hp = endlessHp;
+  bots.detectorRadius = 5;
+  bots.reach = load::rangedReach;
+  // The archers shoot 6 arrows 2.3 times a second: with the hero and the forts about as many in
+  // flight as the fakes' 41 shooters keep.
+  bots.attackSpeed = 2.3f;
+  bots.projectileCount = 6;
+  bots.projectileSpeed = load::projectileSpeed;
+  bots.projectileDuration = 3;
+  return bots;
+}
+
+void registerLoadAllyTemplates() {
+  for (BuildingType type : {BuildingType::BotArcher, BuildingType::BotSoldier, BuildingType::BotUmbrella})
+    registerBotTemplates(type, loadBots());
+  registerPetTemplate(petLevel, {});
+}
+
+void addLoadAllies(PlayerMain& ledger) {
+  engine::Transform* gameplay = IngameResourceHolder::instance()->gameplayContainer.get();
   auto petAsset = std::make_shared<PetAsset>();
   petAsset->movementStat.movSpeed = StatFloat(2);
   petAsset->damageableStat.maxHp = StatBigNumber(BigNumber(endlessHp));
@@ -353,11 +367,17 @@ UnitLoadBattle::UnitLoadBattle() {
       default: bot<BuildingZideradev, BotZideradev>(BuildingType::BotUmbrella, load::botPosition(i)); break;
     }
   }
+}
 
-  for (int i = 0; i < load::enemies; ++i) {
-    Ref<Enemy> enemy = controller.spawnEnemy(i % 2 == 0 ? plainEnemyId : raiderEnemyId, load::enemyStart(i));
-    enemies.push_back(enemy);
-  }
+std::vector<Ref<Enemy>> addLoadEnemies(const std::vector<int>& enemyIds) {
+  BattleController& controller = *BattleController::instance();
+  std::vector<Ref<Enemy>> enemies;
+  for (int i = 0; i < load::enemies; ++i)
+    enemies.push_back(controller.spawnEnemy(enemyIds[static_cast<std::size_t>(i) % enemyIds.size()], load::enemyStart(i)));
+  return enemies;
+}
+
+void keepLoadEnemies(std::vector<Ref<Enemy>>& enemies) {
   SceneObject::create("Respawner")->addComponent<EnemyRespawner>().enemies = &enemies;
 }
 

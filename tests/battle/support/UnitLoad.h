@@ -12,6 +12,7 @@
 
 namespace game {
 class Enemy;
+class PlayerMain;
 }
 
 namespace game::testing {
@@ -19,6 +20,21 @@ namespace game::testing {
 /// What must be registered before the battle controller starts: stage 1's map holding the load's
 /// trees, and the content the units read (the buildings' and enemies' assets).
 void registerUnitLoad();
+
+struct BotMake;
+
+/// The load's bots: endless hit points, archers shooting about as many arrows as the fakes' shooters.
+BotMake loadBots();
+/// The bot and pet templates the allies of the load are made from.
+void registerLoadAllyTemplates();
+/// The load's 3 pets and 40 bots (half archers, a quarter each soldiers and umbrella men) round
+/// the base, listed in the ledger and the barracks.
+void addLoadAllies(PlayerMain& ledger);
+/// The load's 300 enemies on their ways in, taking the ids in turn.
+std::vector<engine::Ref<Enemy>> addLoadEnemies(const std::vector<int>& enemyIds);
+/// Sends those of the list that reach the inner ring back to their spawn ring, frame after frame;
+/// the list must outlive the scene.
+void keepLoadEnemies(std::vector<engine::Ref<Enemy>>& enemies);
 
 /// The whole load, built on the running battle of the current engine.
 class UnitLoadBattle {

@@ -3,10 +3,13 @@
 // generator lays out.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "battle/AttackerModule.h"
+#include "battle/BattleSession.h"
 #include "battle/DamageableModule.h"
 #include "battle/LifeBigNumber.h"
 #include "battle/MovementModule.h"
@@ -18,6 +21,7 @@
 #include "battle/units/HwMelee.h"
 #include "battle/units/HwRanged.h"
 #include "battle/units/ItemMap.h"
+#include "battle/units/ItemWeapon.h"
 #include "battle/units/Layers.h"
 #include "battle/units/MapTree.h"
 #include "battle/units/Register.h"
@@ -26,7 +30,12 @@
 #include "battle/units/TemplateDescriptors.h"
 #include "battle/units/Texts.h"
 #include "battle/units/ZombieHand.h"
+#include "core/ResourcePaths.h"
+#include "data/StageProgressData.h"
 #include "data/config/ContentLoader.h"
+#include "data/config/EnemyInRound.h"
+#include "data/config/RoundInfo.h"
+#include "data/config/StageAsset.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/testing/Fixture.h"
@@ -121,6 +130,18 @@ TEST_F(BattleContentTest, EveryShippedTemplateBuildsWhatItsClassNeeds) {
       {"Map/Flag", collider(UnitLayers::Pickup)},
       {"Map/Treasure", collider(UnitLayers::Pickup)},
       {"Map/Relic", collider(UnitLayers::Pickup)},
+      // The weapon pick-up the battle drops: once it wakes, the current blade hangs under its
+      // container, not under the root.
+      {std::string(ResourcePaths::itemWeapon),
+       [](SceneObject& o) -> std::string {
+         if (std::string c = collider(UnitLayers::Pickup)(o); !c.empty()) return c;
+         o.transform().setParent(nullptr);
+         auto* weapon = o.getComponent<ItemWeapon>();
+         return weapon && weapon->weaponContainer && weapon->weaponContainer.get() != &o.transform() &&
+                        weapon->weaponContainer->childCount() == 1
+                    ? ""
+                    : std::string("blade under the container");
+       }},
   };
   for (const auto& row : rows) EXPECT_EQ(row.check(made(row.path)), "") << row.path;
 }
@@ -142,10 +163,38 @@ TEST_F(BattleContentTest, ShippedMapCarriesItsSlotsInOrder) {
   EXPECT_EQ(base, 1);
 }
 
-TEST_F(BattleContentTest, ShippedMapIsWhatItsGeneratorLaysOut) {
-  const std::string text = shipped(StageMapContent::fileOf(1));
-  ASSERT_FALSE(text.empty());
-  EXPECT_EQ(StageMapContent::regenerate(1, text).value_or(""), text) << "run game --generate-map 1";
+TEST_F(BattleContentTest, ShippedMapsAreWhatTheirGeneratorLaysOut) {
+  ASSERT_EQ(StageMapContent::shippedStages().size(), static_cast<std::size_t>(StageProgressData::totalStageCount()));
+  for (int stageId : StageMapContent::shippedStages()) {
+    const std::string text = shipped(StageMapContent::fileOf(stageId));
+    ASSERT_FALSE(text.empty()) << stageId;
+    EXPECT_EQ(StageMapContent::regenerate(stageId, text).value_or(""), text) << "run game --generate-map " << stageId;
+  }
+}
+
+TEST_F(BattleContentTest, EveryStageHasItsMapAndEveryEnemyItsRoundsName) {
+  std::set<int> enemies;
+  for (int stageId = 1; stageId <= StageProgressData::totalStageCount(); ++stageId) {
+    const std::shared_ptr<const StageAsset> stage = StageProgressData::getStageAsset(stageId);
+    ASSERT_TRUE(stage) << "stage " << stageId;
+    EXPECT_FALSE(stage->listRound.empty()) << "stage " << stageId;
+    for (const RoundInfo& round : stage->listRound) {
+      if (round.roundBoss) enemies.insert(round.bossId);
+      for (const EnemyInRound& group : round.listEnemyInRound) enemies.insert(group.enemyId);
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "StageMaps/StageMap_%03d", stageId);
+    SceneObject& map = made(name);
+    const StageMap* stageMap = map.getComponent<StageMap>();
+    ASSERT_NE(stageMap, nullptr) << name;
+    EXPECT_GT(stageMap->listMapTree.size(), 500u) << name;
+    EXPECT_EQ(stageMap->listBuilding.size(), made("StageMaps/StageMap_001").getComponent<StageMap>()->listBuilding.size())
+        << name << ": stage 1's slots";
+  }
+  for (int id : enemies) {
+    EXPECT_TRUE(BattleSession::getEnemyAsset(id)) << "no listEnemy entry for enemy " << id;
+    EXPECT_EQ(unit<Enemy>(Texts::enemyTag, 1)(made("Enemies/" + std::to_string(id))), "") << "enemy " << id;
+  }
 }
 
 TEST_F(BattleContentTest, BadDescriptorNamesFileAndPointer) {

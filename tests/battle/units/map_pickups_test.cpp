@@ -174,12 +174,6 @@ TEST_F(MapPickupsTest, TheTemplatesMakeTriggersOnThePickUpLayer) {
          ItemMapRelic* relic = o.getComponent<ItemMapRelic>();
          return relic && relic->icon.get() == o.getComponent<engine::SpriteRenderer>();
        }},
-      // The weapon's blade goes under its container, not the root.
-      {ResourcePaths::itemWeapon,
-       [](engine::SceneObject& o) {
-         ItemWeapon* weapon = o.getComponent<ItemWeapon>();
-         return weapon && weapon->weaponContainer && weapon->weaponContainer->childCount() == 1;
-       }},
   };
   for (const Row& r : rows) {
     const engine::Ref<engine::SceneObject> item =

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The whole game loop from a fresh install (loop.script): the first session's stage-1 battle with
+# its tutorial and a level-up card, the win, the result, the lobby, Play on stage 2, the hero's
+# fall, Give up, the defeat, the lobby; then a second launch on the same folder that goes from the
+# loading bar to the lobby. loop_check.py checks the trace story and the saved data by the key map.
+# The same seed twice gives identical traces and saved values; each loop stays under 60 s.
+# usage: run_loop.sh GAME OUT_DIR [hidden]
+#   hidden: the loop under --hidden instead, its screenshots of the lobby's world page, a battle
+#   during a wave and the result popup checked (1080 x 1920, no colour over 80 % of the screen).
+set -u
+game=$1 out=$2 mode=${3:-headless}
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
+export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+run() {  # run NAME BACKEND SECONDS [ARGS...]: one launch on the folder data-NAME
+  local name=$1 backend=$2 seconds=$3
+  shift 3
+  timeout -k 5 1700 "$game" "$backend" --seed 11 --dt 0.0166667 --seconds "$seconds" --data-dir "$out/data-${name%%-*}" \
+    --assets "$here/../../assets" --trace "$out/$name.jsonl" --log "$out/$name.log" --fail-on-error "$@"
+  local rc=$?
+  [[ $rc -eq 0 ]] || { fail "launch $name ended with $rc"; grep -m 5 -E "error|exception" "$out/$name.log"; }
+}
+
+if [[ $mode == hidden ]]; then
+  export SDL_AUDIODRIVER=dummy
+  if [[ -n "${E2E_SOFTWARE_RENDERER:-}" ]]; then export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0; fi
+  # The run stops once the lobby's shot is taken.
+  run shots --hidden 142.5 --input-script "$here/loop.script"
+  for shot in lobby battle result; do
+    [[ -e $shot.png ]] || { fail "no $shot.png"; continue; }
+    /usr/bin/python3 "$here/png_check.py" size $shot.png 1080 1920 || failures=$((failures + 1))
+    /usr/bin/python3 "$here/png_check.py" maxshare $shot.png 80 || failures=$((failures + 1))
+  done
+  [[ $failures -eq 0 ]] && echo "loop screenshots: all checks passed"
+  exit $((failures > 0))
+fi
+
+for n in 1 2; do
+  start=$SECONDS
+  run loop$n-first --headless 193 --input-script "$here/loop.script"
+  took=$((SECONDS - start))
+  [[ $took -lt 60 ]] || fail "loop $n took $took s, expected under 60 s"
+  run loop$n-second --headless 8
+  /usr/bin/python3 "$here/loop_check.py" loop$n-first.jsonl loop$n-second.jsonl "$out/data-loop$n" ||
+    failures=$((failures + 1))
+  /usr/bin/python3 "$here/check_prefs.py" "$out/data-loop$n" --dump > saved$n.txt
+done
+cmp -s loop1-first.jsonl loop2-first.jsonl || fail "one seed gave two traces of the loop"
+cmp -s loop1-second.jsonl loop2-second.jsonl || fail "one seed gave two traces of the second launch"
+cmp -s saved1.txt saved2.txt || fail "one seed saved two sets of values"
+[[ $failures -eq 0 ]] && echo "game loop: all checks passed"
+exit $((failures > 0))
