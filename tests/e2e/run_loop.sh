@@ -27,9 +27,9 @@ run() {  # run NAME BACKEND SECONDS [ARGS...]: one launch on the folder data-NAM
 
 # Colours of the palette (src/ui/Palette.h): background, bar, tab, focused tab, panel, amber and
 # green buttons, gold, diamond, brown, hero blue, tree green, home cream, blade grey, relic violet,
-# zombie red, victory gold.
+# zombie red, victory gold, ad pink, card face, title band.
 palette="16 28 64 10 16 40 48 72 136 150 190 255 226 230 240 245 196 64 52 199 89 255 214 0 0 220 240 139 90 43
-47 107 255 46 139 58 243 233 198 208 208 208 159 91 204 224 36 36 255 200 0"
+47 107 255 46 139 58 243 233 198 208 208 208 159 91 204 224 36 36 255 200 0 255 140 200 52 60 84 40 60 120"
 if [[ $mode == hidden ]]; then
   export SDL_AUDIODRIVER=dummy
   if [[ -n "${E2E_SOFTWARE_RENDERER:-}" ]]; then export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0; fi
