@@ -33,6 +33,7 @@ void buildSteps(engine::SceneObject& root, std::span<const std::string_view> lin
     engine::RectTransform& panel = engine::ui::fill(root.transform(), "Step" + std::to_string(i));
     TutorialItem& item = panel.object().addComponent<TutorialItem>();
     item.canvasGroup = engine::Ref<engine::CanvasGroup>(panel.object().addComponent<engine::CanvasGroup>());
+    // Above the buttons a step points at (the build page's draws sit lower).
     engine::RectTransform& box = Widgets::panel(panel, "TextBox", {960, 300}, {0, -250}, Palette::rgb(0, 0, 0, 0.7f));
     box.object().getComponent<engine::Image>()->setRaycastTarget(false);
     Widgets::label(box, "Text", lines[i], {}, 56, {900, 300}).setRaycastTarget(false);

@@ -6,7 +6,9 @@
 # The same seed twice gives identical traces and saved values; each loop stays under 60 s.
 # usage: run_loop.sh GAME OUT_DIR [hidden]
 #   hidden: the loop under --hidden instead, its screenshots of the lobby's world page, a battle
-#   during a wave and the result popup checked (1080 x 1920, no colour over 80 % of the screen).
+#   during a wave and the result popup checked (1080 x 1920, no colour over 80 % of the screen, six
+#   palette colours and white labels each; the tab bar and green PLAY, the hero's blue at the centre
+#   and the gold icon, the gold VICTORY banner).
 set -u
 game=$1 out=$2 mode=${3:-headless}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,6 +25,11 @@ run() {  # run NAME BACKEND SECONDS [ARGS...]: one launch on the folder data-NAM
   [[ $rc -eq 0 ]] || { fail "launch $name ended with $rc"; grep -m 5 -E "error|exception" "$out/$name.log"; }
 }
 
+# Colours of the palette (src/ui/Palette.h): background, bar, tab, focused tab, panel, amber and
+# green buttons, gold, diamond, brown, hero blue, tree green, home cream, blade grey, relic violet,
+# zombie red, victory gold, ad pink, card face, title band.
+palette="16 28 64 10 16 40 48 72 136 150 190 255 226 230 240 245 196 64 52 199 89 255 214 0 0 220 240 139 90 43
+47 107 255 46 139 58 243 233 198 208 208 208 159 91 204 224 36 36 255 200 0 255 140 200 52 60 84 40 60 120"
 if [[ $mode == hidden ]]; then
   export SDL_AUDIODRIVER=dummy
   if [[ -n "${E2E_SOFTWARE_RENDERER:-}" ]]; then export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0; fi
@@ -32,7 +39,20 @@ if [[ $mode == hidden ]]; then
     [[ -e $shot.png ]] || { fail "no $shot.png"; continue; }
     /usr/bin/python3 "$here/png_check.py" size $shot.png 1080 1920 || failures=$((failures + 1))
     /usr/bin/python3 "$here/png_check.py" maxshare $shot.png 80 || failures=$((failures + 1))
+    # At least six colours of the palette, and white label pixels.
+    /usr/bin/python3 "$here/png_check.py" colours $shot.png 6 $palette || failures=$((failures + 1))
+    /usr/bin/python3 "$here/png_check.py" share $shot.png 255 255 255 0.05 || failures=$((failures + 1))
   done
+  png() { [[ -e $2 ]] && { /usr/bin/python3 "$here/png_check.py" "$@" || failures=$((failures + 1)); }; }
+  # The lobby's own marks: the tab bar (its dark bar and the tabs' blue) and the large green PLAY.
+  png share lobby.png 10 16 40 3
+  png share lobby.png 48 72 136 2
+  png square lobby.png 340 1560 8 52 199 89
+  # The battle's: the hero's blue at the screen's centre and the gold icon of the counters.
+  png square battle.png 540 960 6 47 107 255
+  png share battle.png 255 214 0 0.1
+  # The result's: the gold VICTORY banner.
+  png share result.png 255 200 0 4
   [[ $failures -eq 0 ]] && echo "loop screenshots: all checks passed"
   exit $((failures > 0))
 fi

@@ -14,7 +14,7 @@ import sys
 TOUR_POPUPS = [
     "PopupNickName", "PopupTravel", "PopupSelectPlayMode", "PopupHeroInfo", "PopupShowListBuilding",
     "PopupExchangeListBuilding", "PopupExchangeBuilding", "PopupInforBuilding", "PopupDropRateBuilding",
-    "PopupSettingInGame", "Dialog",
+    "PopupCraftRelicReward", "PopupInfoRelic", "PopupSettingInGame", "Dialog",
 ]
 OPEN_PAGES = [1, 2, 3, 4]  # heroes, world, build, relics; the shop stays locked
 

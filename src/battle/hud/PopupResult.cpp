@@ -112,7 +112,10 @@ void PopupResult::buildTemplate(PopupResult& popup) {
   node.wireDefaults();
   popup.nodeWin_Defeat = engine::Ref<ItemNode>(node);
   popup.textBestRecord = engine::Ref<engine::Text>(Widgets::darkLabel(panel, "BestRecord", "", {0, 200}));
-  popup.textGold = engine::Ref<engine::Text>(Widgets::darkLabel(panel, "Gold", "", {0, 60}, 56));
+  // The gold paid: a dark strip with the gold icon and the amount in white.
+  engine::RectTransform& reward = Widgets::panel(panel, "Reward", {560, 130}, {0, 40}, Palette::card);
+  Widgets::currencyIcon(reward, Widgets::Icon::Gold, 90, {-200, 0});
+  popup.textGold = engine::Ref<engine::Text>(Widgets::label(reward, "Gold", "", {50, 0}, 56, {420, 120}));
   engine::Ref<PopupResult> self(popup);
   Widgets::button(panel, Texts::resultButtonLobby, Texts::resultLobbyLabel, {-210, -340}, {340, 130}, Palette::buttonGo)
       .onClick()

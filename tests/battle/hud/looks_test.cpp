@@ -129,6 +129,9 @@ TEST_F(BattleLooksTest, TheResultBannerIsGoldForAWinAndRedForALoss) {
   }
   EXPECT_EQ(popup->transform().find("Panel/" + std::string(Texts::resultButtonX2) + "/Label")->object().getComponent<engine::Text>()->text(),
             "x2 AD");
+  // The gold paid shows white beside the gold icon.
+  EXPECT_NE(popup->transform().find("Panel/Reward/IconGold"), nullptr);
+  EXPECT_TRUE(same(popup->transform().find("Panel/Reward/Gold")->object().getComponent<engine::Text>()->color(), Palette::label));
   engine::destroyImmediate(*popup);
 }
 
