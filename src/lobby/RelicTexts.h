@@ -16,6 +16,8 @@ inline constexpr std::string_view relicNotOwnedToast = "Craft this relic first";
 inline constexpr std::string_view relicCraftAdPlacement = "relic_craft";
 /// Logged, followed by the grade, for a relic the page has no group for.
 inline constexpr std::string_view relicPageUngrouped = "UiLobbyListRelic: no group for a relic of grade ";
+/// A relic cell's object name: the prefix and the relic's id (what scripts click).
+inline constexpr std::string_view relicCellPrefix = "Relic";
 /// Logged, followed by the id, when the craft test object names no relic.
 inline constexpr std::string_view relicCraftTestMissing = "UiLobbyListRelic: the craft test names no relic with id ";
 inline constexpr std::string_view relicCraftLabel = "Craft";

@@ -54,6 +54,8 @@ void UiLobbyListRelic::init() {
       engine::RectTransform* group = groupOf(*relic);
       engine::Ref<ILvLobbyRelic> made = engine::instantiate(relicCellTemplate, group);
       if (!made) return;  // the failed copy is logged
+      // Named after its relic, so a script clicks a relic's cell wherever the layout puts it.
+      made->object().setName(std::string(Texts::relicCellPrefix) + std::to_string(relic->id()));
       items.push_back(made);
     }
     if (cell < items.size())
