@@ -428,7 +428,7 @@ class ContentFolderTest : public ContentLoaderTest {
     root_ = std::filesystem::path(::testing::TempDir()) / ("content_folder_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
-    for (const char* folder : {"config", "Images"})
+    for (const char* folder : {"config", "Images", "StageMaps"})
       std::filesystem::copy(std::filesystem::path(engine().config().assetsPath) / folder, root_ / folder,
                             std::filesystem::copy_options::recursive);
   }
