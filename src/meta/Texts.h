@@ -262,4 +262,14 @@ inline constexpr std::string_view tutorialPageRelicLines[] = {"Relics make you s
 
 inline constexpr std::string_view traceTutorialPage = "tutorial.page";
 
+// ---- the shop ----
+/// The shop's affix text: the prefix and suffix of prices and amounts, and the reward list's
+/// description (empty: the list keeps its own).
+inline constexpr std::string_view shopAffix = "";
+/// The ad placement of an ad-priced offer, filled with its package type's name.
+inline constexpr std::string_view shopAdPlacementFormat = "Shop_{0}";
+inline constexpr std::string_view shopNoPackage = "shop: no package definition for ";
+inline constexpr std::string_view traceShopBuy = "shop.buy";
+inline constexpr std::string_view traceShopGrant = "shop.grant";
+
 }  // namespace game::Texts
