@@ -110,12 +110,14 @@ void registerMeta() {
   PopupTemplate::registerPopup<PopupDailyTreasureHammer>({}, &PopupDailyTreasureHammer::buildTemplate);
   PopupTemplate::registerPopup<PopupRewardPack>({}, &PopupRewardPack::buildTemplate);
   registerMetaQuests();
+  registerMetaEconomy();
 
   // The gallery's buttons, in this order; each meta screen adds its own here.
   addRewardScreens();
   addChestAndClaimScreens();
   addDailyScreens();
   addQuestScreens();
+  addEconomyScreens();
   engine::SceneManager::registerScene(std::string(Texts::metaGallerySceneName), &MetaGallery::buildScene);
 }
 

@@ -313,7 +313,6 @@ engine::Ref<Popup> CanvasGlobal::showPopupLoadRound(std::function<void()> callba
 
 engine::Ref<Popup> CanvasGlobal::showPopupBonusReward() { return showPopup<Popup>(Texts::bonusRewardId); }
 
-void CanvasGlobal::showPopupGetDiamond() { engine::log::info(Texts::getDiamondNotBuilt); }
 
 engine::Transform* CanvasGlobal::instanceTransform() {
   CanvasGlobal* global = instance();
