@@ -398,11 +398,7 @@ void buildPopupHeroInfo(PopupHeroInfo& popup) {
   });
 }
 
-void buildPopupGuideGold(PopupGuideGold& popup) {
-  engine::RectTransform& panel = Widgets::popupPanel(popup.transform(), {}, {900, 700});
-  Widgets::darkLabel(panel, "Content", Texts::guideGoldContent, {}, 44, {840, 600});
-  popup.hideOnTouchOut = true;
-}
+void buildPopupGuideGold(PopupGuideGold& popup) { PopupGuideGold::buildTemplate(popup); }
 
 void registerTemplates() {
   engine::Resources::registerTemplate(rowTemplatePath, buildItemUnlockHero, {.ui = true});

@@ -67,7 +67,6 @@ inline constexpr std::string_view heroStatLevelUpLabel = "+1";
 inline constexpr std::string_view heroStatBatchLabel = "Max";
 inline constexpr std::string_view heroCloseLabel = "Close";
 inline constexpr std::string_view heroTalentDescription = "A new talent";
-inline constexpr std::string_view guideGoldContent = "Win battles to earn more gold";
 /// The animations of a hero preview model.
 inline constexpr std::string_view heroPreviewAnimIdle = "idle";
 inline constexpr std::string_view heroPreviewAnimWalk = "walk";

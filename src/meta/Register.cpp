@@ -121,6 +121,7 @@ void registerMeta() {
   PopupTemplate::registerPopup<PopupRewardPack>({}, &PopupRewardPack::buildTemplate);
   registerMetaQuests();
   registerMetaStaminaMarket();
+  registerMetaEconomy();
 
   // The gallery's buttons, in this order; each meta screen adds its own here.
   addRewardScreens();
@@ -128,6 +129,7 @@ void registerMeta() {
   addDailyScreens();
   addQuestScreens();
   addStaminaMarketScreens();
+  addEconomyScreens();
   engine::SceneManager::registerScene(std::string(Texts::metaGallerySceneName), &MetaGallery::buildScene);
 }
 

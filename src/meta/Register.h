@@ -4,5 +4,8 @@
 namespace game {
 
 void registerMeta();
+/// The small economy popups' and the dungeon raid's templates, and their gallery buttons.
+void registerMetaEconomy();
+void addEconomyScreens();
 
 }  // namespace game

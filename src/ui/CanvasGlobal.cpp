@@ -325,7 +325,6 @@ engine::Ref<Popup> CanvasGlobal::showPopupBlackMarket() { return showPopup<Popup
 
 engine::Ref<Popup> CanvasGlobal::showPopupSetting() { return showPopup<PopupSetting>(); }
 
-void CanvasGlobal::showPopupGetDiamond() { engine::log::info(Texts::getDiamondNotBuilt); }
 
 engine::Transform* CanvasGlobal::instanceTransform() {
   CanvasGlobal* global = instance();

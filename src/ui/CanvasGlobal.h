@@ -3,6 +3,7 @@
 // across scene loads; the popups it makes are its children, so they survive scene loads too. It
 // finds a cached copy of a popup or makes one from the popup's template, places it, activates it
 // and starts its open sequence, and decides when the current scene's touch blocker is shown.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,6 +37,8 @@ class Enemy;
 class HeroAsset;
 class ItemWeapon;
 class PackageItem;
+struct PackagePricing;
+enum class DungeonType : std::int32_t;
 class PopupHeroInfo;
 class PopupInfoArtifact;
 class PopupInfoRelic;
@@ -159,8 +162,17 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   engine::Ref<Popup> showPopupBuyEnergy();
   engine::Ref<Popup> showPopupBlackMarket();
   engine::Ref<Popup> showPopupSetting();
-  /// The diamond offer is not built yet: one log line, nothing opens.
-  void showPopupGetDiamond();
+  // ---- small economy popups and the dungeon raid (meta/EconomyPopups.cpp, meta/PopupRaidDungeon.cpp) ----
+  /// Where diamonds come from.
+  engine::Ref<Popup> showPopupGetDiamond();
+  /// One item for a price (a game currency or an ad).
+  engine::Ref<Popup> showPopupPurchaseItem(const PackageItem& item, const PackagePricing& pricing);
+  /// The formation replacement popup over the hero to put in.
+  engine::Ref<Popup> showPopupReplacingFormationHero(std::shared_ptr<const HeroAsset> hero);
+  /// The play-mode popup.
+  engine::Ref<Popup> showPopupSelectStage();
+  /// The raid popup of a dungeon.
+  engine::Ref<Popup> showPopupRaidDungeon(DungeonType type);
   /// The reward-list popup over a list (the caller's own object), one item (wrapped in a new
   /// list) or an amount of a reward type (a new item of id 0 in a new list), with the description
   /// when it is not empty; alsoSaveReward grants the whole list at once, before any row shows.

@@ -23,6 +23,13 @@
 #include "meta/PopupQuest.h"
 #include "meta/QuestScreens.h"
 #include "meta/PopupSetting.h"
+#include "data/config/PackagePricing.h"
+#include "data/DungeonType.h"
+#include "meta/PopupFreeDiamond.h"
+#include "meta/PopupPurchaseItem.h"
+#include "meta/PopupRaidDungeon.h"
+#include "meta/PopupReplacingFormationHero.h"
+#include "meta/PopupSelectPlayMode.h"
 
 namespace {
 using namespace game;
@@ -72,6 +79,20 @@ TEST_F(Templates, EveryEntryPointOpensItsPopup) {
       {"black market",
        [](CanvasGlobal& c) { return dynamic_cast<PopupBlackMarket*>(c.showPopupBlackMarket().get()) != nullptr; }},
       {"lobby settings", [](CanvasGlobal& c) { return dynamic_cast<PopupSetting*>(c.showPopupSetting().get()) != nullptr; }},
+      {"raid", [](CanvasGlobal& c) {
+         return dynamic_cast<PopupRaidDungeon*>(c.showPopupRaidDungeon(DungeonType::Soul).get()) != nullptr;
+       }},
+      {"purchase", [](CanvasGlobal& c) {
+         return dynamic_cast<PopupPurchaseItem*>(
+                    c.showPopupPurchaseItem(PackageItem(RewardType::Gold, 10), PackagePricing(CurrencyType::Diamond, 5)).get()) !=
+                nullptr;
+       }},
+      {"diamond sources", [](CanvasGlobal& c) { return dynamic_cast<PopupGetDiamond*>(c.showPopupGetDiamond().get()) != nullptr; }},
+      {"free diamonds", [](CanvasGlobal& c) { return bool(c.showPopup<PopupFreeDiamond>()); }},
+      {"formation replacement", [](CanvasGlobal& c) {
+         return dynamic_cast<PopupReplacingFormationHero*>(c.showPopupReplacingFormationHero(nullptr).get()) != nullptr;
+       }},
+      {"play mode", [](CanvasGlobal& c) { return dynamic_cast<PopupSelectPlayMode*>(c.showPopupSelectStage().get()) != nullptr; }},
   };
   for (const Row& r : rows) EXPECT_TRUE(r.opens(*canvas)) << r.what;
 }

@@ -90,7 +90,6 @@ inline constexpr std::string_view gameSpeedBoostGuide = "Watch an ad: double spe
 inline constexpr std::string_view sellSpellPrefix = "Sell for ";
 inline constexpr std::string_view sellSpellSuffix = "";
 inline constexpr std::string_view extendedTimeFormat = "+{0}s";
-inline constexpr std::string_view getDiamondNotBuilt = "CanvasGlobal: the diamond offer is not built yet; nothing opens";
 
 // --- Trace kinds ---
 inline constexpr std::string_view traceHudSpeed = "hud.speed";

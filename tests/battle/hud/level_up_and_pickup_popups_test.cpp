@@ -10,6 +10,7 @@
 #include "battle/BattleSession.h"
 #include "battle/LifeBigNumber.h"
 #include "battle/hud/BattleSparePopups.h"
+#include "meta/PopupFreeDiamond.h"
 #include "battle/hud/ILvUpgradeSkill.h"
 #include "battle/hud/MetaPopupQueueIngame.h"
 #include "battle/hud/PopupCheckBuyBuilding.h"
@@ -79,6 +80,7 @@ class LevelUpAndPickupPopupsTest : public HeroFixture {
     PopupTemplate::registerPopup<PopupCollectWeaponInGame>(Texts::collectWeaponInGameId, PopupCollectWeaponInGame::buildTemplate);
     PopupTemplate::registerPopup<PopupCheckBuyBuilding>({}, PopupCheckBuyBuilding::buildTemplate);
     registerBattleSparePopups();
+    PopupTemplate::registerPopup<PopupGetDiamond>({}, PopupGetDiamond::buildTemplate);
     registerUi();  // the reward items the treasure shows
     engine::Resources::registerTemplate(ResourceLoader::joinPath(BuildingModeler::getModelPath(BuildingType::Fort, "1")),
                                         [](engine::SceneObject&) {});
@@ -436,7 +438,8 @@ TEST_F(LevelUpAndPickupPopupsTest, TheSparePopupsDoWhatTheirTemplatesSay) {
          stepSeconds(0.5f);
          canvas->showPopupGetIngameBlock([&] { ++paid; });
          open<PopupGetIngameBlock>(Texts::getIngameBlockId)->onClickButtonDiamond();
-         EXPECT_EQ(paid, 1) << "short: the diamond offer (not built) and no callback";
+         EXPECT_EQ(paid, 1) << "short: no callback";
+         EXPECT_NE(engine::findObjectOfType<PopupGetDiamond>(), nullptr) << "short: the diamond sources open";
          stepSeconds(0.5f);
        }},
       {"the roulette question runs one of its two actions once",
