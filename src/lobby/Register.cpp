@@ -32,6 +32,7 @@
 #include "lobby/UiLobbyListStage.h"
 #include "lobby/UiUserProfile.h"
 #include "meta/BuildTutorials.h"
+#include "meta/EntranceBuild.h"
 #include "meta/MetaTravel.h"
 #include "meta/SummonRelicMeta.h"
 #include "meta/PopupListPackageReward.h"
@@ -225,6 +226,7 @@ void buildWorldPage(RectTransform& page) {
   modes.object().addComponent<UiButtonSelectPlayMode>();
   if (UiLobbyListStage* list = page.object().getComponent<UiLobbyListStage>())
     list->buttonPlay = engine::Ref<engine::SceneObject>(play.object());
+  EntranceBuild::buildLobbyEntrances(page);
 }
 
 /// A page of the pager: a cell-wide panel at its place along the content.
@@ -436,6 +438,7 @@ void buildLobbyScene(engine::Scene&) {
   ResearchTalentBuild::buildPageResearch(canvas);
   ResearchTalentBuild::buildPageTalent(canvas);
   buildTopBar(canvas);
+  EntranceBuild::buildLobbyControls(canvas);
 }
 
 void registerLobby() {

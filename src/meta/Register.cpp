@@ -20,6 +20,7 @@
 #include "meta/PopupPatrolReward.h"
 #include "meta/PopupRewardPack.h"
 #include "meta/QuestScreens.h"
+#include "meta/PopupSelectHero.h"
 #include "ui/PopupTemplate.h"
 #include "meta/Texts.h"
 #include "ui/CanvasGlobal.h"
@@ -94,6 +95,12 @@ void addQuestScreens() {
   MetaGallery::addScreen(std::string(Texts::galleryLuckySpin), [] { showPopupLuckySpin(); });
 }
 
+// The lobby's hero choice.
+void addLobbyControlScreens() {
+  SelectHeroBuild::registerTemplates();
+  MetaGallery::addScreen("SelectHero", [] { canvas()->showPopup<PopupSelectHero>(); });
+}
+
 }  // namespace
 
 void registerMeta() {
@@ -116,6 +123,7 @@ void registerMeta() {
   addChestAndClaimScreens();
   addDailyScreens();
   addQuestScreens();
+  addLobbyControlScreens();
   engine::SceneManager::registerScene(std::string(Texts::metaGallerySceneName), &MetaGallery::buildScene);
 }
 

@@ -18,6 +18,7 @@
 #include "meta/PopupRewardPack.h"
 #include "meta/PopupLuckySpin.h"
 #include "meta/PopupQuest.h"
+#include "meta/PopupSelectHero.h"
 #include "meta/QuestScreens.h"
 
 namespace {
@@ -63,6 +64,7 @@ TEST_F(Templates, EveryEntryPointOpensItsPopup) {
       {"achievements", [](CanvasGlobal&) { return bool(showPanelAchievement()); }},
       {"stage rewards", [](CanvasGlobal&) { return bool(showStageAchievements()); }},
       {"lucky spin", [](CanvasGlobal&) { return bool(showPopupLuckySpin()); }},
+      {"hero selection", [](CanvasGlobal& c) { return bool(c.showPopup<PopupSelectHero>()); }},
   };
   for (const Row& r : rows) EXPECT_TRUE(r.opens(*canvas)) << r.what;
 }
