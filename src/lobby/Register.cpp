@@ -34,6 +34,7 @@
 #include "lobby/UiUserProfile.h"
 #include "meta/BuildTutorials.h"
 #include "meta/MetaBlackMarket.h"
+#include "meta/EntranceBuild.h"
 #include "meta/MetaTravel.h"
 #include "meta/SummonRelicMeta.h"
 #include "meta/PopupListPackageReward.h"
@@ -249,6 +250,7 @@ void buildWorldPage(RectTransform& page) {
   settings.onClick().add(engine::Ref<UiButtonSetting>(setting), &UiButtonSetting::onClickButtonSettingLobby);
   if (UiLobbyListStage* list = page.object().getComponent<UiLobbyListStage>())
     list->buttonPlay = engine::Ref<engine::SceneObject>(play.object());
+  EntranceBuild::buildLobbyEntrances(page);
 }
 
 /// A page of the pager: a cell-wide panel at its place along the content.
@@ -460,6 +462,7 @@ void buildLobbyScene(engine::Scene&) {
   ResearchTalentBuild::buildPageResearch(canvas);
   ResearchTalentBuild::buildPageTalent(canvas);
   buildTopBar(canvas);
+  EntranceBuild::buildLobbyControls(canvas);
 }
 
 void registerLobby() {

@@ -1,32 +1,57 @@
 #pragma once
-// The hero selection popup: one hero item per configured hero, each given its hero and the
-// popup's selection callback. What a selection does belongs to the popup's own screen.
+// The hero selection popup: one row per hero of the registry; the picked row's hero is shown with
+// its preview (black while not owned), bonuses and buff text, and the select button makes an
+// unlocked hero the one taken into battle.
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/io/Template.h"
 #include "ui/Popup.h"
 
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
 namespace game {
 
+class HeroAsset;
 class ILvHero;
 
 class PopupSelectHero : public Popup {
  public:
-  engine::TemplateOf<ILvHero> itemTemplate;
-  engine::Ref<engine::Transform> layout;
+  engine::TemplateOf<ILvHero> heroItem;
+  engine::Ref<engine::Transform> heroContainer;
+  engine::Ref<engine::Transform> heroPreviewContainer;
+  engine::Ref<engine::Text> textHeroName;
+  engine::Ref<engine::Text> description;
+  engine::Ref<engine::Text> atk;
+  engine::Ref<engine::Text> hp;
+  engine::Ref<engine::SceneObject> textSelected;
+  engine::Ref<engine::SceneObject> buttonSelect;
 
-  /// Builds the list once; later calls do nothing.
-  void buildList();
-  const std::vector<engine::Ref<ILvHero>>& items() const { return items_; }
+  /// Builds the rows once and shows the hero in use; later calls do nothing.
+  void initUi();
+  void onHeroSelected(ILvHero& item);
+  void showHero();
+  void onClickSelect();
+
+  const std::vector<engine::Ref<ILvHero>>& listHeroItem() const { return listHeroItem_; }
+  const HeroAsset* shownHero() const { return shownHero_; }
 
  protected:
-  void start() override { buildList(); }
-  /// A hero item was tapped.
-  virtual void onSelectHero(ILvHero& /*item*/) {}
+  void start() override { initUi(); }
 
  private:
-  std::vector<engine::Ref<ILvHero>> items_;
+  std::vector<engine::Ref<ILvHero>> listHeroItem_;
+  const HeroAsset* shownHero_ = nullptr;
+  engine::Ref<ILvHero> pickedItem_;
+  bool built_ = false;
 };
 
 }  // namespace game
+
+namespace game::SelectHeroBuild {
+/// Registers the popup's template and its row template.
+void registerTemplates();
+}  // namespace game::SelectHeroBuild

@@ -21,6 +21,7 @@
 #include "meta/PopupRewardPack.h"
 #include "meta/QuestScreens.h"
 #include "meta/StaminaMarketTemplates.h"
+#include "meta/PopupSelectHero.h"
 #include "ui/PopupTemplate.h"
 #include "meta/Texts.h"
 #include "ui/CanvasGlobal.h"
@@ -104,6 +105,12 @@ void addStaminaMarketScreens() {
   MetaGallery::addScreen("Settings", [] { canvas()->showPopupSetting(); });
 }
 
+// The lobby's hero choice.
+void addLobbyControlScreens() {
+  SelectHeroBuild::registerTemplates();
+  MetaGallery::addScreen("SelectHero", [] { canvas()->showPopup<PopupSelectHero>(); });
+}
+
 }  // namespace
 
 void registerMeta() {
@@ -130,6 +137,7 @@ void registerMeta() {
   addQuestScreens();
   addStaminaMarketScreens();
   addEconomyScreens();
+  addLobbyControlScreens();
   engine::SceneManager::registerScene(std::string(Texts::metaGallerySceneName), &MetaGallery::buildScene);
 }
 

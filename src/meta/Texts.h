@@ -273,3 +273,52 @@ inline constexpr std::string_view traceShopBuy = "shop.buy";
 inline constexpr std::string_view traceShopGrant = "shop.grant";
 
 }  // namespace game::Texts
+
+namespace game::Texts {
+// ---- lobby entrances ----
+/// The world page's column of entrance buttons, and each button's object name and label.
+inline constexpr std::string_view entranceColumn = "LobbyEntrances";
+inline constexpr std::string_view entranceDailyReward = "MetaDailyReward";
+inline constexpr std::string_view entranceOnlineReward = "MetaOnlineReward";
+inline constexpr std::string_view entrancePatrolReward = "MetaPatrolReward";
+inline constexpr std::string_view entranceQuest = "MetaQuest";
+inline constexpr std::string_view entranceRewardPack = "MetaRewardPack";
+inline constexpr std::string_view entranceRewardPackHolder = "MetaRewardPackHolder";
+inline constexpr std::string_view entranceLuckySpin = "MetaLuckySpin";
+inline constexpr std::string_view entranceTreasureHammer = "MetaTreasureHammer";
+inline constexpr std::string_view entranceDailyRewardLabel = "DAILY";
+inline constexpr std::string_view entranceOnlineRewardLabel = "ONLINE";
+inline constexpr std::string_view entrancePatrolRewardLabel = "PATROL";
+inline constexpr std::string_view entranceQuestLabel = "QUEST";
+inline constexpr std::string_view entranceRewardPackLabel = "PACK";
+inline constexpr std::string_view entranceLuckySpinLabel = "SPIN";
+inline constexpr std::string_view entranceTreasureHammerLabel = "HAMMER";
+}  // namespace game::Texts
+
+namespace game::Texts {
+// ---- lobby alerts and small controls ----
+inline constexpr std::string_view freeDiamondNoneLeft = "No free diamonds left today";
+/// Free views left today, then the daily limit.
+inline constexpr std::string_view freeDiamondCountFormat = "{0}/{1}";
+inline constexpr std::string_view freeDiamondAdPlacement = "FreeDiamondLobby";
+inline constexpr std::string_view traceFreeDiamondClaim = "freeDiamond.claim";
+inline constexpr std::string_view discountCardEffectPath = "vfx/VfxBonusDiscountCard";
+}  // namespace game::Texts
+
+namespace game::Texts {
+// ---- lobby alert buttons ----
+inline constexpr std::string_view heroSelectButton = "ButtonSelectHero";
+inline constexpr std::string_view heroSelectButtonLabel = "HEROES";
+inline constexpr std::string_view freeDiamondButton = "GetFreeDiamond";
+inline constexpr std::string_view freeDiamondButtonLabel = "FREE";
+}  // namespace game::Texts
+
+namespace game::Texts {
+// ---- hero selection popup ----
+/// An attack or health bonus in percent.
+inline constexpr std::string_view selectHeroBonusFormat = "+{0}%";
+inline constexpr std::string_view traceHeroSelect = "hero.select";
+inline constexpr std::string_view selectHeroTitle = "HEROES";
+inline constexpr std::string_view selectHeroSelectLabel = "SELECT";
+inline constexpr std::string_view selectHeroInUse = "IN USE";
+}  // namespace game::Texts

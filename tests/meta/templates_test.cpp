@@ -21,6 +21,7 @@
 #include "meta/PopupRewardPack.h"
 #include "meta/PopupLuckySpin.h"
 #include "meta/PopupQuest.h"
+#include "meta/PopupSelectHero.h"
 #include "meta/QuestScreens.h"
 #include "meta/PopupSetting.h"
 #include "data/config/PackagePricing.h"
@@ -93,6 +94,7 @@ TEST_F(Templates, EveryEntryPointOpensItsPopup) {
          return dynamic_cast<PopupReplacingFormationHero*>(c.showPopupReplacingFormationHero(nullptr).get()) != nullptr;
        }},
       {"play mode", [](CanvasGlobal& c) { return dynamic_cast<PopupSelectPlayMode*>(c.showPopupSelectStage().get()) != nullptr; }},
+      {"hero selection", [](CanvasGlobal& c) { return bool(c.showPopup<PopupSelectHero>()); }},
   };
   for (const Row& r : rows) EXPECT_TRUE(r.opens(*canvas)) << r.what;
 }

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The lobby's popup entrances, headless, on a store seeded with three stages reached, three games
+# played and ten minutes online today: every entrance is in the tree dump, opens its popup by a click,
+# and the free diamonds pay one ad (50 diamonds, one view used).
+# usage: run_lobby_entrances.sh GAME OUT_DIR
+set -u
+game=$1 out=$2
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
+export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
+failures=0
+/usr/bin/python3 "$here/seed_prefs.py" "$out/data" --map "$here/../../docs/pref-keys.md" \
+  Tutorial.Done.FirstSession=true Tutorial.Done.Gameplay=true Stage.Reached=3 Stage.CompleteGames=3 \
+  Dates.OnlineTime=600 "Dates.OnlineDate=2030-01-07 00:00:00" ResourceHelper:DiamondResource=100 ||
+  { echo "FAIL: seeding"; exit 1; }
+timeout -k 5 120 "$game" --headless --seed 12 --dt 0.0166667 --input-script "$here/lobby_entrances.script" \
+  --wall-clock "2030-01-07 10:00:00" --ad-outcomes complete \
+  --trace "$out/trace.jsonl" --data-dir "$out/data" --assets "$here/../../assets" --log "$out/game.log" --fail-on-error
+rc=$?
+[[ $rc -eq 0 ]] || { echo "FAIL: the run ended with $rc"; grep -E "error|exception" "$out/game.log" | head -20; failures=$((failures + 1)); }
+/usr/bin/python3 "$here/lobby_entrances_check.py" "$out/trace.jsonl" "$out/lobby-tree.txt" || failures=$((failures + 1))
+/usr/bin/python3 "$here/check_prefs.py" "$out/data" Timed.Count.DiamondLobbyFree=4 ResourceHelper:DiamondResource=150 \
+  --mapped || failures=$((failures + 1))
+[[ $failures -eq 0 ]] && echo "lobby entrances: all checks passed"
+exit $((failures > 0))
