@@ -91,11 +91,11 @@ void GetFreeDiamondMeta::onClick() {
   }
   engine::Ref<GetFreeDiamondMeta> self(*this);
   AdHelper::showRewardedVideoValidated(
-      Texts::freeDiamondAdPlacement,
+      Texts::lobbyFreeDiamondAdPlacement,
       [self, left] {
         DiamondResource::update(diamondsPerView, true, true);
         TimedRewardScheduler::countToNextReward(TimedRewardId::DiamondLobbyFree, 1);
-        engine::trace::emit(Texts::traceFreeDiamondClaim, {{"left", left - 1}});
+        engine::trace::emit(Texts::traceLobbyFreeDiamondClaim, {{"left", left - 1}});
         if (!self) return;
         if (UiResourceDiamond* counter = UiResourceDiamond::instance())
           counter->tweenValueVisually(self->transform().position(), nullptr, nullptr);

@@ -300,8 +300,8 @@ namespace game::Texts {
 inline constexpr std::string_view freeDiamondNoneLeft = "No free diamonds left today";
 /// Free views left today, then the daily limit.
 inline constexpr std::string_view freeDiamondCountFormat = "{0}/{1}";
-inline constexpr std::string_view freeDiamondAdPlacement = "FreeDiamondLobby";
-inline constexpr std::string_view traceFreeDiamondClaim = "freeDiamond.claim";
+inline constexpr std::string_view lobbyFreeDiamondAdPlacement = "FreeDiamondLobby";
+inline constexpr std::string_view traceLobbyFreeDiamondClaim = "freeDiamond.claim";
 inline constexpr std::string_view discountCardEffectPath = "vfx/VfxBonusDiscountCard";
 }  // namespace game::Texts
 
