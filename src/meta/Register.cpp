@@ -18,10 +18,13 @@
 #include "meta/PopupOnlineReward.h"
 #include "meta/PopupOpenChest.h"
 #include "meta/PopupPatrolReward.h"
+#include "meta/PopupRating.h"
 #include "meta/PopupRewardPack.h"
 #include "meta/QuestScreens.h"
 #include "ui/PopupTemplate.h"
 #include "meta/Texts.h"
+#include "meta/TutorialStep.h"
+#include "meta/TutorialStepTracker.h"
 #include "ui/CanvasGlobal.h"
 
 namespace game {
@@ -94,6 +97,15 @@ void addQuestScreens() {
   MetaGallery::addScreen(std::string(Texts::galleryLuckySpin), [] { showPopupLuckySpin(); });
 }
 
+// Every tutorial with a director, shown whatever its done flag, and the rating popup.
+void addTutorialAndRatingScreens() {
+  for (TutorialStep step : {TutorialStep::Gameplay, TutorialStep::PageBuild, TutorialStep::PageRelic, TutorialStep::PageHero,
+                            TutorialStep::CraftBuilding, TutorialStep::ApplyCrafting})
+    MetaGallery::addScreen(std::string(Texts::galleryTutorialPrefix) + engine::enumName(step),
+                           [step] { TutorialStepTracker::show(step, 0); });
+  MetaGallery::addScreen(std::string(Texts::galleryRating), [] { canvas()->showPopupRating(); });
+}
+
 }  // namespace
 
 void registerMeta() {
@@ -110,12 +122,14 @@ void registerMeta() {
   PopupTemplate::registerPopup<PopupDailyTreasureHammer>({}, &PopupDailyTreasureHammer::buildTemplate);
   PopupTemplate::registerPopup<PopupRewardPack>({}, &PopupRewardPack::buildTemplate);
   registerMetaQuests();
+  PopupTemplate::registerPopup<PopupRating>({}, &PopupRating::buildTemplate);
 
   // The gallery's buttons, in this order; each meta screen adds its own here.
   addRewardScreens();
   addChestAndClaimScreens();
   addDailyScreens();
   addQuestScreens();
+  addTutorialAndRatingScreens();
   engine::SceneManager::registerScene(std::string(Texts::metaGallerySceneName), &MetaGallery::buildScene);
 }
 

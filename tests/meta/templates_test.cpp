@@ -16,6 +16,7 @@
 #include "meta/PopupOpenChest.h"
 #include "meta/PopupPatrolReward.h"
 #include "meta/PopupRewardPack.h"
+#include "meta/PopupRating.h"
 #include "meta/PopupLuckySpin.h"
 #include "meta/PopupQuest.h"
 #include "meta/QuestScreens.h"
@@ -63,6 +64,7 @@ TEST_F(Templates, EveryEntryPointOpensItsPopup) {
       {"achievements", [](CanvasGlobal&) { return bool(showPanelAchievement()); }},
       {"stage rewards", [](CanvasGlobal&) { return bool(showStageAchievements()); }},
       {"lucky spin", [](CanvasGlobal&) { return bool(showPopupLuckySpin()); }},
+      {"rating", [](CanvasGlobal& c) { return dynamic_cast<PopupRating*>(c.showPopupRating().get()) != nullptr; }},
   };
   for (const Row& r : rows) EXPECT_TRUE(r.opens(*canvas)) << r.what;
 }
