@@ -53,7 +53,6 @@ inline constexpr std::string_view traceWaveCountdown = "wave.countdown";
 inline constexpr std::string_view traceRoundSpawn = "round.spawn";
 inline constexpr std::string_view traceRoundClear = "round.clear";
 inline constexpr std::string_view traceWaveEnrage = "wave.enrage";
-inline constexpr std::string_view traceTutorialStep = "tutorial.step";
 
 /// The wave bar's best-wave line: {0} the best wave reached, {1} the stage's rounds.
 inline constexpr std::string_view bestWaveFormat = "Best wave: {0}/{1}";

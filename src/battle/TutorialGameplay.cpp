@@ -34,14 +34,9 @@ void pauseBattle(bool paused) {
     controller->resume(PauseHolder::Tutorial);
 }
 
-void traceStep(int index, std::string_view state) {
-  engine::trace::emit(Texts::traceTutorialStep, {{"index", index}, {"state", state}});
-}
-
 }  // namespace
 
-void TutorialGameplay::onStepShown(int index) {
-  traceStep(index, "shown");
+void TutorialGameplay::onStepShowing(int index) {
   switch (index) {
     case logsStep:
       startRoutine(waitForLogs());
@@ -58,7 +53,6 @@ void TutorialGameplay::onStepShown(int index) {
 }
 
 void TutorialGameplay::onStepHidden(int index) {
-  traceStep(index, "hidden");
   if (index == 1) {
     pauseBattle(false);
   } else if (index == 3) {

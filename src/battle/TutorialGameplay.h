@@ -21,7 +21,7 @@ class TutorialGameplay : public TutorialDirector {
   static void buildPopup(Popup& popup);
 
  protected:
-  void onStepShown(int index) override;
+  void onStepShowing(int index) override;
   void onStepHidden(int index) override;
   void notifyEndedOrSkipped() override;
 

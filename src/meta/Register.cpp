@@ -18,12 +18,15 @@
 #include "meta/PopupOnlineReward.h"
 #include "meta/PopupOpenChest.h"
 #include "meta/PopupPatrolReward.h"
+#include "meta/PopupRating.h"
 #include "meta/PopupRewardPack.h"
 #include "meta/QuestScreens.h"
 #include "meta/StaminaMarketTemplates.h"
 #include "meta/PopupSelectHero.h"
 #include "ui/PopupTemplate.h"
 #include "meta/Texts.h"
+#include "meta/TutorialStep.h"
+#include "meta/TutorialStepTracker.h"
 #include "ui/CanvasGlobal.h"
 
 namespace game {
@@ -111,6 +114,15 @@ void addLobbyControlScreens() {
   MetaGallery::addScreen("SelectHero", [] { canvas()->showPopup<PopupSelectHero>(); });
 }
 
+// Every tutorial with a director, shown whatever its done flag, and the rating popup.
+void addTutorialAndRatingScreens() {
+  for (TutorialStep step : {TutorialStep::Gameplay, TutorialStep::PageBuild, TutorialStep::PageRelic, TutorialStep::PageHero,
+                            TutorialStep::CraftBuilding, TutorialStep::ApplyCrafting})
+    MetaGallery::addScreen(std::string(Texts::galleryTutorialPrefix) + engine::enumName(step),
+                           [step] { TutorialStepTracker::show(step, 0); });
+  MetaGallery::addScreen(std::string(Texts::galleryRating), [] { canvas()->showPopupRating(); });
+}
+
 }  // namespace
 
 void registerMeta() {
@@ -129,6 +141,7 @@ void registerMeta() {
   registerMetaQuests();
   registerMetaStaminaMarket();
   registerMetaEconomy();
+  PopupTemplate::registerPopup<PopupRating>({}, &PopupRating::buildTemplate);
 
   // The gallery's buttons, in this order; each meta screen adds its own here.
   addRewardScreens();
@@ -138,6 +151,7 @@ void registerMeta() {
   addStaminaMarketScreens();
   addEconomyScreens();
   addLobbyControlScreens();
+  addTutorialAndRatingScreens();
   engine::SceneManager::registerScene(std::string(Texts::metaGallerySceneName), &MetaGallery::buildScene);
 }
 

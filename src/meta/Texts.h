@@ -184,6 +184,33 @@ inline constexpr std::string_view traceRewardListRow = "rewardList.row";
 inline constexpr std::string_view traceChestOpen = "chest.open";
 inline constexpr std::string_view traceChestContents = "chest.contents";
 
+// ---- tutorial director and step tracker ----
+inline constexpr std::string_view traceTutorialShow = "tutorial.show";
+inline constexpr std::string_view traceTutorialStep = "tutorial.step";
+inline constexpr std::string_view traceTutorialEnd = "tutorial.end";
+
+// ---- start-up queue ----
+inline constexpr std::string_view traceStartupQueue = "startup.queue";
+
+// ---- rating popup ----
+inline constexpr std::string_view ratingTitle = "Enjoying the game?";
+inline constexpr std::string_view ratingTapStar = "Tap a star to rate us";
+inline constexpr std::string_view ratingDoRate = "Thank you! Please rate us in the store";
+inline constexpr std::string_view ratingDoFeedback = "Tell us how we can do better";
+inline constexpr std::string_view ratingRateButton = "RATE";
+inline constexpr std::string_view ratingFeedbackButton = "FEEDBACK";
+inline constexpr std::string_view ratingNoStarToast = "Please choose a star first";
+/// The feedback link: the three parts, then the escaped subject part followed by the product name.
+inline constexpr std::string_view ratingFeedbackUrlParts[] = {"mailto:", "feedback@example.com", "?subject="};
+inline constexpr std::string_view ratingFeedbackSubject = "Feedback on ";
+/// Placeholder star clips, one per star index.
+inline constexpr std::string_view ratingStarSounds[] = {"sounds/button_click", "sounds/button_click", "sounds/button_click",
+                                                        "sounds/resource_collect", "sounds/resource_collect"};
+inline constexpr std::string_view traceRatingOpen = "rating.open";
+inline constexpr std::string_view traceRatingDone = "rating.done";
+inline constexpr std::string_view galleryRating = "Rating";
+inline constexpr std::string_view galleryTutorialPrefix = "Tutorial";
+
 }  // namespace game::Texts
 
 namespace game::Texts {

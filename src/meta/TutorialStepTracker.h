@@ -29,6 +29,10 @@ std::string doneKey(TutorialStep step);
 bool checkToShow(TutorialStep step, float delay, engine::Transform* parent = nullptr,
                  std::function<void(TutorialDirector&)> onStart = nullptr,
                  std::function<void()> onEndedOrSkipped = nullptr);
+/// Shows the step's tutorial after delay seconds of scaled time (at once for delay <= 0), whatever
+/// its done flag; the delayed show runs on the start-up host.
+void show(TutorialStep step, float delay, engine::Transform* parent = nullptr,
+          std::function<void(TutorialDirector&)> onStart = nullptr, std::function<void()> onEndedOrSkipped = nullptr);
 /// The template path of the step's tutorial: a fixed folder and the step's member name.
 std::string templatePath(TutorialStep step);
 

@@ -140,6 +140,10 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   /// The seven-day login calendar.
   engine::Ref<Popup> showPopupDailyReward();
 
+  // The rating request.
+  /// A new rating popup each time (the popup destroys itself when it has closed).
+  engine::Ref<Popup> showPopupRating();
+
   /// The cave quiz screen: made from the template at resourceName under parent (the canvas when
   /// none), then given the quiz (a PopupAssetReceiver of QuizAsset on the screen's root gets it,
   /// and starts). Empty when the template is missing (logged).

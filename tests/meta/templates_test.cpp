@@ -19,6 +19,7 @@
 #include "meta/PopupOpenChest.h"
 #include "meta/PopupPatrolReward.h"
 #include "meta/PopupRewardPack.h"
+#include "meta/PopupRating.h"
 #include "meta/PopupLuckySpin.h"
 #include "meta/PopupQuest.h"
 #include "meta/PopupSelectHero.h"
@@ -95,6 +96,7 @@ TEST_F(Templates, EveryEntryPointOpensItsPopup) {
        }},
       {"play mode", [](CanvasGlobal& c) { return dynamic_cast<PopupSelectPlayMode*>(c.showPopupSelectStage().get()) != nullptr; }},
       {"hero selection", [](CanvasGlobal& c) { return bool(c.showPopup<PopupSelectHero>()); }},
+      {"rating", [](CanvasGlobal& c) { return dynamic_cast<PopupRating*>(c.showPopupRating().get()) != nullptr; }},
   };
   for (const Row& r : rows) EXPECT_TRUE(r.opens(*canvas)) << r.what;
 }
