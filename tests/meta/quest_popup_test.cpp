@@ -27,21 +27,21 @@ namespace {
 using namespace game;
 using Id = TimedRewardId;
 
-struct QuestSpec {
+struct QuestRow {
   Id id;
   int stepLimit;
   int stars;
 };
 
 // Asset order: A, B, C, D (a weekly quest between them is not listed by the daily panel).
-constexpr QuestSpec kQuests[] = {{Id::QdLogin, 2, 10}, {Id::QdWatchAds, 4, 20}, {Id::QwKill20000, 3, 50},
+constexpr QuestRow kQuests[] = {{Id::QdLogin, 2, 10}, {Id::QdWatchAds, 4, 20}, {Id::QwKill20000, 3, 50},
                                  {Id::QdCollectCoin, 6, 5}, {Id::QdPlayStage1, 3, 5}};
 
 class QuestPopupTest : public game::testing::QuestFixture {
  protected:
   void fillContent(ContentSet& set) override {
     set.listQuestAsset.clear();
-    for (const QuestSpec& q : kQuests) {
+    for (const QuestRow& q : kQuests) {
       auto asset = std::make_shared<QuestAsset>();
       asset->description = std::string(engine::enumName(q.id));
       asset->dailyQuestStarValue = q.stars;
