@@ -80,25 +80,27 @@ class MetaRewardPack : public MetaPopupEntranceNotificable<PopupRewardPack> {
   float tickLeft_ = 1.f;
 };
 
-class MetaLuckySpin : public MetaPopupEntrance<PopupLuckySpin>, public INotificationHolder {
+/// An entrance that is itself the holder of the notification node it sits on: a refresh only
+/// traces its state, and its dot is what hasNotification says.
+template <class T>
+class MetaPopupEntranceOwnDot : public MetaPopupEntrance<T>, public INotificationHolder {
  public:
-  void refreshNotification() override { traceState(); }
-  bool hasNotification() const override;
+  void refreshNotification() override { this->traceState(); }
   bool isNotificationEnabled() const override { return true; }
 
  protected:
   bool dotForTrace() const override { return hasNotification(); }
 };
 
-/// Dotted only while the free claim of the day is open (count 2; the ad step alone is count 1).
-class MetaTreasureHammer : public MetaPopupEntrance<PopupDailyTreasureHammer>, public INotificationHolder {
+class MetaLuckySpin : public MetaPopupEntranceOwnDot<PopupLuckySpin> {
  public:
-  void refreshNotification() override { traceState(); }
   bool hasNotification() const override;
-  bool isNotificationEnabled() const override { return true; }
+};
 
- protected:
-  bool dotForTrace() const override { return hasNotification(); }
+/// Dotted only while the free claim of the day is open (count 2; the ad step alone is count 1).
+class MetaTreasureHammer : public MetaPopupEntranceOwnDot<PopupDailyTreasureHammer> {
+ public:
+  bool hasNotification() const override;
 };
 
 }  // namespace game

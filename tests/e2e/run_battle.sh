@@ -7,9 +7,7 @@
 # usage: run_battle.sh GAME OUT_DIR
 set -u
 game=$1 out=$2
-here=$(cd "$(dirname "$0")" && pwd)
-rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
+. "$(dirname "$0")/lib.sh"
 failures=0
 # The first battle's tutorial is the game loop's to play (run_loop.sh): these folders start as a
 # fresh install that has already seen it, so the route's times are the fight's own.

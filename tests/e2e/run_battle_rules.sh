@@ -6,9 +6,7 @@
 # usage: run_battle_rules.sh GAME OUT_DIR
 set -u
 game=$1 out=$2
-here=$(cd "$(dirname "$0")" && pwd)
-rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
+. "$(dirname "$0")/lib.sh"
 failures=0
 play() {  # play NAME SCRIPT: one run with its own data folder
   timeout -k 5 120 "$game" --headless --seed 7 --dt 0.0083333 --scene BattleRules --input-script "$here/$2" \

@@ -5,9 +5,7 @@
 # usage: run_economy.sh GAME OUT_DIR
 set -u
 game=$1 out=$2
-here=$(cd "$(dirname "$0")" && pwd)
-rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
+. "$(dirname "$0")/lib.sh"
 failures=0
 
 /usr/bin/python3 "$here/seed_prefs.py" "$out/data" ResourceHelper:GoldDungeonTicketResource=3 ||

@@ -11,9 +11,7 @@
 #   and the gold icon, the gold VICTORY banner).
 set -u
 game=$1 out=$2 mode=${3:-headless}
-here=$(cd "$(dirname "$0")" && pwd)
-rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
+. "$(dirname "$0")/lib.sh"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 run() {  # run NAME BACKEND SECONDS [ARGS...]: one launch on the folder data-NAME

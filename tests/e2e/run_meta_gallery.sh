@@ -7,9 +7,7 @@
 # usage: run_meta_gallery.sh GAME OUT_DIR
 set -u
 game=$1 out=$2
-here=$(cd "$(dirname "$0")" && pwd)
-rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
+. "$(dirname "$0")/lib.sh"
 failures=0
 
 # A player with 200 diamonds and 500 gold who has played before.

@@ -6,9 +6,7 @@
 # usage: run_prefs_tools.sh GAME OUT_DIR
 set -u
 game=$1 out=$2
-here=$(cd "$(dirname "$0")" && pwd)
-rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
+. "$(dirname "$0")/lib.sh"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 seed() { /usr/bin/python3 "$here/seed_prefs.py" "$@"; }

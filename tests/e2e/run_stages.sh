@@ -5,9 +5,7 @@
 # usage: run_stages.sh GAME OUT_DIR [FIRST LAST]
 set -u
 game=$1 out=$2 first=${3:-1} last=${4:-27}
-here=$(cd "$(dirname "$0")" && pwd)
-rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
+. "$(dirname "$0")/lib.sh"
 export game out here
 enter() {  # enter N: one stage, its result in N.ok or N.fail
   local n=$1 d="$out/data-$1"

@@ -6,9 +6,7 @@
 # usage: run_stamina_market.sh GAME OUT_DIR
 set -u
 game=$1 out=$2
-here=$(cd "$(dirname "$0")" && pwd)
-rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
+. "$(dirname "$0")/lib.sh"
 failures=0
 
 # Enough of both currencies for any offer of the market.
