@@ -16,12 +16,20 @@
 #include "engine/ui/Text.h"
 #include "lobby/LobbyMainPanel.h"
 #include "lobby/HeroTexts.h"
+#include "meta/EconomyLayout.h"
 #include "meta/EconomyTexts.h"
 #include "meta/ILvPassReward.h"
 #include "meta/MetaGallery.h"
 #include "meta/Register.h"
 #include "ui/PopupTemplate.h"
+#include "data/PassRewardData.h"
+#include "data/config/PairPackageItemAsset.h"
+#include "data/config/PersistenceAsset.h"
+#include "engine/io/Template.h"
+#include "meta/EconomyShells.h"
 #include "meta/PopupFreeDiamond.h"
+#include "meta/PopupGallerySample.h"
+#include "meta/PopupNewCard.h"
 #include "meta/PopupGuideGold.h"
 #include "meta/PopupOfflineReward.h"
 #include "meta/PopupPurchaseItem.h"
@@ -50,21 +58,8 @@ void showIf(const engine::Ref<engine::SceneObject>& item, bool on) {
   if (engine::SceneObject* o = item.get()) o->setActive(on);
 }
 
-template <class P>
-engine::Button& button(RectTransform& parent, std::string_view name, std::string_view text, engine::Vector2 at, P& popup,
-                       void (P::*handler)(), engine::Color color = Palette::button, engine::Vector2 size = {340, 130}) {
-  engine::Button& b = Widgets::button(parent, name, text, at, size, color);
-  b.onClick().add(engine::Ref<P>(popup), handler);
-  return b;
-}
-
-template <class P>
-RectTransform& framePanel(P& popup, std::string_view title, engine::Vector2 size) {
-  RectTransform& panel = Widgets::popupPanel(popup.transform(), title, size);
-  button(panel, Texts::buttonCloseName, Texts::economyClose, {size.x / 2 - 130, size.y / 2 - 80}, popup, &P::onClickButtonClose,
-         Palette::buttonBack, {220, 120});
-  return panel;
-}
+using EconomyLayout::button;
+using EconomyLayout::framePanel;
 
 // One guide entry: a row with its text and a Go button.
 engine::Ref<engine::SceneObject> guideEntry(RectTransform& panel, std::string_view name, std::string_view text, float y,
@@ -241,7 +236,48 @@ void registerMetaEconomy() {
   PopupTemplate::registerPopup<PopupStory>({}, &PopupStory::buildTemplate);
   PopupTemplate::registerPopup<PopupGameOver>({}, &PopupGameOver::buildTemplate);
   PopupTemplate::registerPopup<PopupRhythm>({}, &PopupRhythm::buildTemplate);
+  PopupTemplate::registerPopup<PopupNewCard>({}, &PopupNewCard::buildTemplate);
+  PopupTemplate::registerPopup<PopupPrison>({}, &PopupPrison::buildTemplate);
+  UiResultPlayerDeck::registerTemplate();
+  ILvFreeAdTicket::registerTemplate();
+  for (auto [id, title] : {std::pair{Texts::galleryPassRowId, Texts::galleryPassRowTitle},
+                           std::pair{Texts::galleryResultDeckId, Texts::galleryResultDeckTitle},
+                           std::pair{Texts::galleryFreeAdTicketId, Texts::galleryFreeAdTicketTitle}})
+    PopupTemplate::registerPopup<PopupGallerySample>(
+        id, [title = title](PopupGallerySample& popup) { PopupGallerySample::buildTemplate(popup, title); });
 }
+
+namespace {
+
+/// The gallery's host popup of that id with a fresh copy of the template of T in its content.
+template <class T>
+engine::Ref<T> hostSample(std::string_view hostId, const char* templatePath) {
+  engine::Ref<PopupGallerySample> host = CanvasGlobal::instance()->showPopup<PopupGallerySample>(hostId);
+  engine::Transform* content = host ? host->content.get() : nullptr;
+  if (!content) return {};
+  for (engine::Transform* child : content->children()) engine::destroy(child->object());
+  return engine::instantiate(engine::Resources::loadTemplate<T>(templatePath), content);
+}
+
+/// The first hero of the configuration, or a placeholder when it has none.
+AssetRef<HeroAsset> sampleHero() {
+  if (const PersistenceAsset* config = PersistenceAsset::instance())
+    for (const AssetRef<HeroAsset>& hero : config->listHero)
+      if (hero) return hero;
+  engine::log::warning(Texts::galleryNoHero);
+  auto placeholder = std::make_shared<HeroAsset>();
+  placeholder->displayName = std::string(Texts::gallerySampleHeroName);
+  return placeholder;
+}
+
+PairPackageItemAsset samplePassDay() {
+  PairPackageItemAsset day;
+  day.pack1 = PackageItem(RewardType::Hammer, 3);
+  day.pack2 = PackageItem(RewardType::Diamond, 20);
+  return day;
+}
+
+}  // namespace
 
 void addEconomyScreens() {
   MetaGallery::addScreen("RaidGold", [] { CanvasGlobal::instance()->showPopupRaidDungeon(DungeonType::Gold); });
@@ -261,6 +297,20 @@ void addEconomyScreens() {
   MetaGallery::addScreen("Rhythm", [] { CanvasGlobal::instance()->showPopup<PopupRhythm>(); });
   MetaGallery::addScreen("GameOver", [] { CanvasGlobal::instance()->showPopup<PopupGameOver>(); });
   MetaGallery::addScreen("SelectPlayMode", [] { CanvasGlobal::instance()->showPopupSelectStage(); });
+  MetaGallery::addScreen("NewCard", [] {
+    if (engine::Ref<PopupNewCard> card = CanvasGlobal::instance()->showPopupNewCard()) card->setData(sampleHero());
+  });
+  // Day 1 of a pass started on the first opening: ready until claimed.
+  MetaGallery::addScreen("PassRow", [] {
+    PassRewardData::initPass(Texts::gallerySamplePassKey, Texts::gallerySamplePassDays);
+    if (engine::Ref<ILvPassReward> row = hostSample<ILvPassReward>(Texts::galleryPassRowId, ILvPassReward::templatePath))
+      row->setKey(std::string(Texts::gallerySamplePassKey)).setData(1, samplePassDay());
+  });
+  MetaGallery::addScreen("Prison", [] { CanvasGlobal::instance()->showPopup<PopupPrison>(); });
+  MetaGallery::addScreen("ResultPlayerDeck",
+                         [] { hostSample<UiResultPlayerDeck>(Texts::galleryResultDeckId, UiResultPlayerDeck::templatePath); });
+  MetaGallery::addScreen("FreeAdTicket",
+                         [] { hostSample<ILvFreeAdTicket>(Texts::galleryFreeAdTicketId, ILvFreeAdTicket::templatePath); });
 }
 
 }  // namespace game

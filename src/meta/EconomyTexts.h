@@ -83,3 +83,37 @@ inline constexpr std::string_view rhythmPress = "Press";
 inline constexpr int rhythmTemplatePoints = 8;
 
 }  // namespace game::Texts
+
+namespace game::Texts {
+
+inline constexpr std::string_view newCardTitle = "New hero";
+inline constexpr std::string_view newCardOpen = "Open";
+inline constexpr std::string_view newCardOk = "OK";
+inline constexpr std::string_view newCardNoHero = "PopupNewCard: opened without a hero";
+
+}  // namespace game::Texts
+
+namespace game::Texts {
+
+// The shells' placeholder contents.
+inline constexpr std::string_view prisonTitle = "Prison";
+inline constexpr std::string_view resultDeckName = "Player";
+inline constexpr std::string_view resultDeckLevel = "Lv. 1";
+inline constexpr int resultDeckHeroRows = 4;
+inline constexpr std::string_view freeAdTicketAmount = "x1";
+inline constexpr std::string_view freeAdTicketCondition = "Daily";
+inline constexpr std::string_view freeAdTicketPrice = "Free";
+
+// The gallery's hosts of rows and widgets without a popup of their own, and its sample pass.
+inline constexpr std::string_view galleryPassRowId = "GalleryPassRow";
+inline constexpr std::string_view galleryPassRowTitle = "Sample pass";
+inline constexpr std::string_view galleryResultDeckId = "GalleryResultDeck";
+inline constexpr std::string_view galleryResultDeckTitle = "Result deck";
+inline constexpr std::string_view galleryFreeAdTicketId = "GalleryFreeAdTicket";
+inline constexpr std::string_view galleryFreeAdTicketTitle = "Free ticket row";
+inline constexpr std::string_view gallerySamplePassKey = "GallerySamplePass";
+inline constexpr int gallerySamplePassDays = 7;
+inline constexpr std::string_view galleryNoHero = "MetaGallery: no hero in the configuration; the new card shows a placeholder";
+inline constexpr std::string_view gallerySampleHeroName = "Sample hero";
+
+}  // namespace game::Texts

@@ -42,6 +42,7 @@ enum class DungeonType : std::int32_t;
 class PopupHeroInfo;
 class PopupInfoArtifact;
 class PopupInfoRelic;
+class PopupNewCard;
 class QuizAsset;
 class RelicAsset;
 class Toast;
@@ -177,6 +178,8 @@ class CanvasGlobal : public SingletonBehaviour<CanvasGlobal> {
   engine::Ref<Popup> showPopupSelectStage();
   /// The raid popup of a dungeon.
   engine::Ref<Popup> showPopupRaidDungeon(DungeonType type);
+  /// The new hero card, face down; the caller gives it its hero with setData (meta/PopupNewCard.cpp).
+  engine::Ref<PopupNewCard> showPopupNewCard();
   /// The reward-list popup over a list (the caller's own object), one item (wrapped in a new
   /// list) or an amount of a reward type (a new item of id 0 in a new list), with the description
   /// when it is not empty; alsoSaveReward grants the whole list at once, before any row shows.

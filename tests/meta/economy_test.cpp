@@ -23,7 +23,17 @@
 #include "meta/MetaGallery.h"
 #include "ui/Widgets.h"
 #include "meta/PopupClaimReward.h"
+#include "data/config/HeroAsset.h"
+#include "engine/core/Time.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/world/Sprite.h"
+#include "engine/world/ParticleSystem.h"
+#include "meta/EconomyShells.h"
 #include "meta/PopupFreeDiamond.h"
+#include "meta/PopupNewCard.h"
+#include "ui/ItemNode.h"
 #include "meta/PopupGuideGold.h"
 #include "meta/PopupListPackageReward.h"
 #include "meta/PopupOfflineReward.h"
@@ -206,13 +216,16 @@ TEST_F(Economy, APurchasePaysEachCurrencyThenGrantsAndCloses) {
     int price;
     bool ad;
   };
-  const Case cases[] = {{CurrencyType::Diamond, 20, false}, {CurrencyType::Ad, 1, true}};
+  // A gold price is paid in coins, the store the shop's gold prices and the coin counter use;
+  // the big gold store stays as it is.
+  const Case cases[] = {{CurrencyType::Diamond, 20, false}, {CurrencyType::Gold, 30, false}, {CurrencyType::Ad, 1, true}};
   DiamondResource::update(100, false, true);
+  CoinResource::update(100, false, true);
   BigCoinResource::update(BigNumber(1000), false);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(engine::enumName(c.currency)));
-    const int hammers = HammerResource::value(), diamonds = DiamondResource::value();
-    const long long coins = gold();
+    const int hammers = HammerResource::value(), diamonds = DiamondResource::value(), coins = CoinResource::value();
+    const long long bigGold = gold();
     engine::Ref<PopupPurchaseItem> popup(*dynamic_cast<PopupPurchaseItem*>(
         canvas->showPopupPurchaseItem(PackageItem(RewardType::Hammer, 1), PackagePricing(c.currency, c.price)).get()));
     ASSERT_TRUE(popup);
@@ -225,7 +238,8 @@ TEST_F(Economy, APurchasePaysEachCurrencyThenGrantsAndCloses) {
     stepFrames(30);
     EXPECT_EQ(HammerResource::value(), hammers + 1);
     EXPECT_EQ(DiamondResource::value(), diamonds - (c.currency == CurrencyType::Diamond ? c.price : 0));
-    EXPECT_EQ(gold(), coins - (c.currency == CurrencyType::Gold ? c.price : 0));
+    EXPECT_EQ(CoinResource::value(), coins - (c.currency == CurrencyType::Gold ? c.price : 0));
+    EXPECT_EQ(gold(), bigGold);
     EXPECT_TRUE(!popup || !popup->object().activeInHierarchy());
     stepSeconds(1);
   }
@@ -245,7 +259,8 @@ TEST_F(Economy, APurchasePaysEachCurrencyThenGrantsAndCloses) {
 
 TEST_F(Economy, EveryGalleryScreenOpensAPopupOfFullSizeLooks) {
   for (const char* name : {"RaidGold", "RaidSoul", "RaidTime", "FreeDiamond", "GetDiamond", "GuideGold", "PurchaseGold",
-                           "PurchaseAd", "ReplacingFormationHero", "Story", "Rhythm", "GameOver", "SelectPlayMode"}) {
+                           "PurchaseAd", "ReplacingFormationHero", "Story", "Rhythm", "GameOver", "SelectPlayMode",
+                           "NewCard", "PassRow", "Prison", "ResultPlayerDeck", "FreeAdTicket"}) {
     SCOPED_TRACE(name);
     const std::size_t before = engine::findObjectsOfType<Popup>().size();
     EXPECT_TRUE(MetaGallery::openScreen(name));
@@ -257,6 +272,67 @@ TEST_F(Economy, EveryGalleryScreenOpensAPopupOfFullSizeLooks) {
       popup->Close();
     }
     stepSeconds(1);
+  }
+}
+
+TEST_F(Economy, TheNewCardTurnsOnUnscaledTimeAndStaysOpenOnTheBackKey) {
+  auto portrait = std::make_shared<engine::Sprite>();
+  engine::Resources::add<engine::Sprite>("Test/NewCardPortrait", portrait);
+  auto hero = std::make_shared<HeroAsset>();
+  hero->displayName = "Ayla";
+  hero->preview.path = "Test/NewCardPortrait";
+  engine::Ref<PopupNewCard> card = canvas->showPopupNewCard();
+  ASSERT_TRUE(card);
+  card->setData(hero);
+  stepFrames(10);
+  ItemNode& buttons = *card->nodeButtonOpen_Ok;
+  EXPECT_TRUE(buttons.itemPositive->activeSelf()) << "the open button";
+  EXPECT_FALSE(buttons.itemNegative->activeSelf());
+  EXPECT_FALSE(card->textCardName->object().activeSelf());
+  EXPECT_EQ(card->textCardName->text(), "Ayla") << "written while hidden";
+  EXPECT_FALSE(card->onBackPress());
+
+  engine::Time::setTimeScale(0);
+  stepFrames(1);
+  card->onClickButtonOpen();
+  EXPECT_TRUE(card->fxOpen->isPlaying());
+  EXPECT_FALSE(buttons.itemPositive->activeSelf());
+  EXPECT_FALSE(buttons.itemNegative->activeSelf()) << "both buttons hidden";
+  stepSeconds(PopupNewCard::revealDelay - 0.05f);
+  EXPECT_FALSE(card->textCardName->object().activeSelf()) << "not yet";
+  EXPECT_NE(card->imageCard->sprite(), portrait);
+  stepSeconds(0.1f);
+  EXPECT_TRUE(card->textCardName->object().activeSelf()) << "turned with the game clock stopped";
+  EXPECT_EQ(card->imageCard->sprite(), portrait);
+  EXPECT_TRUE(buttons.itemNegative->activeSelf()) << "the OK button";
+  engine::Time::setTimeScale(1);
+  stepFrames(5);
+  EXPECT_TRUE(card->object().activeInHierarchy()) << "the back key closed nothing";
+  card->onClickButtonOk();
+  stepSeconds(1);
+  EXPECT_TRUE(!card || !card->object().activeInHierarchy());
+}
+
+class FreeAdTicketRow : public engine::testing::Fixture {};
+
+TEST_F(FreeAdTicketRow, TheBuilderWiringTakesTheFirstButtonBelowTheRow) {
+  struct Case {
+    const char* why;
+    int buttons;  // buttons below the row, the first one inactive
+  };
+  for (const Case& c : {Case{"none: left empty", 0}, Case{"two: the first, inactive as it is", 2}}) {
+    SCOPED_TRACE(c.why);
+    engine::SceneObject& row = *engine::SceneObject::create("Row");
+    ILvFreeAdTicket& item = row.addComponent<ILvFreeAdTicket>();
+    std::vector<engine::Button*> made;
+    for (int i = 0; i < c.buttons; ++i) {
+      engine::SceneObject& child = *engine::SceneObject::create("Button" + std::to_string(i));
+      child.transform().setParent(&row.transform());
+      made.push_back(&child.addComponent<engine::Button>());
+    }
+    if (!made.empty()) made.front()->object().setActive(false);
+    item.wireDefaults();
+    EXPECT_EQ(item.button.get(), made.empty() ? nullptr : made.front());
   }
 }
 

@@ -32,6 +32,8 @@
 #include "meta/PopupRaidDungeon.h"
 #include "meta/PopupReplacingFormationHero.h"
 #include "meta/PopupSelectPlayMode.h"
+#include "meta/EconomyShells.h"
+#include "meta/PopupNewCard.h"
 
 namespace {
 using namespace game;
@@ -95,6 +97,8 @@ TEST_F(Templates, EveryEntryPointOpensItsPopup) {
          return dynamic_cast<PopupReplacingFormationHero*>(c.showPopupReplacingFormationHero(nullptr).get()) != nullptr;
        }},
       {"play mode", [](CanvasGlobal& c) { return dynamic_cast<PopupSelectPlayMode*>(c.showPopupSelectStage().get()) != nullptr; }},
+      {"new card", [](CanvasGlobal& c) { return bool(c.showPopupNewCard()); }},
+      {"prison", [](CanvasGlobal& c) { return bool(c.showPopup<PopupPrison>()); }},
       {"hero selection", [](CanvasGlobal& c) { return bool(c.showPopup<PopupSelectHero>()); }},
       {"rating", [](CanvasGlobal& c) { return dynamic_cast<PopupRating*>(c.showPopupRating().get()) != nullptr; }},
   };
