@@ -462,3 +462,58 @@ std::string pathName(const ::testing::TestParamInfo<int>& info) {
 INSTANTIATE_TEST_SUITE_P(Paths, EconomyGrants, ::testing::Range(0, 3), pathName);
 
 }  // namespace
+
+#include "DailyFixture.h"
+#include "ui/Texts.h"
+#include "ui/Toast.h"
+
+namespace game::testing {
+namespace {
+
+class FreeDiamondPopup : public DailyFixture {};
+
+TEST_F(FreeDiamondPopup, OnlyAWatchedAdPaysFiftyAndTheClaimPopupShowsThem) {
+  struct Case {
+    const char* why;
+    bool fill;
+    native::AdOutcome outcome;
+    int paid;
+  };
+  const Case cases[] = {
+      {"watched: 50, the popup closed, the claim popup", true, native::AdOutcome::complete, 50},
+      {"closed early: nothing, the popup stays", true, native::AdOutcome::close, 0},
+      {"no ad ready: the toast, nothing, the popup stays", false, native::AdOutcome::complete, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    closeAll();
+    canvas().toast->object().setActive(false);
+    PopupFreeDiamond* popup = open<PopupFreeDiamond>();
+    ASSERT_NE(popup, nullptr);
+    const int d0 = diamonds();
+    if (c.fill) {
+      queueAd(c.outcome);
+    } else {
+      sim->setFill(false);
+    }
+    popup->onClickButtonGet();
+    letAdAnswer();
+    EXPECT_EQ(diamonds() - d0, c.paid);
+    EXPECT_EQ(shown<PopupFreeDiamond>() == nullptr, c.paid > 0);
+    PopupClaimReward* claim = shown<PopupClaimReward>();
+    EXPECT_EQ(claim != nullptr, c.paid > 0);
+    if (claim) {
+      EXPECT_EQ(claim->reward(), ClaimRewardType::Diamond);
+      EXPECT_EQ(claim->value(), 50);
+      EXPECT_TRUE(claim->iconDiamond->activeSelf());
+      claim->onClick();
+      stepSeconds(1);
+      EXPECT_EQ(diamonds() - d0, 50) << "the claim popup adds nothing";
+    }
+    EXPECT_EQ(canvas().toast->object().activeSelf() && canvas().toast->textMessage->text() == Texts::adNotReadyToast,
+              !c.fill);
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
