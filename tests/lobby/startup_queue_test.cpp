@@ -1,6 +1,6 @@
 // The lobby scene's start-up step queue as the game builds it: its components and their order, and
 // what opens over the lobby one screen at a time (the daily reward, then the rating request, then
-// the page tutorials, relic before hero).
+// the page tutorials, relic before hero), and the build tutorial's hold after a loss.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +11,10 @@
 #include "data/Texts.h"
 #include "data/TimedRewardScheduler.h"
 #include "engine/core/Scene.h"
+#include "core/EventBus.h"
+#include "core/LobbyEvents.h"
 #include "engine/io/Prefs.h"
+#include "lobby/PopupGuideEnhancement.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/Texts.h"
 #include "meta/PageTutorials.h"
@@ -47,6 +50,8 @@ class LobbyStartupQueueTest : public LobbyFixture {
     std::vector<std::string> names;
     if (engine::findObjectOfType<PopupDailyReward>()) names.push_back("daily");
     if (engine::findObjectOfType<PopupRating>()) names.push_back("rating");
+    if (engine::findObjectOfType<PopupGuideEnhancement>()) names.push_back("guide");
+    if (engine::findObjectOfType<TutorialPageBuild>()) names.push_back("build");
     if (engine::findObjectOfType<TutorialPageRelic>()) names.push_back("relic");
     if (engine::findObjectOfType<TutorialPageHero>()) names.push_back("hero");
     return names;
@@ -101,6 +106,27 @@ TEST_F(LobbyStartupQueueTest, AfterAWinInALaterSessionTheDailyRewardThenTheRatin
   stepSeconds(1);
   EXPECT_EQ(onTop(), Names{});
   EXPECT_FALSE(RatingHelper::canRequestRating()) << "the request day was saved when the popup was made";
+}
+
+TEST_F(LobbyStartupQueueTest, AfterALossTheBuildTutorialHoldsTheQueueUntilABuildingIsEquippedOnce) {
+  setSession(1);
+  SessionRecorder::instance()->setLastGameResult(GameResult::Lose);
+  openLobby(2);
+  stepSeconds(1.5f);
+  EXPECT_EQ(onTop(), Names{"build"}) << "the build tutorial wins over the enhancement guide";
+  engine::findObjectOfType<TutorialPageBuild>()->skipTutorial();
+  stepSeconds(2);
+  EXPECT_EQ(onTop(), Names{}) << "skipped, it still holds the queue";
+  EventBus::triggerEvent(OnEquippedBuilding{});
+  EventBus::triggerEvent(OnEquippedBuilding{});
+  stepSeconds(0.5f);
+  EXPECT_EQ(onTop(), Names{"relic"}) << "two equips completed the build step once";
+  engine::findObjectOfType<TutorialPageRelic>()->skipTutorial();
+  stepSeconds(1);
+  EXPECT_EQ(onTop(), Names{"hero"});
+  engine::findObjectOfType<TutorialPageHero>()->skipTutorial();
+  stepSeconds(1);
+  EXPECT_EQ(onTop(), Names{}) << "no enhancement guide after the tutorials";
 }
 
 }  // namespace
