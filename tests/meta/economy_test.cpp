@@ -218,13 +218,18 @@ TEST_F(Economy, APurchasePaysEachCurrencyThenGrantsAndCloses) {
   };
   // A gold price is paid in coins, the store the shop's gold prices and the coin counter use;
   // the big gold store stays as it is.
-  const Case cases[] = {{CurrencyType::Diamond, 20, false}, {CurrencyType::Gold, 30, false}, {CurrencyType::Ad, 1, true}};
+  const Case cases[] = {{CurrencyType::Diamond, 20, false},
+                        {CurrencyType::Gold, 30, false},
+                        {CurrencyType::GoldenKey, 2, false},
+                        {CurrencyType::Ad, 1, true}};
   DiamondResource::update(100, false, true);
   CoinResource::update(100, false, true);
+  GoldenKeyResource::update(5, false, true);
   BigCoinResource::update(BigNumber(1000), false);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(engine::enumName(c.currency)));
-    const int hammers = HammerResource::value(), diamonds = DiamondResource::value(), coins = CoinResource::value();
+    const int hammers = HammerResource::value(), diamonds = DiamondResource::value(), coins = CoinResource::value(),
+              keys = GoldenKeyResource::value();
     const long long bigGold = gold();
     engine::Ref<PopupPurchaseItem> popup(*dynamic_cast<PopupPurchaseItem*>(
         canvas->showPopupPurchaseItem(PackageItem(RewardType::Hammer, 1), PackagePricing(c.currency, c.price)).get()));
@@ -239,6 +244,7 @@ TEST_F(Economy, APurchasePaysEachCurrencyThenGrantsAndCloses) {
     EXPECT_EQ(HammerResource::value(), hammers + 1);
     EXPECT_EQ(DiamondResource::value(), diamonds - (c.currency == CurrencyType::Diamond ? c.price : 0));
     EXPECT_EQ(CoinResource::value(), coins - (c.currency == CurrencyType::Gold ? c.price : 0));
+    EXPECT_EQ(GoldenKeyResource::value(), keys - (c.currency == CurrencyType::GoldenKey ? c.price : 0));
     EXPECT_EQ(gold(), bigGold);
     EXPECT_TRUE(!popup || !popup->object().activeInHierarchy());
     stepSeconds(1);
