@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "meta/EconomyTexts.h"
 #include "meta/Texts.h"
+#include "ui/ItemNode.h"
 #include "ui/Palette.h"
 #include "ui/Widgets.h"
 
@@ -29,6 +30,29 @@ engine::RectTransform& framePanel(P& popup, std::string_view title, engine::Vect
   button(panel, Texts::buttonCloseName, Texts::economyClose, {size.x / 2 - 130, size.y / 2 - 80}, popup, &P::onClickButtonClose,
          Palette::buttonBack, {220, 120});
   return panel;
+}
+
+/// One side of a two-sided button node.
+template <class P>
+struct Side {
+  std::string_view name;
+  std::string_view text;
+  void (P::*handler)();
+  engine::Color color;
+};
+
+/// Two buttons in one place as the two sides of an ItemNode, the positive one shown.
+template <class P>
+ItemNode& twoSidedButton(engine::RectTransform& parent, std::string_view name, engine::Vector2 at, P& popup,
+                         const Side<P>& positive, const Side<P>& negative) {
+  engine::RectTransform& node = Widgets::panel(parent, name, {420, 140}, at, Palette::panel);
+  engine::Button& yes = button(node, positive.name, positive.text, {}, popup, positive.handler, positive.color, {400, 130});
+  engine::Button& no = button(node, negative.name, negative.text, {}, popup, negative.handler, negative.color, {400, 130});
+  ItemNode& itemNode = node.object().addComponent<ItemNode>();
+  itemNode.itemPositive = engine::Ref<engine::SceneObject>(yes.object());
+  itemNode.itemNegative = engine::Ref<engine::SceneObject>(no.object());
+  itemNode.setPositive(true);
+  return itemNode;
 }
 
 }  // namespace game::EconomyLayout

@@ -7,6 +7,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleSystem.h"
+#include "meta/EconomyLayout.h"
 #include "meta/EconomyTexts.h"
 #include "meta/Texts.h"
 #include "ui/CanvasGlobal.h"
@@ -66,15 +67,10 @@ void PopupNewCard::buildTemplate(PopupNewCard& popup) {
   fx.settings().shape = engine::ParticleSystem::Shape::Circle;
   popup.fxOpen = engine::Ref<engine::ParticleSystem>(fx);
   // The button node's two sides: open (positive) and OK (negative).
-  RectTransform& node = Widgets::panel(panel, "NodeButtonOpenOk", {420, 140}, {0, -480}, Palette::panel);
-  engine::Button& open = Widgets::button(node, "ButtonOpen", Texts::newCardOpen, {}, {400, 130}, Palette::buttonGo);
-  open.onClick().add(engine::Ref<PopupNewCard>(popup), &PopupNewCard::onClickButtonOpen);
-  engine::Button& ok = Widgets::button(node, "ButtonOk", Texts::newCardOk, {}, {400, 130}, Palette::button);
-  ok.onClick().add(engine::Ref<PopupNewCard>(popup), &PopupNewCard::onClickButtonOk);
-  ItemNode& itemNode = node.object().addComponent<ItemNode>();
-  itemNode.itemPositive = engine::Ref<engine::SceneObject>(open.object());
-  itemNode.itemNegative = engine::Ref<engine::SceneObject>(ok.object());
-  itemNode.setPositive(true);
+  ItemNode& itemNode = EconomyLayout::twoSidedButton<PopupNewCard>(
+      panel, "NodeButtonOpenOk", {0, -480}, popup,
+      {"ButtonOpen", Texts::newCardOpen, &PopupNewCard::onClickButtonOpen, Palette::buttonGo},
+      {"ButtonOk", Texts::newCardOk, &PopupNewCard::onClickButtonOk, Palette::button});
   popup.nodeButtonOpen_Ok = engine::Ref<ItemNode>(itemNode);
 }
 

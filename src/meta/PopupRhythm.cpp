@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "meta/EconomyLayout.h"
 #include "meta/EconomyTexts.h"
 #include "meta/Texts.h"
 #include "ui/ItemNode.h"
@@ -49,15 +50,9 @@ void PopupRhythm::buildTemplate(PopupRhythm& popup) {
   popup.boxColliderLine = engine::Ref<engine::SceneObject>(lineRect.object());
   popup.pointEndLine = engine::Ref<engine::Transform>(Widgets::panel(panel, "PointEndLine", {12, 12}, {420, -40}, Palette::track));
   // The press button's two sides: start (positive) and press (negative).
-  RectTransform& node = Widgets::panel(panel, "ButtonPress", {420, 140}, {0, -330}, Palette::panel);
-  engine::Button& start = Widgets::button(node, "Start", Texts::rhythmStart, {}, {400, 130}, Palette::buttonGo);
-  start.onClick().add(engine::Ref<PopupRhythm>(popup), &PopupRhythm::onClickStart);
-  engine::Button& press = Widgets::button(node, "Press", Texts::rhythmPress, {}, {400, 130}, Palette::button);
-  press.onClick().add(engine::Ref<PopupRhythm>(popup), &PopupRhythm::onClickPress);
-  ItemNode& itemNode = node.object().addComponent<ItemNode>();
-  itemNode.itemPositive = engine::Ref<engine::SceneObject>(start.object());
-  itemNode.itemNegative = engine::Ref<engine::SceneObject>(press.object());
-  itemNode.setPositive(true);
+  ItemNode& itemNode = EconomyLayout::twoSidedButton<PopupRhythm>(
+      panel, "ButtonPress", {0, -330}, popup, {"Start", Texts::rhythmStart, &PopupRhythm::onClickStart, Palette::buttonGo},
+      {"Press", Texts::rhythmPress, &PopupRhythm::onClickPress, Palette::button});
   popup.buttonPress = engine::Ref<ItemNode>(itemNode);
 }
 
