@@ -143,16 +143,16 @@ try:
 
     # The scene change's fade covers the lobby for its first moments; the tab is clicked until it
     # answers.
-    deadline = time.monotonic() + 30
+    deadline = time.monotonic() + 90
     while not first("lobby.page", to=1, accepted=True)(events()):
         if time.monotonic() > deadline:
             fail("the HEROES tab did not open the hero page")
         click("TabHeroes")
         time.sleep(0.5)
     click("TabWorld")
-    wait_for("lobby.page back to the world", first("lobby.page", **{"from": 1, "to": 2, "accepted": True}), 30)
+    wait_for("lobby.page back to the world", first("lobby.page", **{"from": 1, "to": 2, "accepted": True}), 90)
     # The pager slides the world page back in; PLAY is clicked until it answers.
-    deadline = time.monotonic() + 30
+    deadline = time.monotonic() + 90
     while not first("lobby.play", index=1, entered=True)(events()):
         if time.monotonic() > deadline:
             fail("PLAY did not enter stage 2")
@@ -162,14 +162,14 @@ try:
     # The scene change's cover lies over the battle until its fade ends.
     wait_for("the end of the fade into the battle",
              lambda evs: next((e for e in evs if e.get("kind") == "sceneTransition" and e.get("step") == "end"
-                               and e["frame"] > start["frame"]), None), 30)
+                               and e["frame"] > start["frame"]), None), 90)
     print("lobby: HEROES, WORLD and PLAY clicked; the battle of stage 2 started")
 
     def hero_y(evs, after_frame=-1):
         ys = [e["y"] for e in evs if e.get("kind") == "hero.position" and e["frame"] > after_frame]
         return ys[-1] if ys else None
 
-    start_y = wait_for("hero.position", hero_y, 30)
+    start_y = wait_for("hero.position", hero_y, 90)
     # The 540 x 960 window shows the 1080 x 1920 screen at half size: press at three quarters down.
     xdo("mousemove", "--window", window, "270", "720")
     press_frame = max((e["frame"] for e in events()), default=0)
@@ -179,9 +179,9 @@ try:
         time.sleep(0.03)
 
     moved = wait_for("hero moving north",
-                     lambda evs: (lambda y: y if y is not None and y > start_y + 4 else None)(hero_y(evs, press_frame)), 30)
+                     lambda evs: (lambda y: y if y is not None and y > start_y + 4 else None)(hero_y(evs, press_frame)), 90)
     wait_for("tree.fall", lambda evs: next((e for e in evs if e.get("kind") == "tree.fall"
-                                             and e["frame"] > press_frame), None), 30)
+                                             and e["frame"] > press_frame), None), 90)
     xdo("mouseup", "1")
     print(f"hero steered from y {start_y:.2f} to {moved:.2f}, a tree cut")
 

@@ -57,6 +57,15 @@ class LobbyStartupQueueTest : public LobbyFixture {
     return names;
   }
   using Names = std::vector<std::string>;
+  /// Skips the relic tutorial, then the hero tutorial it lets through.
+  void skipRelicThenHero() {
+    ASSERT_EQ(onTop(), Names{"relic"});
+    engine::findObjectOfType<TutorialPageRelic>()->skipTutorial();
+    stepSeconds(1);
+    ASSERT_EQ(onTop(), Names{"hero"});
+    engine::findObjectOfType<TutorialPageHero>()->skipTutorial();
+    stepSeconds(1);
+  }
 };
 
 TEST_F(LobbyStartupQueueTest, TheLobbyCarriesTheQueuesComponentsInTheirOrderAndTheSwitchLeavesThemOut) {
@@ -98,12 +107,7 @@ TEST_F(LobbyStartupQueueTest, AfterAWinInALaterSessionTheDailyRewardThenTheRatin
   EXPECT_EQ(onTop(), Names{"rating"});
   engine::findObjectOfType<PopupRating>()->Close();
   stepSeconds(1);
-  EXPECT_EQ(onTop(), Names{"relic"});
-  engine::findObjectOfType<TutorialPageRelic>()->skipTutorial();
-  stepSeconds(1);
-  EXPECT_EQ(onTop(), Names{"hero"});
-  engine::findObjectOfType<TutorialPageHero>()->skipTutorial();
-  stepSeconds(1);
+  skipRelicThenHero();
   EXPECT_EQ(onTop(), Names{});
   EXPECT_FALSE(RatingHelper::canRequestRating()) << "the request day was saved when the popup was made";
 }
@@ -121,11 +125,7 @@ TEST_F(LobbyStartupQueueTest, AfterALossTheBuildTutorialHoldsTheQueueUntilABuild
   EventBus::triggerEvent(OnEquippedBuilding{});
   stepSeconds(0.5f);
   EXPECT_EQ(onTop(), Names{"relic"}) << "two equips completed the build step once";
-  engine::findObjectOfType<TutorialPageRelic>()->skipTutorial();
-  stepSeconds(1);
-  EXPECT_EQ(onTop(), Names{"hero"});
-  engine::findObjectOfType<TutorialPageHero>()->skipTutorial();
-  stepSeconds(1);
+  skipRelicThenHero();
   EXPECT_EQ(onTop(), Names{}) << "no enhancement guide after the tutorials";
 }
 
