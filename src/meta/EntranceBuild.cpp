@@ -63,9 +63,11 @@ void buildLobbyEntrances(engine::RectTransform& page) {
   entrance<MetaPatrolReward>(column, Texts::entrancePatrolReward, Texts::entrancePatrolRewardLabel, row++, *pageNode);
   entrance<MetaQuest>(column, Texts::entranceQuest, Texts::entranceQuestLabel, row++, *pageNode);
 
-  // The pack's routine shows its button again, so the holder lives beside the button, always active.
+  // The pack's routine shows its button again, so its holder must never go inactive: not the button,
+  // and not the page either, which the pager hides at its start-up and on every page change (a
+  // deactivation ends the routines below it for good). It sits on the lobby canvas itself.
   engine::Button& pack = entranceButton(column, Texts::entranceRewardPack, Texts::entranceRewardPackLabel, row++, *pageNode);
-  engine::Ref<engine::SceneObject> holder = engine::SceneObject::create(std::string(Texts::entranceRewardPackHolder), &column.object().transform());
+  engine::Ref<engine::SceneObject> holder = engine::SceneObject::create(std::string(Texts::entranceRewardPackHolder), &page.transform().root());
   MetaRewardPack& packEntrance = holder->addComponent<MetaRewardPack>();
   packEntrance.entrance = engine::Ref<engine::SceneObject>(pack.object());
   engine::Ref<MetaRewardPack> packRef(packEntrance);
