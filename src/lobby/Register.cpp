@@ -36,6 +36,7 @@
 #include "meta/MetaBlackMarket.h"
 #include "meta/EntranceBuild.h"
 #include "meta/MetaTravel.h"
+#include "meta/StartupMeta.h"
 #include "meta/SummonRelicMeta.h"
 #include "meta/PopupListPackageReward.h"
 #include "meta/PopupSelectPlayMode.h"
@@ -68,6 +69,8 @@ constexpr engine::Color kMarkerColor{1, 1, 1, 0.6f};
 
 constexpr const char* stageCellPath = "Lobby/ItemStageInfo";
 constexpr const char* stageRelicPath = "Lobby/ILvStageRelic";
+
+bool startupQueueOn = true;
 
 engine::Ref<engine::SceneObject> marker(RectTransform& parent, std::string name, Vector2 size, bool active) {
   engine::Image& image = engine::ui::image(parent, std::move(name), kMarkerColor, size);
@@ -464,7 +467,12 @@ void buildLobbyScene(engine::Scene&) {
   ResearchTalentBuild::buildPageTalent(canvas);
   buildTopBar(canvas);
   EntranceBuild::buildLobbyControls(canvas);
+  // Last, so its steps find the pager and the pages set up when they run.
+  if (startupQueueOn) StartupMeta::addComponents(*engine::SceneObject::create(std::string(Texts::lobbyStartupQueueName)));
 }
+
+void setLobbyStartupQueue(bool on) { startupQueueOn = on; }
+bool lobbyStartupQueue() { return startupQueueOn; }
 
 void registerLobby() {
   registerStageCell();

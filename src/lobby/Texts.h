@@ -97,5 +97,6 @@ inline constexpr std::string_view popupForgeTitle = "Forge";
 // ---- Scene objects ------------------------------------------------------------------------------
 inline constexpr std::string_view lobbyCanvasName = "LobbyCanvas";
 inline constexpr std::string_view lobbyPanelName = "LobbyMainPanel";
+inline constexpr std::string_view lobbyStartupQueueName = "StartupQueue";
 
 }  // namespace game::Texts

@@ -8,6 +8,7 @@
 #include "core/EventListenerExtensions.h"
 #include "core/InitScript.h"
 #include "core/SceneTransition.h"
+#include "core/SessionRecorder.h"
 #include "data/MetaRecoverDungeonTickets.h"
 #include "data/StageProgressData.h"
 #include "engine/core/Scene.h"
@@ -92,6 +93,13 @@ void LoadingScene::buildScene(engine::Scene&) {
     engine::Ref<engine::SceneObject> back = engine::SceneObject::create(std::string(Texts::backPressHandlerName));
     back->addComponent<BackPressHandler>();
     engine::keepAcrossScenes(*back);
+  }
+  // The running app's values, above all the last battle's result that the lobby's start-up steps
+  // read (a rating request after a win, the enhancement guide after a loss); kept the same way.
+  if (!SessionRecorder::instance()) {
+    engine::Ref<engine::SceneObject> recorder = engine::SceneObject::create(std::string(Texts::sessionRecorderName));
+    recorder->addComponent<SessionRecorder>();
+    engine::keepAcrossScenes(*recorder);
   }
 
   engine::RectTransform& canvas = engine::ui::canvas(std::string(Texts::loadingCanvasName), kCanvasSortingOrder);

@@ -57,6 +57,7 @@ inline constexpr std::string_view dialogDefaultRightButton = "Yes";
 inline constexpr std::string_view tracePopup = "popup";
 /// The kept object that turns the back key (Escape) into a back press.
 inline constexpr std::string_view backPressHandlerName = "BackPressHandler";
+inline constexpr std::string_view sessionRecorderName = "SessionRecorder";
 inline constexpr std::string_view traceToast = "toast";
 
 /// Toasts last this long unless a screen passes another lifetime.

@@ -52,11 +52,15 @@ def main(argv):
         ("result.open of the defeat", kind("result.open", win=False, stage=2)),
         ("result.leave", kind("result.leave", how="lobby")),
         ("lobby.start", kind("lobby.start")),
+        # The start-up queue after a lost game: the enhancement guide.
+        ("the enhancement guide", kind("popup", state="Open", **{"class": "PopupGuideEnhancement"})),
     ])
     more, _ = story(second, [
         ("the loading bar", kind("loading", step="bar")),
         ("the loading route into the lobby", kind("loading", step="enter", scene="Lobby")),
         ("lobby.start", kind("lobby.start")),
+        # The second session's start-up queue: the day's login reward.
+        ("the daily reward", kind("popup", state="Open", **{"class": "PopupDailyReward"})),
     ])
     bad += ["second launch: " + b for b in more]
     if any(e["kind"] == "battle.start" for e in second):

@@ -4,7 +4,8 @@ server and xdotool, an ordinary X client, clicks the HEROES tab, the WORLD tab a
 in the lower part of the window and drags upwards. The stick steers the hero from the bonfire north
 into the trees and the blades cut one. The data folder is seeded as an install past its first
 session (so the start goes to the lobby) that has seen the battle tutorial and cleared stage 1
-(the hero page unlocks then, and PLAY enters stage 2). Nothing in the game is
+(the hero page unlocks then, and PLAY enters stage 2), with the lobby's page tutorials seen so
+none opens over the lobby. Nothing in the game is
 driven directly: the checks read only the trace the game writes. Where the tabs and PLAY sit is
 read from a headless run's tree dump of the same lobby, so the test follows the layout.
 
@@ -89,7 +90,8 @@ data = os.path.join(out, "data")
 
 def seed(folder):
     subprocess.run(["/usr/bin/python3", os.path.join(here, "seed_prefs.py"), folder,
-                    "Tutorial.Done.FirstSession=true", "Tutorial.Done.Gameplay=true", "Stage.Reached=1"], check=True)
+                    "Tutorial.Done.FirstSession=true", "Tutorial.Done.Gameplay=true", "Stage.Reached=1",
+                    "--tutorials-done"], check=True)
 
 
 # The lobby's layout, from a headless run on a folder seeded the same way (1080 x 1920 pixels).

@@ -3,7 +3,11 @@
 # its tutorial and a level-up card, the win, the result, the lobby, Play on stage 2, the hero's
 # fall, Give up, the defeat, the lobby; then a second launch on the same folder that goes from the
 # loading bar to the lobby. loop_check.py checks the trace story and the saved data by the key map.
-# The same seed twice gives identical traces and saved values; each loop stays under 60 s.
+# The same seed twice gives identical traces and saved values; each loop stays under 60 s. The
+# folder holds only the page tutorials' done flags and the rated flag before the first launch, so
+# the lobby's start-up queue opens no tutorial or rating request over the scripted taps (it has a run
+# of its own); the enhancement guide after the lost stage 2 and the second launch's daily reward
+# open and are checked.
 # usage: run_loop.sh GAME OUT_DIR [hidden]
 #   hidden: the loop under --hidden instead, its screenshots of the lobby's world page, a battle
 #   during a wave and the result popup checked (1080 x 1920, no colour over 80 % of the screen, six
@@ -22,6 +26,9 @@ run() {  # run NAME BACKEND SECONDS [ARGS...]: one launch on the folder data-NAM
   local rc=$?
   [[ $rc -eq 0 ]] || { fail "launch $name ended with $rc"; grep -m 5 -E "error|exception" "$out/$name.log"; }
 }
+fresh() {  # fresh NAME: the folder data-NAME with only the page tutorials' and the rating's flags
+  /usr/bin/python3 "$here/seed_prefs.py" "$out/data-$1" --tutorials-done --rated || fail "seeding data-$1"
+}
 
 # Colours of the palette (src/ui/Palette.h): background, bar, tab, focused tab, panel, amber and
 # green buttons, gold, diamond, brown, hero blue, tree green, home cream, blade grey, relic violet,
@@ -32,6 +39,7 @@ if [[ $mode == hidden ]]; then
   export SDL_AUDIODRIVER=dummy
   if [[ -n "${E2E_SOFTWARE_RENDERER:-}" ]]; then export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0; fi
   # The run stops once the lobby's shot is taken.
+  fresh shots
   run shots --hidden 142.5 --input-script "$here/loop.script"
   for shot in lobby battle result; do
     [[ -e $shot.png ]] || { fail "no $shot.png"; continue; }
@@ -56,6 +64,7 @@ if [[ $mode == hidden ]]; then
 fi
 
 for n in 1 2; do
+  fresh loop$n
   start=$SECONDS
   run loop$n-first --headless 193 --input-script "$here/loop.script"
   took=$((SECONDS - start))

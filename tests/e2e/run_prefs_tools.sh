@@ -27,6 +27,11 @@ check "$D" Stage.Reached! >/dev/null || fail "a refused seed wrote a key"
 check "$D" Settings.SessionCount=6 >/dev/null && fail "a wrong value passed the check"
 check "$out/no-such-folder" Settings.SessionCount=5 >/dev/null && fail "a missing store passed the check"
 
+# The options stand for their keys: the page tutorials seen, the game rated.
+seed "$out/options" --tutorials-done --rated || fail "seeding by the options"
+check "$out/options" Tutorial.Done.PageBuild=true Tutorial.Done.PageRelic=true Tutorial.Done.PageHero=true \
+  Rating.Rated=1 Tutorial.Done.Gameplay! --mapped || fail "the options' keys"
+
 # The game reads the seeded store: a later session, straight to the lobby, half an hour into the
 # seeded black-market opening (so its bought slots stay).
 printf 'at 7.5 dump-tree %s\nat 7.6 quit\n' "$out/lobby.tree" > lobby.script

@@ -715,6 +715,58 @@ TEST_F(Fx, TweenAndWaitOfOneLengthEndTogetherRoutineFirst) {
   }
 }
 
+// An unscaled delayed call and a real-time wait of one length, begun together in any phase of a
+// frame, end in the same frame: the wait in phase 8, the call in phase 9.
+struct PhaseStarter : Behaviour {
+  std::vector<std::string>* log = nullptr;
+  float length = 0;
+  bool fromUpdate = false;
+  void begin() {
+    delayedCall(length, [this] { log->push_back("tween@" + std::to_string(Time::frameCount())); }).setUnscaled();
+    startRoutine(wait());
+  }
+  Routine wait() {
+    co_await secondsRealtime(length);
+    log->push_back("routine@" + std::to_string(Time::frameCount()));
+  }
+  Routine beginNextFrame() {
+    co_await nextFrame();
+    begin();
+  }
+  void update() override {
+    if (fromUpdate) {
+      fromUpdate = false;
+      begin();
+    }
+  }
+};
+
+TEST_F(Fx, UnscaledDelayedCallAndRealtimeWaitBegunInAnyPhaseEndInOneFrame) {
+  enum class Phase { BetweenFrames, Update, Routine, Tween };
+  for (Phase phase : {Phase::BetweenFrames, Phase::Update, Phase::Routine, Phase::Tween}) {
+    for (float length : {0.3f, 0.5f}) {
+      SCOPED_TRACE(::testing::Message() << static_cast<int>(phase) << " " << length);
+      TearDown();
+      SetUp();
+      Time::setTimeScale(0.5f);
+      std::vector<std::string> log;
+      auto host = SceneObject::create("host");
+      auto& p = host->addComponent<PhaseStarter>();
+      p.log = &log;
+      p.length = length;
+      step(Dt);
+      if (phase == Phase::BetweenFrames) p.begin();  // counts as the end of frame 1
+      if (phase == Phase::Update) p.fromUpdate = true;
+      if (phase == Phase::Routine) p.startRoutine(p.beginNextFrame());
+      if (phase == Phase::Tween) delayedCall(0, [&p] { p.begin(); });
+      stepFrames(60, Dt);
+      const int begun = phase == Phase::BetweenFrames ? 1 : 2;
+      const std::string end = std::to_string(begun + static_cast<int>(std::lround(length / Dt)));
+      EXPECT_EQ(log, (std::vector<std::string>{"routine@" + end, "tween@" + end}));
+    }
+  }
+}
+
 TEST_F(Fx, SequenceCallbacksFollowPositionOrderAcrossPasses) {
   std::vector<std::string> log;
   auto at = [&](std::string s) { return [&log, s] { log.push_back(s + "@" + std::to_string(frame())); }; };

@@ -1,6 +1,8 @@
 #pragma once
 // The lobby tests' world: the game's start-up (so the stores and the scene switch run), the UI and
 // lobby templates, and the lobby scene loaded as the game loads it, with a counter of page events.
+// The lobby's start-up step queue is off, so no tutorial or popup opens over the pages; a test about
+// the queue turns it on with setLobbyStartupQueue(true) before openLobby.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,6 +40,7 @@ class LobbyFixture : public engine::testing::Fixture {
  protected:
   void SetUp() override {
     Fixture::SetUp();
+    setLobbyStartupQueue(false);
     native::DesktopSdk::install();
     registerUi();
     registerLobby();
@@ -45,6 +48,11 @@ class LobbyFixture : public engine::testing::Fixture {
     engine::SceneManager::registerScene(std::string(SceneTransition::SCENE_BATTLE), [](engine::Scene&) {});
     InitScript::instance();
     stepFrames(3);
+  }
+
+  void TearDown() override {
+    Fixture::TearDown();
+    setLobbyStartupQueue(true);
   }
 
   /// Loads the lobby scene and lets its start-up run.
