@@ -137,8 +137,8 @@ TEST_F(LobbyLooksTest, TheTopBarsBoxesDoNotOverlap) {
   ASSERT_NE(freeButton, nullptr);
   engine::SceneObject& free = freeButton->object();
   const engine::Rect freeRect = *engine::screenRectOf(free);
-  for (engine::Transform* part : free.transform().children())
-    EXPECT_TRUE(inside(freeRect, *engine::screenRectOf(part->object()))) << part->object().name();
+  for (engine::Transform* inner : free.transform().children())
+    EXPECT_TRUE(inside(freeRect, *engine::screenRectOf(inner->object()))) << inner->object().name();
 }
 
 }  // namespace
