@@ -129,7 +129,8 @@ void buildTopBar(RectTransform& canvas) {
   tappable(profile);
 
   tappable(counter<UiResourceBigCoin>(bar, "Gold", {-20, upper}, {330, 130}, &currency<Widgets::Icon::Gold>));
-  tappable(counter<UiResourceDiamond>(bar, "Diamond", {350, upper}, {330, 130}, &currency<Widgets::Icon::Diamond>));
+  // The diamonds leave the bar's right end to the free-diamond button.
+  tappable(counter<UiResourceDiamond>(bar, "Diamond", {300, upper}, {240, 130}, &currency<Widgets::Icon::Diamond>));
   counter<UiResourceGoldenKey>(bar, "GoldenKey", {-450, lower}, {160, 70}, &lettered<'K'>);
   counter<UiResourceMagicRune>(bar, "MagicRune", {-270, lower}, {160, 70}, &lettered<'M'>);
   counter<UiResourceTimeRune>(bar, "TimeRune", {-90, lower}, {160, 70}, &lettered<'T'>);

@@ -63,9 +63,11 @@ void buildLobbyEntrances(engine::RectTransform& page) {
   entrance<MetaPatrolReward>(column, Texts::entrancePatrolReward, Texts::entrancePatrolRewardLabel, row++, *pageNode);
   entrance<MetaQuest>(column, Texts::entranceQuest, Texts::entranceQuestLabel, row++, *pageNode);
 
-  // The pack's routine shows its button again, so the holder lives beside the button, always active.
+  // The pack's routine shows its button again, so its holder must never go inactive: not the button,
+  // and not the page either, which the pager hides at its start-up and on every page change (a
+  // deactivation ends the routines below it for good). It sits on the lobby canvas itself.
   engine::Button& pack = entranceButton(column, Texts::entranceRewardPack, Texts::entranceRewardPackLabel, row++, *pageNode);
-  engine::Ref<engine::SceneObject> holder = engine::SceneObject::create(std::string(Texts::entranceRewardPackHolder), &column.object().transform());
+  engine::Ref<engine::SceneObject> holder = engine::SceneObject::create(std::string(Texts::entranceRewardPackHolder), &page.transform().root());
   MetaRewardPack& packEntrance = holder->addComponent<MetaRewardPack>();
   packEntrance.entrance = engine::Ref<engine::SceneObject>(pack.object());
   engine::Ref<MetaRewardPack> packRef(packEntrance);
@@ -127,12 +129,15 @@ void buildLobbyControls(engine::RectTransform& canvas) {
   }
 
   if (engine::Transform* bar = canvas.transform().find("TopBar")) {
+    // At the upper row's right end, beside the diamonds: its label above, the views left below.
     engine::Button& free = Widgets::button(*engine::rectOf(bar->object()), std::string(Texts::freeDiamondButton),
-                                           Texts::freeDiamondButtonLabel, {480, -10}, {120, 70}, Palette::buttonGo, 30);
+                                           Texts::freeDiamondButtonLabel, {480, 70}, {110, 120}, Palette::buttonGo, 30);
+    if (engine::Transform* label = free.transform().find("Label"))
+      if (engine::RectTransform* rect = engine::rectOf(label->object())) rect->setAnchors({0, 0.5f}, {1, 1});
     GetFreeDiamondMeta& diamonds = free.object().addComponent<GetFreeDiamondMeta>();
-    engine::RectTransform& group = Widgets::panel(*engine::rectOf(free.object()), "GroupCount", {90, 40}, {0, -50}, Palette::bar);
+    engine::RectTransform& group = Widgets::panel(*engine::rectOf(free.object()), "GroupCount", {100, 44}, {0, -30}, Palette::bar);
     diamonds.groupCount = engine::Ref<engine::SceneObject>(group.object());
-    diamonds.textCountLeft = engine::Ref<engine::Text>(Widgets::label(group, "CountLeft", "", {}, 30, {90, 40}));
+    diamonds.textCountLeft = engine::Ref<engine::Text>(Widgets::label(group, "CountLeft", "", {}, 30, {100, 44}));
     engine::Ref<GetFreeDiamondMeta> diamondsRef(diamonds);
     free.onClick().add([diamondsRef] {
       if (diamondsRef) diamondsRef->onClick();

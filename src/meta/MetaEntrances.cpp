@@ -11,7 +11,6 @@
 #include "data/config/OnlineRewardAsset.h"
 #include "data/config/PersistenceAsset.h"
 #include "data/config/QuestAsset.h"
-#include "engine/core/Time.h"
 
 namespace game {
 
@@ -80,20 +79,17 @@ bool MetaRewardPack::isEntranceAvailable() {
 
 void MetaRewardPack::init() {
   MetaPopupEntranceNotificable<PopupRewardPack>::init();
-  coroutineEnableEntrance_ = true;
-  tickLeft_ = 1.f;
+  startRoutine(coroutineEnableEntrance());
 }
 
-// The enable routine, ticked by the frame loop: once per second of engine time while the holder is
-// active, it applies the online-time rule.
-void MetaRewardPack::update() {
-  if (!coroutineEnableEntrance_) return;
-  tickLeft_ -= engine::Time::deltaTime();
-  if (tickLeft_ > 0.f) return;
-  tickLeft_ += 1.f;
-  const float online = DateTimeTracker::todayOnlineTime();
-  if (engine::SceneObject* button = entrance.get())
-    button->setActive(online > 0.f && online < onlineLimitSeconds && !RewardPackPeriod::isClaimedToday());
+// Once per second of engine time, for as long as the holder is active, the online-time rule.
+engine::Routine MetaRewardPack::coroutineEnableEntrance() {
+  for (;;) {
+    co_await engine::seconds(1.f);
+    const float online = DateTimeTracker::todayOnlineTime();
+    if (engine::SceneObject* button = entrance.get())
+      button->setActive(online > 0.f && online < onlineLimitSeconds && !RewardPackPeriod::isClaimedToday());
+  }
 }
 
 // ---- spin and hammer ----

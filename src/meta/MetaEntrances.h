@@ -4,6 +4,7 @@
 // own object; the others register with the node on their button.
 #include "core/IEventListener.h"
 #include "core/QuestEvents.h"
+#include "engine/core/Routine.h"
 #include "lobby/PopupTravel.h"
 #include "meta/MetaPopupEntrance.h"
 #include "meta/PopupDailyReward.h"
@@ -63,7 +64,8 @@ class MetaQuest : public MetaPopupEntranceNotificable<PopupQuest>, public IEvent
 };
 
 /// The daily reward pack: its dot is always on; besides the tree refresh, a 1 s routine shows the
-/// button while today's online time is under six hours and the pack is unclaimed.
+/// button while today's online time is under six hours and the pack is unclaimed. The routine runs
+/// while its holder is active, so the holder stays on an object that is never hidden.
 class MetaRewardPack : public MetaPopupEntranceNotificable<PopupRewardPack> {
  public:
   static constexpr float onlineLimitSeconds = 21600.f;
@@ -73,11 +75,9 @@ class MetaRewardPack : public MetaPopupEntranceNotificable<PopupRewardPack> {
  protected:
   void init() override;
   bool isEntranceAvailable() override;
-  void update() override;
 
  private:
-  bool coroutineEnableEntrance_ = false;
-  float tickLeft_ = 1.f;
+  engine::Routine coroutineEnableEntrance();
 };
 
 /// An entrance that is itself the holder of the notification node it sits on: a refresh only

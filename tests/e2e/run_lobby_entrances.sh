@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The lobby's popup entrances, headless, on a store seeded with three stages reached, three games
-# played, ten minutes online today and the page tutorials seen (so none opens over the lobby): every entrance is in the tree dump, opens its popup by a click,
-# and the free diamonds pay one ad (50 diamonds, one view used).
+# played, ten minutes online today and the page tutorials seen (so none opens over the lobby): every
+# entrance is in the tree dump with its dot on or off as that progress says, opens its popup by a
+# click, and the free diamonds pay one ad (50 diamonds, one view used).
 # usage: run_lobby_entrances.sh GAME OUT_DIR
 set -u
 game=$1 out=$2

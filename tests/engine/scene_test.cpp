@@ -92,6 +92,53 @@ TEST_F(SceneTest, LoadRequestedInUpdateSwitchesInPhase13AndStartsNextFrame) {
   EXPECT_EQ(heard, (std::vector<Heard>{{"New:focus(true)", 3, Phase::AppEvents}, {"New:start", 3, Phase::Start}}));
 }
 
+// A behaviour of a scene builder that starts a once-a-second routine from start(), as screens do.
+struct SecondTicker : Behaviour {
+  int starts = 0;
+  int ticks = 0;
+
+ protected:
+  void start() override {
+    ++starts;
+    startRoutine(tick());
+  }
+  Routine tick() {
+    while (true) {
+      co_await seconds(1);
+      ++ticks;
+    }
+  }
+};
+
+// The routine runs while its host's object stays active. When a parent is hidden after start()
+// (a pager hiding its pages a frame after it starts), the routine ends for good: showing the parent
+// again neither resumes it nor runs start() a second time. A host beside the hidden parent goes on.
+TEST_F(SceneTest, ARoutineStartedInStartEndsForGoodWhenAParentIsHiddenAfterwards) {
+  SceneManager::registerScene("Paged", [](Scene&) {
+    Ref<SceneObject> canvas = SceneObject::create("Canvas");
+    Ref<SceneObject> page = SceneObject::create("Page", &canvas->transform());
+    SceneObject::create("InPage", &page->transform())->addComponent<SecondTicker>();
+    SceneObject::create("OnCanvas", &canvas->transform())->addComponent<SecondTicker>();
+  });
+  engine().start("Paged");
+  step();
+  SecondTicker& inPage = *findObject("Canvas/Page/InPage")->getComponent<SecondTicker>();
+  SecondTicker& onCanvas = *findObject("Canvas/OnCanvas")->getComponent<SecondTicker>();
+  EXPECT_EQ(inPage.starts, 1);
+  stepSeconds(1.05f);
+  EXPECT_EQ(inPage.ticks, 1);
+  EXPECT_EQ(onCanvas.ticks, 1);
+
+  SceneObject& page = *findObject("Canvas/Page");
+  page.setActive(false);
+  step();
+  page.setActive(true);
+  stepSeconds(3.05f);
+  EXPECT_EQ(inPage.ticks, 1) << "ended by the hidden parent";
+  EXPECT_EQ(inPage.starts, 1) << "start() never repeats";
+  EXPECT_EQ(onCanvas.ticks, 4);
+}
+
 TEST_F(SceneTest, KeptObjectsAndTheirRoutinesSurviveLoads) {
   simpleScene("Next");
   Ref<SceneObject> keeper = SceneObject::create("Keeper");

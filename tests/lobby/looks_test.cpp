@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/Texts.h"
 #include "ui/CanvasGlobal.h"
@@ -106,6 +107,38 @@ TEST_F(LobbyLooksTest, TheWorldPageAndTabsShowTheirMarks) {
     ASSERT_NE(part, nullptr) << p.part;
     EXPECT_TRUE(same(part->object().getComponent<engine::Image>()->color(), p.color)) << p.part;
   }
+}
+
+// The top bar's boxes (badge, counters, the free-diamond button) stand apart inside the bar, and the
+// free-diamond button holds its label and count.
+TEST_F(LobbyLooksTest, TheTopBarsBoxesDoNotOverlap) {
+  openLobby(1);
+  engine::SceneObject& bar = find("TopBar");
+  const engine::Rect barRect = *engine::screenRectOf(bar);
+  std::vector<engine::SceneObject*> boxes;
+  for (engine::Transform* child : bar.transform().children()) {
+    if (child->object().name() == "LowerRow")
+      for (engine::Transform* inRow : child->children()) boxes.push_back(&inRow->object());
+    else
+      boxes.push_back(&child->object());
+  }
+  ASSERT_GE(boxes.size(), 10u);
+  auto inside = [](const engine::Rect& outer, const engine::Rect& inner) {
+    return inner.xMin() >= outer.xMin() - 0.5f && inner.xMax() <= outer.xMax() + 0.5f &&
+           inner.yMin() >= outer.yMin() - 0.5f && inner.yMax() <= outer.yMax() + 0.5f;
+  };
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const engine::Rect a = *engine::screenRectOf(*boxes[i]);
+    EXPECT_TRUE(inside(barRect, a)) << boxes[i]->name() << " leaves the bar";
+    for (std::size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_FALSE(a.overlaps(*engine::screenRectOf(*boxes[j]))) << boxes[i]->name() << " and " << boxes[j]->name();
+  }
+  engine::Transform* freeButton = bar.transform().find("GetFreeDiamond");
+  ASSERT_NE(freeButton, nullptr);
+  engine::SceneObject& free = freeButton->object();
+  const engine::Rect freeRect = *engine::screenRectOf(free);
+  for (engine::Transform* inner : free.transform().children())
+    EXPECT_TRUE(inside(freeRect, *engine::screenRectOf(inner->object()))) << inner->object().name();
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 // the quest count.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <type_traits>
+
 #include "../lobby/LobbyFixture.h"
+#include "battle/BattleSession.h"
 #include "core/AppEvents.h"
 #include "core/QuestEvents.h"
 #include "data/DateTimeTracker.h"
@@ -15,6 +19,7 @@
 #include "data/config/QuestAsset.h"
 #include "engine/testing/ManualWallClock.h"
 #include "meta/MetaEntrances.h"
+#include "meta/MetaLobbyAlerts.h"
 #include "meta/PopupQuest.h"
 #include "ui/NotificationNode.h"
 
@@ -71,12 +76,14 @@ class EntranceTest : public LobbyFixture {
     if (s.packClaimed) RewardPackPeriod::setClaimedToday();
   }
 
-  /// The entrance component on (or, for the pack, beside) its button in the world page's column.
+  /// The entrance component on its button in the world page's column (the pack's stands on the
+  /// lobby canvas).
   template <class E>
   static E& find() {
     MetaRewardPack* pack = engine::findObjectOfType<MetaRewardPack>();
-    if (!pack) throw std::runtime_error("no entrance column");
-    engine::Transform& column = *pack->transform().parent();
+    if (!pack || !pack->entrance) throw std::runtime_error("no entrance column");
+    if constexpr (std::is_same_v<E, MetaRewardPack>) return *pack;
+    engine::Transform& column = *pack->entrance->transform().parent();
     for (int i = 0; i < column.childCount(); ++i)
       if (E* e = column.child(i).object().template getComponent<E>()) return *e;
     throw std::runtime_error("no entrance");
@@ -164,8 +171,10 @@ TEST_P(EntranceRuleTest, ShownAndDottedFromSavedProgressAtStartAndAfterATreeRefr
 
 INSTANTIATE_TEST_SUITE_P(Rules, EntranceRuleTest, ::testing::ValuesIn(kRuleCases));
 
+// The pager hides every page at its start-up and the world page on each page change; the pack's
+// routine lives through both.
 TEST_F(EntranceTest, TheRewardPackRoutineFollowsTodaysOnlineTimeNotTheGameCount) {
-  openLobby();
+  LobbyMainPanel& pager = openLobby(1);
   EXPECT_FALSE(shown<MetaRewardPack>()) << "no completed game: hidden at start";
   DateTimeTracker::resetOnlineTime();
   DateTimeTracker::updateOnlineTime(600);
@@ -175,9 +184,12 @@ TEST_F(EntranceTest, TheRewardPackRoutineFollowsTodaysOnlineTimeNotTheGameCount)
   EXPECT_FALSE(shown<MetaRewardPack>()) << "a tree refresh applies the game count again";
   stepSeconds(1.1f);
   EXPECT_TRUE(shown<MetaRewardPack>());
+  pager.goToPage(LobbyMainPanel::PAGE_HERO_INDEX);
+  stepSeconds(1.1f);
+  pager.goToPage(LobbyMainPanel::PAGE_WORLD_INDEX);
   DateTimeTracker::updateOnlineTime(21600);
   stepSeconds(1.1f);
-  EXPECT_FALSE(shown<MetaRewardPack>()) << "six hours online: hidden within a second";
+  EXPECT_FALSE(shown<MetaRewardPack>()) << "six hours online: hidden within a second, after a page change too";
   EXPECT_TRUE(dot<MetaRewardPack>());
 }
 
@@ -217,6 +229,25 @@ TEST_F(EntranceTest, TheQuestRecountsWhenItsOwnPopupClosesAndOtherwiseOnlyOnRefr
   QuestData::setClaimedMilestone(TimedCycle::Daily, 0);
   refreshTree();
   EXPECT_EQ(quest.claimableCount, 0) << "a milestone claimed today is not counted";
+}
+
+// Nothing in the lobby binds the scene switch; called directly it leaves for the selected stage.
+TEST_F(EntranceTest, TheSceneSwitchCoversTheLobbyAndEntersTheSelectedStage) {
+  openLobby(2);
+  MetaSwitchScene* switcher = MetaSwitchScene::instance();
+  ASSERT_NE(switcher, nullptr);
+  ASSERT_TRUE(switcher->pageWorld && switcher->uiTopLayer && switcher->background) << "wired by the lobby";
+  switcher->background->setActive(false);
+  const int stage = StageProgressData::currentStageIndex();
+  switcher->changeScene();
+  EXPECT_FALSE(switcher->pageWorld->activeSelf());
+  EXPECT_FALSE(switcher->uiTopLayer->activeSelf());
+  EXPECT_TRUE(switcher->background->activeSelf());
+  EXPECT_EQ(BattleSession::stageInfo(), StageProgressData::getStageInfo(stage));
+  EXPECT_TRUE(stepUntil([] {
+    engine::Scene* scene = engine::SceneManager::activeScene();
+    return scene && scene->name() == SceneTransition::SCENE_BATTLE;
+  }, 600));
 }
 
 }  // namespace
