@@ -220,14 +220,15 @@ void buildPreview(RectTransform& page) {
   root->setActive(true);
 }
 
-/// The black market's entrance: the button (hidden outside an opening) with its time left, and the
-/// entrance beside it, which must stay active while the button is hidden.
+/// The black market's entrance: the button (hidden outside an opening) with its time left on the
+/// page, and the entrance that shows and hides it on the lobby canvas itself. The entrance's
+/// countdown routine must outlive the button's hiding and the page's: the pager hides every page at
+/// its start-up and on each page change, and a deactivation ends the routines below it for good.
 void buildBlackMarketEntrance(RectTransform& page) {
-  engine::Ref<engine::SceneObject> holder = engine::SceneObject::createUi("BlackMarket", &page);
-  engine::rectOf(*holder)->setAnchoredPosition({380, -80});
+  engine::Ref<engine::SceneObject> holder = engine::SceneObject::create("BlackMarket", &page.transform().root());
   MetaBlackMarket& entrance = holder->addComponent<MetaBlackMarket>();
-  engine::Button& open = button(*engine::rectOf(*holder), std::string(Texts::blackMarketButtonName),
-                                Texts::blackMarketButtonLabel, {0, 0}, {260, 130});
+  engine::Button& open = button(page, std::string(Texts::blackMarketButtonName), Texts::blackMarketButtonLabel,
+                                {380, -80}, {260, 130});
   entrance.buttonBlackMarket = engine::Ref<engine::SceneObject>(open.object());
   entrance.textTimeLeft = engine::Ref<engine::Text>(
       label(*engine::rectOf(open.object()), std::string(Texts::blackMarketTimeLeftName), "", 32, {0, -95}, {260, 50}));

@@ -19,6 +19,7 @@
 #include "engine/testing/InputInjector.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "lobby/LobbyMainPanel.h"
 #include "lobby/Texts.h"
 #include "meta/ILvBlackMarket.h"
 #include "meta/MetaBlackMarket.h"
@@ -252,6 +253,20 @@ TEST_F(BlackMarket, TheLobbyButtonOpensThePopup) {
   button->getComponent<engine::Button>()->onClick().invoke();
   stepFrames(2);
   EXPECT_NE(shown<PopupBlackMarket>(), nullptr);
+}
+
+TEST_F(BlackMarket, TheLobbyCountdownRunsOnWhileItsPageIsAway) {
+  openedAgo(14398);  // two seconds of the showing left
+  LobbyMainPanel& pager = openLobby();
+  engine::SceneObject* button = engine::findObject(std::string(Texts::blackMarketButtonName));
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->activeSelf());
+  const int world = pager.currentPageIndex();
+  pager.goToPage(world - 1);
+  stepSeconds(1);
+  pager.goToPage(world);
+  stepSeconds(2.5f);
+  EXPECT_FALSE(button->activeSelf()) << "the countdown went on through the pager's start-up and the page change";
 }
 
 }  // namespace
