@@ -349,3 +349,39 @@ inline constexpr std::string_view selectHeroTitle = "HEROES";
 inline constexpr std::string_view selectHeroSelectLabel = "SELECT";
 inline constexpr std::string_view selectHeroInUse = "IN USE";
 }  // namespace game::Texts
+
+namespace game::Texts {
+// ---- the shop page and the daily shop ----
+/// The shop page's object names: its scrolling column and the sections the offers go in.
+inline constexpr std::string_view shopPageName = "PageShop";
+inline constexpr std::string_view shopCanvasName = "ShopCanvas";
+inline constexpr std::string_view shopDailyShopSection = "DailyShop";
+inline constexpr std::string_view shopChestSection = "Chests";
+inline constexpr std::string_view shopOfferSection = "Offers";
+inline constexpr std::string_view shopDailyShopTitle = "DAILY SHOP";
+inline constexpr std::string_view shopChestTitle = "CHESTS";
+inline constexpr std::string_view shopOfferTitle = "OFFERS";
+inline constexpr std::string_view shopBuyButton = "ButtonBuy";
+inline constexpr std::string_view shopBuyLabel = "BUY";
+inline constexpr std::string_view shopCloseButton = "ButtonClose";
+inline constexpr std::string_view shopCloseLabel = "CLOSE";
+/// The price looks: free, a rewarded ad, and the template's text of an ad price.
+inline constexpr std::string_view shopFreeLabel = "FREE";
+inline constexpr std::string_view shopAdLabel = "AD";
+inline constexpr std::string_view shopSaleLabel = "SALE";
+inline constexpr std::string_view shopSoldOutLabel = "SOLD OUT";
+/// The prefix of a package item's amount text.
+inline constexpr std::string_view shopAmountPrefix = "x";
+/// The gallery's button of the shop page.
+inline constexpr std::string_view galleryShop = "Shop";
+
+/// A daily-shop slot's saved record, filled with the slot index and its package type's name.
+inline constexpr std::string_view dailyShopRecordKeyFormat = "DailyShop.Slot.{0}.{1}";
+/// A daily-shop slot's name: the pick's name (a profession or a hero) and the reward's name.
+inline constexpr std::string_view dailyShopNameFormat = "{0} {1}";
+inline constexpr std::string_view dailyShopNoAsset = "daily shop: no daily package for ";
+inline constexpr std::string_view dailyShopSoldOut = "daily shop: slot sold out, nothing sold: ";
+inline constexpr std::string_view dailyShopBadRecord = "daily shop: record does not decode, slot reads as sold out: ";
+inline constexpr std::string_view dailyShopNoHeroLeft = "daily shop: no hero left for slot ";
+inline constexpr std::string_view traceDailyShopRecord = "dailyShop.record";
+}  // namespace game::Texts
