@@ -162,6 +162,7 @@ TEST_F(DailyShop, TheRecordFollowsEachGrantDownToSoldOutAndASoldOutSlotSellsNoth
   Slot& slot = *start({PT::EquipmentEnhancementStone20})[0];
   DiamondResource::setValue(1000, true);
   const int price = slot.pricing.price;
+  const auto shown = static_cast<HeroProfession>(slot.entityAffectedKey());
   for (int left : {2, 1, 0}) {
     SCOPED_TRACE("remaining " + std::to_string(left));
     const auto pick = static_cast<HeroProfession>(slot.entityAffectedKey());
@@ -172,6 +173,7 @@ TEST_F(DailyShop, TheRecordFollowsEachGrantDownToSoldOutAndASoldOutSlotSellsNoth
     EXPECT_EQ(record(slot), slot.entityAffectedKey() * 100 + left * 10 + 1) << "the new pick and one fewer";
     EXPECT_NE(name(slot).find(engine::enumName(static_cast<HeroProfession>(slot.entityAffectedKey()))), std::string::npos)
         << "the name shows the new pick";
+    EXPECT_EQ(slot.listItemResource.at(0)->currentItem.itemId, static_cast<int>(shown)) << "the cells keep the first pick";
     EXPECT_EQ(soldOut(slot), left == 0);
     for (PopupListPackageReward* list : lists()) list->Close();
     stepSeconds(1);
