@@ -223,6 +223,7 @@ TEST_F(DailyShop, AMissingOrUndecodableRecordReadsAsSoldOutAndIsLeftAsSaved) {
   const Case cases[] = {
       {"missing: the limit 3 as the whole value is pick 0, remaining 0", [&] { engine::Prefs::deleteKey(key); }, false},
       {"negative", [&] { engine::Prefs::setInt(key, -31); }, true},
+      {"negative by one digit: would truncate to pick 0", [&] { engine::Prefs::setInt(key, -5); }, true},
       {"the lowest int", [&] { engine::Prefs::setInt(key, INT_MIN); }, true},
       {"saved as text: read as missing", [&] { engine::Prefs::setString(key, "321"); }, false},
   };

@@ -55,6 +55,8 @@ void setFrame(engine::Image* frame, QualityGrade grade) {
 // ---- the record ----
 
 std::optional<ItemPackageDailyShop::Record> ItemPackageDailyShop::decodeRecord(int value) {
+  // A negative value has no digits of a record, even one that truncates to pick 0 (-1 to -99).
+  if (value < 0) return std::nullopt;
   const Record record{value / 100, (value % 100) / 10, (value % 10) > 0};
   if (record.pick < 0 || record.remaining < 0 || record.remaining > 9) return std::nullopt;
   return record;

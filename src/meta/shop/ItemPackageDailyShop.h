@@ -38,8 +38,8 @@ class ItemPackageDailyShop : public ItemPackageNonIap, public INotificationHolde
     bool flag = false;
     bool operator==(const Record&) const = default;
   };
-  /// The digits of a saved value; none when they give a negative pick or a remaining count
-  /// outside 0 to 9.
+  /// The digits of a saved value; none for a negative value (no pick of 0 or more with a
+  /// remaining count of 0 to 9 reads out of it).
   static std::optional<Record> decodeRecord(int value);
   static int encodeRecord(int pick, int remaining, bool flag);
   /// The saved key of the slot at index selling that package type.
