@@ -115,6 +115,16 @@ void ItemPackageNonIap::onClick() {
   });
 }
 
+bool ItemPackageNonIap::grantFree() {
+  if (!packageAsset) {
+    engine::log::warning(std::string(Texts::shopNoPackage) + std::string(engine::enumName(packageType)));
+    return false;
+  }
+  traceBuy("free");
+  grantPackage();
+  return true;
+}
+
 void ItemPackageNonIap::grantPackage() {
   auto listReward = std::make_shared<std::vector<PackageItem>>(RewardService::buildListPackageItem(packageType, stackCount));
   engine::trace::emit(Texts::traceShopGrant,
