@@ -58,7 +58,7 @@ Slot partsOf(ItemShopChest& slot) {
     s.keys = k->object().getComponent<ItemPackageNonIap>();
   if (engine::Transform* c = slot.transform().find(std::string(Texts::shopChestCountdownName))) {
     s.countdown = &c->object();
-    s.timer = c->object().getComponentInChildren<engine::Text>(engine::Search::IncludeInactive);
+    if (engine::Transform* t = c->find("Timer")) s.timer = t->object().getComponent<engine::Text>();
   }
   return s;
 }

@@ -20,11 +20,13 @@
 #include "meta/shop/ItemPackageNonIapArtifact.h"
 #include "meta/shop/ItemPackageNonIapDailyLimit.h"
 #include "meta/shop/ItemPackageNonIapTimedInterval.h"
+#include "meta/shop/PageShop.h"
 #include "meta/shop/ShopOfferViews.h"
 #include "meta/support/GrantChecks.h"
 #include "ui/GameConstants.h"
 #include "ui/ItemNode.h"
 #include "ui/ItemText.h"
+#include "ui/NotificationNode.h"
 #include "ui/Texts.h"
 #include "ui/Toast.h"
 #include "ui/UiCountdownTimedReward.h"
@@ -282,8 +284,12 @@ TEST_F(ShopOffers, TheShopsOffersComeFromTheShippedContentAndTimedOnesOnlyOnSafe
   }
   // Every timed item the shop builds uses one step per grant: a row that piles up several interval
   // steps would lose the ones a grant's consume skips, so only fixed-hour rows or a limit of 1.
-  views::buildLimitedOffersAndChests(page());
+  engine::Ref<PageShop> shop = PageShop::openCanvas();
+  ASSERT_TRUE(shop);
   stepFrames(2);
+  for (std::string_view name : {Texts::shopFreeOnceName, Texts::shopDailyLimitName, Texts::shopDailyLimitFreeOnceName,
+                                Texts::shopArtifactName})
+    EXPECT_NE(PageShop::section(*shop, Texts::shopOfferSection)->transform().find(std::string(name)), nullptr) << name;
   const auto timed = engine::findObjectsOfType<ItemPackageNonIapTimedInterval>();
   EXPECT_EQ(timed.size(), std::size(views::chestOffers));
   for (const ItemPackageNonIapTimedInterval* item : timed) {
@@ -291,7 +297,42 @@ TEST_F(ShopOffers, TheShopsOffersComeFromTheShippedContentAndTimedOnesOnlyOnSafe
     ASSERT_NE(row, nullptr) << engine::enumName(item->timedRewardId);
     EXPECT_TRUE(row->timedStyle == TimedStyle::FixedHour || row->stepLimit == 1) << engine::enumName(item->timedRewardId);
   }
-  EXPECT_EQ(Widgets::tooSmall(page().object()), std::vector<std::string>{}) << "every text and button stays legible";
+  EXPECT_EQ(Widgets::tooSmall(shop->object()), std::vector<std::string>{}) << "every text and button stays legible";
+}
+
+TEST_F(ShopOffers, TheHoldersDotsLightWhileAnOfferIsFreeOrTheArtifactIsMoreThanAffordable) {
+  engine::Ref<PageShop> shop = PageShop::openCanvas();
+  stepFrames(2);
+  NotificationNode* pageNode = shop->object().getComponent<NotificationNode>();
+  ASSERT_NE(pageNode, nullptr);
+  ASSERT_EQ(pageNode->listSubNode.size(), 3u) << "the free-once, daily-limit free-once and artifact offers";
+  struct Case {
+    const char* why;
+    int diamonds;
+    bool freeUsed;
+    std::vector<bool> dots;  // free-once, daily-limit free-once, artifact
+  };
+  const Case cases[] = {
+      {"the free uses of the day", 0, false, {true, true, false}},
+      {"no free use, the artifact price at 301", 301, true, {false, false, true}},
+      {"no free use, the artifact price just held", 300, true, {false, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    DiamondResource::setValue(c.diamonds, true);
+    if (c.freeUsed) {
+      TimedRewardScheduler::clearRemainingReward(views::freeOnce.timedRewardId);
+      TimedRewardScheduler::clearRemainingReward(views::dailyLimitFreeOnce.timedRewardId);
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+      NotificationNode& node = *pageNode->listSubNode[i];
+      node.refreshNotification();
+      EXPECT_EQ(node.hasNotification(), c.dots[i]) << node.object().name();
+      EXPECT_EQ(node.iconAlarm->activeSelf(), c.dots[i]) << node.object().name();
+    }
+    pageNode->refreshNotification();
+    EXPECT_FALSE(pageNode->hasNotification()) << "the locked page keeps its own dot off";
+  }
 }
 
 // ---- the free and capped grant paths through the shared checks ----
@@ -308,12 +349,15 @@ const OfferPath kOfferPaths[] = {
     {"daily_limit_free_once", 2, TimedRewardId::GoldDungeonTicket},
 };
 
-ItemPackageNonIap& makeOffer(engine::Transform& parent, const OfferPath& p) {
+/// The offer on a card in the middle of the screen, where the reward list's panel covers its buy
+/// button (a tap beside the panel closes the list, and the next one is a new purchase).
+ItemPackageNonIap& makeOffer(engine::RectTransform& canvas, const OfferPath& p) {
+  engine::RectTransform& section = engine::ui::panel(canvas, "Section", engine::Color::clear(), {1080, 420});
   const views::LimitedOffer offer{PackageType::Gold2, p.row};
   switch (p.kind) {
-    case 0: return views::buildFreeOnce(parent, offer);
-    case 1: return views::buildDailyLimit(parent, offer);
-    default: return views::buildDailyLimitFreeOnce(parent, offer);
+    case 0: return views::buildFreeOnce(section, offer, 1);
+    case 1: return views::buildDailyLimit(section, offer, 1);
+    default: return views::buildDailyLimitFreeOnce(section, offer, 1);
   }
 }
 
@@ -341,7 +385,7 @@ TEST_P(ShopOfferGrants, OneGrantPerOpening) {
     if (!item) item = engine::Ref<ItemPackageNonIap>(makeOffer(page(), p));
   };
   path.tap = [&] {
-    if (engine::Transform* button = item->transform().find(std::string(Texts::shopButtonBuy))) input().tap(button->object());
+    if (engine::Transform* button = item->transform().find(std::string(Texts::shopBuyButton))) input().tap(button->object());
   };
   path.step = [this](int frames) { stepFrames(frames); };
   path.stores = [&] { return wallet() + " row=" + std::to_string(available(p.row)); };

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -17,9 +18,11 @@
 #include "meta/shop/ItemPackageNonIapDailyLimit.h"
 #include "meta/shop/ItemPackageNonIapTimedInterval.h"
 #include "meta/shop/ItemShopChest.h"
+#include "meta/shop/PageShop.h"
 #include "meta/shop/UiCountdownTimedArtifact.h"
 #include "ui/ItemNode.h"
 #include "ui/ItemText.h"
+#include "ui/NotificationNode.h"
 #include "ui/Palette.h"
 #include "ui/Widgets.h"
 
@@ -27,153 +30,154 @@ namespace game::ShopOfferViews {
 
 namespace {
 
-constexpr engine::Vector2 kOfferSize{500, 460};
-constexpr engine::Vector2 kChestSize{340, 640};
-constexpr float kIconSide = 110;
-constexpr float kIconStep = 130;
-constexpr int kSmallText = 30;
-constexpr int kTitleText = 36;
+static_assert(PageShop::chestRows >= chestSlotRows, "the chest section holds a whole slot");
 
-/// An inactive panel: the builder activates it once the item is wired.
-engine::RectTransform& offerRoot(engine::Transform& parent, std::string_view name, engine::Vector2 size, engine::Vector2 at) {
-  engine::RectTransform& root = Widgets::panel(parent, name, size, at);
-  root.object().setActive(false);
-  return root;
+constexpr int kFont = 30;
+constexpr engine::Vector2 kPriceAt{20, -60};
+constexpr engine::Vector2 kLimitAt{-60, 40};
+
+/// The item's card, wired while inactive: its container, texts and (unless noBuy) buy button,
+/// its name, and the ad look for an ad price.
+template <class T>
+T& addOffer(const ShopCard& card, PackageType type, bool noBuy = false) {
+  card.root->object().setActive(false);
+  T& item = card.root->object().template addComponent<T>();
+  item.packageType = type;
+  ShopCard wiring = card;
+  if (noBuy) wiring.buy = nullptr;
+  PageShop::wireOffer(item, wiring);
+  if (card.name) card.name->setText(engine::enumName(type));
+  return item;
 }
 
-/// The package's cells in a row at y (a container and an amount text under it per item), the
-/// price text at priceY, and the buy button at buttonY.
-engine::Button& layOut(ItemPackageNonIap& item, engine::RectTransform& root, PackageType type, float y, float priceY,
-                       float buttonY) {
-  item.packageType = type;
-  const AssetRef<ProductPackageAsset> asset = RewardService::getPackageAsset(type);
-  const int n = asset ? static_cast<int>(asset->listPackage.size()) : 0;
-  for (int i = 0; i < n; ++i) {
-    const float x = (static_cast<float>(i) - static_cast<float>(n - 1) / 2) * kIconStep;
-    engine::RectTransform& icon = Widgets::panel(root, "Icon" + std::to_string(i), {kIconSide, kIconSide}, {x, y},
-                                                 Palette::panelTitle);
-    item.listIconContainer.emplace_back(icon);
-    item.listTextAmount.emplace_back(Widgets::darkLabel(root, "Amount" + std::to_string(i), "", {x, y - 90}, kSmallText,
-                                                        {kIconStep, 50}));
-  }
+/// The price text of an offer paid by an ad keeps the ad look (refreshPriceText leaves it).
+void showAdLook(ItemPackageNonIap& item) {
+  const AssetRef<ProductPackageAsset> asset = RewardService::getPackageAsset(item.packageType);
   const PackagePricing pricing =
       item.overridePricing ? item.newPricing : (asset ? asset->packagePricing.value_or(PackagePricing{}) : PackagePricing{});
-  const bool adPriced = pricing.priceCurrency == CurrencyType::Ad;
-  item.textPrice = engine::Ref<engine::Text>(
-      Widgets::darkLabel(root, "Price", adPriced ? Texts::shopAdPriceLabel : "", {0, priceY}, kTitleText, {300, 50}));
-  return Widgets::button(root, Texts::shopButtonBuy, Texts::shopBuyLabel, {0, buttonY}, {300, 120},
-                         adPriced ? Palette::buttonAd : Palette::button);
-}
-
-void title(engine::RectTransform& root, PackageType type, float y) {
-  Widgets::darkLabel(root, "Title", engine::enumName(type), {0, y}, kTitleText, {root.size().x - 20, 60});
+  if (pricing.priceCurrency == CurrencyType::Ad)
+    if (engine::Text* price = item.textPrice.get()) price->setText(std::string(Texts::shopAdLabel));
 }
 
 /// The free look over the price text: positive "FREE", negative the price.
-engine::Ref<ItemNode> freeNode(engine::RectTransform& root, ItemPackageNonIap& item, float y) {
-  engine::Text& free = Widgets::darkLabel(root, "Free", Texts::shopFreeLabel, {0, y}, kTitleText, {300, 50});
+engine::Ref<ItemNode> freeNode(const ShopCard& card, ItemPackageNonIap& item) {
+  engine::Text& free = Widgets::label(*card.root, "Free", Texts::shopFreeLabel, kPriceAt, kFont, {PageShop::cardWidth - 90, 50});
   ItemNode& node = free.object().addComponent<ItemNode>();
   node.itemPositive = engine::Ref<engine::SceneObject>(free.object());
   if (engine::Text* price = item.textPrice.get()) node.itemNegative = engine::Ref<engine::SceneObject>(price->object());
   return engine::Ref<ItemNode>(node);
 }
 
-void bindBuy(engine::Button& button, ItemPackageNonIap& item) {
-  button.onClick().add(engine::Ref<ItemPackageNonIap>(item), &ItemPackageNonIap::onClick);
+engine::Ref<engine::Text> limitText(const ShopCard& card) {
+  return engine::Ref<engine::Text>(Widgets::label(*card.root, "Limit", "", kLimitAt, kFont, {110, 40}));
 }
 
-engine::Ref<engine::Text> limitText(engine::RectTransform& root) {
-  return engine::Ref<engine::Text>(Widgets::darkLabel(root, "Limit", "", {0, -75}, kSmallText, {300, 50}));
+/// A dot (off until the first refresh) at the card's top right, and its node on the item's object
+/// (the node asks the item, a notification holder), under the page's node when on a shop page.
+void addDot(ItemPackageNonIap& item) {
+  engine::RectTransform& card = *engine::rectOf(item.object());
+  engine::RectTransform& dot = Widgets::panel(card, "Dot", {36, 36}, {PageShop::cardWidth / 2 - 24, PageShop::cardHeight / 2 - 24},
+                                              Palette::enemy);
+  dot.object().setActive(false);
+  NotificationNode& node = item.object().addComponent<NotificationNode>();
+  node.iconAlarm = engine::Ref<engine::SceneObject>(dot.object());
+  if (engine::Transform* parent = item.transform().parent())
+    if (PageShop* page = parent->object().getComponentInParent<PageShop>(engine::Search::IncludeInactive)) {
+      NotificationNode* pageNode = page->object().getComponent<NotificationNode>();
+      (pageNode ? *pageNode : page->object().addComponent<NotificationNode>()).addSubNode(node);
+    }
 }
 
-/// An offer panel: the item of class T on an inactive panel, its title, cells, price text and buy
-/// button; wire sets the class's own fields; then the panel goes live.
-template <class T, class Wire>
-T& buildOffer(engine::Transform& parent, std::string_view name, PackageType type, engine::Vector2 at, float priceY,
-              Wire wire) {
-  engine::RectTransform& root = offerRoot(parent, name, kOfferSize, at);
-  auto& item = root.object().addComponent<T>();
-  title(root, type, 200);
-  engine::Button& buy = layOut(item, root, type, 120, priceY, -160);
-  wire(item, root);
-  bindBuy(buy, item);
-  root.object().setActive(true);
+template <class T>
+T& live(T& item) {
+  showAdLook(item);
+  item.object().setActive(true);
   return item;
 }
 
 }  // namespace
 
-ItemPackagageNonIapFreeOnce& buildFreeOnce(engine::Transform& parent, const LimitedOffer& offer, engine::Vector2 at) {
-  return buildOffer<ItemPackagageNonIapFreeOnce>(parent, Texts::shopFreeOnceName, offer.packageType, at, -40,
-                                                 [&](ItemPackagageNonIapFreeOnce& item, engine::RectTransform& root) {
-                                                   item.timedRewardId = offer.timedRewardId;
-                                                   item.nodeFreeOnce = freeNode(root, item, -40);
-                                                 });
+ItemPackagageNonIapFreeOnce& buildFreeOnce(engine::Transform& section, const LimitedOffer& offer, int index) {
+  const ShopCard card = PageShop::card(section, Texts::shopFreeOnceName, index);
+  auto& item = addOffer<ItemPackagageNonIapFreeOnce>(card, offer.packageType);
+  item.timedRewardId = offer.timedRewardId;
+  item.nodeFreeOnce = freeNode(card, item);
+  addDot(item);
+  return live(item);
 }
 
-ItemPackageNonIapDailyLimit& buildDailyLimit(engine::Transform& parent, const LimitedOffer& offer, engine::Vector2 at) {
-  return buildOffer<ItemPackageNonIapDailyLimit>(parent, Texts::shopDailyLimitName, offer.packageType, at, -25,
-                                                 [&](ItemPackageNonIapDailyLimit& item, engine::RectTransform& root) {
-                                                   item.timedRewardId = offer.timedRewardId;
-                                                   item.textLimit = limitText(root);
-                                                 });
+ItemPackageNonIapDailyLimit& buildDailyLimit(engine::Transform& section, const LimitedOffer& offer, int index) {
+  const ShopCard card = PageShop::card(section, Texts::shopDailyLimitName, index);
+  auto& item = addOffer<ItemPackageNonIapDailyLimit>(card, offer.packageType);
+  item.timedRewardId = offer.timedRewardId;
+  item.textLimit = limitText(card);
+  return live(item);
 }
 
-ItemPackageNidlFreeOnce& buildDailyLimitFreeOnce(engine::Transform& parent, const LimitedOffer& offer, engine::Vector2 at) {
-  return buildOffer<ItemPackageNidlFreeOnce>(parent, Texts::shopDailyLimitFreeOnceName, offer.packageType, at, -25,
-                                             [&](ItemPackageNidlFreeOnce& item, engine::RectTransform& root) {
-                                               item.timedRewardId = offer.timedRewardId;
-                                               item.nodeFreeOnce = freeNode(root, item, -25);
-                                               item.textLimit = limitText(root);
-                                             });
+ItemPackageNidlFreeOnce& buildDailyLimitFreeOnce(engine::Transform& section, const LimitedOffer& offer, int index) {
+  const ShopCard card = PageShop::card(section, Texts::shopDailyLimitFreeOnceName, index);
+  auto& item = addOffer<ItemPackageNidlFreeOnce>(card, offer.packageType);
+  item.timedRewardId = offer.timedRewardId;
+  item.nodeFreeOnce = freeNode(card, item);
+  item.textLimit = limitText(card);
+  addDot(item);
+  return live(item);
 }
 
-ItemPackageNonIapArtifact& buildArtifact(engine::Transform& parent, PackageType packageType, engine::Vector2 at) {
-  return buildOffer<ItemPackageNonIapArtifact>(parent, Texts::shopArtifactName, packageType, at, -40,
-                                               [](ItemPackageNonIapArtifact&, engine::RectTransform&) {});
+ItemPackageNonIapArtifact& buildArtifact(engine::Transform& section, PackageType packageType, int index) {
+  const ShopCard card = PageShop::card(section, Texts::shopArtifactName, index);
+  auto& item = addOffer<ItemPackageNonIapArtifact>(card, packageType);
+  addDot(item);
+  return live(item);
 }
 
-ItemShopChest& buildChestSlot(engine::Transform& parent, const ChestOffer& offer, engine::Vector2 at) {
-  const std::string name = engine::format(Texts::shopChestSlotFormat, engine::enumName(offer.packageType));
-  engine::RectTransform& root = offerRoot(parent, name, kChestSize, at);
+ItemShopChest& buildChestSlot(engine::Transform& section, const ChestOffer& offer, int column) {
+  // The slot covers the section, so its cards take the section's places.
+  engine::RectTransform& root =
+      engine::ui::fill(section, engine::format(Texts::shopChestSlotFormat, engine::enumName(offer.packageType)));
+  root.object().setActive(false);
   auto& slot = root.object().addComponent<ItemShopChest>();
-  title(root, offer.packageType, 280);
 
   // The timed offer and, in its place while no use is left, the countdown.
-  engine::RectTransform& offerPanel = Widgets::panel(root, Texts::shopChestOfferName, {320, 380}, {0, 60});
-  auto& timed = offerPanel.object().addComponent<ItemPackageNonIapTimedInterval>();
+  const ShopCard offerCard = PageShop::card(root, Texts::shopChestOfferName, column);
+  auto& timed = addOffer<ItemPackageNonIapTimedInterval>(offerCard, offer.packageType, true);
   timed.timedRewardId = offer.timedRewardId;
   timed.overridePricing = true;
   timed.newPricing = PackagePricing(offer.timedCurrency, offer.timedPrice);
-  engine::Button& buyTimed = layOut(timed, offerPanel, offer.packageType, 110, -50, -120);
+  showAdLook(timed);
+  offerCard.root->object().setActive(true);  // under the inactive slot: nothing runs yet
 
-  engine::RectTransform& countdownPanel = Widgets::panel(root, Texts::shopChestCountdownName, {320, 380}, {0, 60});
-  countdownPanel.object().setActive(false);
+  engine::RectTransform& countdownCard = Widgets::panel(root, Texts::shopChestCountdownName,
+                                                        {PageShop::cardWidth, PageShop::cardHeight},
+                                                        offerCard.root->anchoredPosition(), Palette::card);
+  countdownCard.object().setActive(false);
+  Widgets::label(countdownCard, "Name", engine::enumName(offer.packageType), {0, 60}, kFont, {PageShop::cardWidth - 10, 40});
   UiCountdownTimedReward& countdown = offer.timedRewardId == TimedRewardId::ArtifactAd
-                                          ? countdownPanel.object().addComponent<UiCountdownTimedArtifact>()
-                                          : countdownPanel.object().addComponent<UiCountdownTimedReward>();
-  engine::Text& timer = Widgets::darkLabel(countdownPanel, "Timer", "", {}, kTitleText, {300, 60});
+                                          ? countdownCard.object().addComponent<UiCountdownTimedArtifact>()
+                                          : countdownCard.object().addComponent<UiCountdownTimedReward>();
+  engine::Text& timer = Widgets::label(countdownCard, "Timer", "", {0, -20}, kFont + 6, {PageShop::cardWidth - 10, 50});
   auto& group = timer.object().addComponent<ItemText>();
   group.wireDefaults();
   countdown.groupUi = engine::Ref<ItemText>(group);
   timed.uiCountdown = engine::Ref<UiCountdownTimedReward>(countdown);
 
   // The golden-key purchase: the same chest, paid in keys, outside the row.
-  engine::RectTransform& keyPanel = Widgets::panel(root, Texts::shopChestGoldenKeyName, {320, 200}, {0, -210});
-  auto& keys = keyPanel.object().addComponent<ItemPackageNonIap>();
-  keys.packageType = offer.packageType;
+  const ShopCard keyCard = PageShop::card(root, Texts::shopChestGoldenKeyName, column + PageShop::columns);
+  auto& keys = addOffer<ItemPackageNonIap>(keyCard, offer.packageType, true);
   keys.useItemResource = false;
   keys.overridePricing = true;
   keys.newPricing = PackagePricing(CurrencyType::GoldenKey, offer.goldenKeyPrice);
-  keys.textPrice = engine::Ref<engine::Text>(Widgets::darkLabel(keyPanel, "Price", "", {0, 55}, kTitleText, {300, 50}));
-  engine::Button& buyKeys =
-      Widgets::button(keyPanel, Texts::shopButtonGoldenKey, Texts::shopGoldenKeyLabel, {0, -35}, {280, 120});
+  keyCard.root->object().setActive(true);
+  engine::Button& buyKeys = *keyCard.buy;
+  buyKeys.object().setName(std::string(Texts::shopButtonGoldenKey));
+  if (auto* label = buyKeys.object().getComponentInChildren<engine::Text>(engine::Search::IncludeInactive))
+    label->setText(std::string(Texts::shopGoldenKeyLabel));
 
   slot.itemPackageNonIapTimedInterval = engine::Ref<ItemPackageNonIapTimedInterval>(timed);
   slot.uiCountdownTimedReward = engine::Ref<UiCountdownTimedReward>(countdown);
   const engine::Ref<ItemShopChest> slotRef(slot);
   const engine::Ref<ItemPackageNonIap> timedRef(timed), keysRef(keys);
-  buyTimed.onClick().add([slotRef, timedRef] {
+  offerCard.buy->onClick().add([slotRef, timedRef] {
     if (slotRef && timedRef) slotRef->onClickButtonPurchase(*timedRef);
   });
   buyKeys.onClick().add([slotRef, keysRef] {
@@ -183,17 +187,16 @@ ItemShopChest& buildChestSlot(engine::Transform& parent, const ChestOffer& offer
   return slot;
 }
 
-void buildLimitedOffersAndChests(engine::Transform& parent, engine::Vector2 at) {
-  const float left = at.x - 260, right = at.x + 260;
-  buildFreeOnce(parent, freeOnce, {left, at.y + 550});
-  buildDailyLimit(parent, dailyLimit, {right, at.y + 550});
-  buildDailyLimitFreeOnce(parent, dailyLimitFreeOnce, {left, at.y + 70});
-  buildArtifact(parent, artifact, {right, at.y + 70});
-  float x = at.x - 350;
-  for (const ChestOffer& chest : chestOffers) {
-    buildChestSlot(parent, chest, {x, at.y - 460});
-    x += 350;
-  }
+void buildOffers(engine::Transform& section, int first) {
+  buildFreeOnce(section, freeOnce, first);
+  buildDailyLimit(section, dailyLimit, first + 1);
+  buildDailyLimitFreeOnce(section, dailyLimitFreeOnce, first + 2);
+  buildArtifact(section, artifact, first + 3);
+}
+
+void buildChests(engine::Transform& section) {
+  int column = 0;
+  for (const ChestOffer& chest : chestOffers) buildChestSlot(section, chest, column++);
 }
 
 }  // namespace game::ShopOfferViews

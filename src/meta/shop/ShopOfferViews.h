@@ -1,13 +1,13 @@
 #pragma once
 // The shop page's limited offers and chest slots: their scene values (package types and rows of
-// the shipped content; golden-key prices are placeholders, see README) and one builder per offer.
-// A builder lays the offer out under parent, wires it, and activates it last, so its enable step
-// sees every field set.
+// the shipped content; golden-key prices are placeholders, see README) and one builder per offer,
+// on the page's cards (PageShop::card). A builder wires its item while the card is inactive and
+// activates the card last, so the item's enable step sees every field set. The three notification
+// holders (free-once, daily-limit free-once, artifact) get a dot, their node under the shop page's.
 
 #include "data/TimedRewardId.h"
 #include "data/config/CurrencyType.h"
 #include "data/config/PackageType.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 class Transform;
@@ -52,19 +52,24 @@ inline constexpr ChestOffer chestOffers[] = {
     {PackageType::Artifact, TimedRewardId::ArtifactAd, CurrencyType::Ad, 0, 5},
 };
 
-ItemPackagageNonIapFreeOnce& buildFreeOnce(engine::Transform& parent, const LimitedOffer& offer, engine::Vector2 at = {});
-ItemPackageNonIapDailyLimit& buildDailyLimit(engine::Transform& parent, const LimitedOffer& offer, engine::Vector2 at = {});
-ItemPackageNidlFreeOnce& buildDailyLimitFreeOnce(engine::Transform& parent, const LimitedOffer& offer,
-                                                 engine::Vector2 at = {});
-ItemPackageNonIapArtifact& buildArtifact(engine::Transform& parent, PackageType packageType, engine::Vector2 at = {});
-/// The slot "ShopChest<type>": its timed offer "Offer", the countdown "Countdown" (the artifact
-/// ad's own countdown for the relic chest) and the golden-key item "GoldenKey"; both buttons pay
-/// through the slot.
-ItemShopChest& buildChestSlot(engine::Transform& parent, const ChestOffer& offer, engine::Vector2 at = {});
+/// Rows of the chest section a chest slot takes: its timed offer over its golden-key card.
+inline constexpr int chestSlotRows = 2;
 
-/// The free-once, daily-limit, daily-limit free-once and artifact offers in a row, and below them
-/// a chest slot for each of chestOffers; the block is about 1040 x 1560, centred on at.
-void buildLimitedOffersAndChests(engine::Transform& parent, engine::Vector2 at = {});
+/// The offers on a new card of the section at place index (PageShop::card).
+ItemPackagageNonIapFreeOnce& buildFreeOnce(engine::Transform& section, const LimitedOffer& offer, int index = 0);
+ItemPackageNonIapDailyLimit& buildDailyLimit(engine::Transform& section, const LimitedOffer& offer, int index = 0);
+ItemPackageNidlFreeOnce& buildDailyLimitFreeOnce(engine::Transform& section, const LimitedOffer& offer, int index = 0);
+ItemPackageNonIapArtifact& buildArtifact(engine::Transform& section, PackageType packageType, int index = 0);
+/// The slot "ShopChest<type>" in a column of the section: its timed offer card "Offer" on the first
+/// row, the countdown "Countdown" in the offer's place (the artifact ad's own countdown for the
+/// relic chest), and the golden-key card "GoldenKey" under them; both buttons pay through the slot.
+ItemShopChest& buildChestSlot(engine::Transform& section, const ChestOffer& offer, int column = 0);
+
+/// The free-once, daily-limit, daily-limit free-once and artifact offers at places first to
+/// first + 3 of the offers section.
+void buildOffers(engine::Transform& section, int first);
+/// A chest slot for each of chestOffers, one column each.
+void buildChests(engine::Transform& section);
 
 }  // namespace ShopOfferViews
 
