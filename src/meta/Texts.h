@@ -299,6 +299,34 @@ inline constexpr std::string_view shopNoPackage = "shop: no package definition f
 inline constexpr std::string_view traceShopBuy = "shop.buy";
 inline constexpr std::string_view traceShopGrant = "shop.grant";
 
+// ---- the shop's limited offers and chest slots ----
+/// A daily-limit offer's uses left today, then its limit.
+inline constexpr std::string_view shopLimitFormat = "{0}/{1}";
+/// A daily-limit offer pressed with no use left today.
+inline constexpr std::string_view shopLimitReached = "No more today";
+/// A timed offer pressed before its next use is ready.
+inline constexpr std::string_view shopTimedNotReady = "Not ready yet";
+/// The artifact offer's price: the colour markup, the diamonds held, the price.
+inline constexpr std::string_view shopArtifactPriceFormat = "{0}{1}</color>/{2}";
+inline constexpr std::string_view shopNoRow = "shop: no timed row for ";
+inline constexpr std::string_view shopChestNoItem = "shop chest: no timed item";
+inline constexpr std::string_view shopChestNoOpening = "shop chest: the chest popup could not open for ";
+inline constexpr std::string_view shopChestItemGone = "shop chest: the paying item is gone; its use is counted on the row ";
+inline constexpr std::string_view traceChestQueued = "chest.queued";
+/// The shop page's objects of these offers, for scripts: the offers, a chest slot (filled with its
+/// package type's name) with its offer, countdown and golden-key card and button.
+inline constexpr std::string_view shopFreeOnceName = "ShopFreeOnce";
+inline constexpr std::string_view shopDailyLimitName = "ShopDailyLimit";
+inline constexpr std::string_view shopDailyLimitFreeOnceName = "ShopDailyLimitFreeOnce";
+inline constexpr std::string_view shopArtifactName = "ShopArtifact";
+inline constexpr std::string_view shopChestSlotFormat = "ShopChest{0}";
+inline constexpr std::string_view shopChestOfferName = "Offer";
+inline constexpr std::string_view shopChestCountdownName = "Countdown";
+inline constexpr std::string_view shopChestGoldenKeyName = "GoldenKey";
+/// The label of a chest's golden-key button.
+inline constexpr std::string_view shopGoldenKeyLabel = "KEYS";
+inline constexpr std::string_view shopButtonGoldenKey = "ButtonGoldenKey";
+
 }  // namespace game::Texts
 
 namespace game::Texts {

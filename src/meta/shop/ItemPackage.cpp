@@ -120,6 +120,16 @@ void ItemPackageNonIap::onClick() {
   });
 }
 
+bool ItemPackageNonIap::grantFree() {
+  if (!packageAsset) {
+    engine::log::warning(std::string(Texts::shopNoPackage) + std::string(engine::enumName(packageType)));
+    return false;
+  }
+  traceBuy("free");
+  grantPackage();
+  return true;
+}
+
 std::vector<PackageItem> ItemPackageNonIap::buildListReward() const {
   return RewardService::buildListPackageItem(packageType, stackCount);
 }

@@ -82,6 +82,9 @@ class ItemPackageNonIap : public ItemPackage {
  protected:
   /// Writes the buy trace: the package type, the pricing and the result.
   void traceBuy(std::string_view result) const;
+  /// A grant without payment (traced as "free"); without a definition nothing (one log line) and
+  /// false.
+  bool grantFree();
   /// What one payment grants: stackCount copies of the package type's definition, validated.
   virtual std::vector<PackageItem> buildListReward() const;
 };

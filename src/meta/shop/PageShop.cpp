@@ -16,6 +16,7 @@
 #include "meta/shop/ItemPackage.h"
 #include "meta/shop/ItemPackageDailyShop.h"
 #include "meta/shop/PanelDailyShop.h"
+#include "meta/shop/ShopOfferViews.h"
 #include "ui/ItemNode.h"
 #include "ui/Palette.h"
 #include "ui/Widgets.h"
@@ -99,12 +100,13 @@ ItemPackageDailyShop& dailySlot(engine::Transform& section, int index, PackageTy
 }
 
 // The chest slots: one per chest type, with its countdown and a golden-key buy.
-void buildChests(RectTransform& /*section*/) {}
+void buildChests(RectTransform& section) { ShopOfferViews::buildChests(section); }
 
 // The offers: the gold package priced by ad, then the limited ones.
 void buildOffers(RectTransform& section) {
   ItemPackageNonIap& gold = PageShop::offer<ItemPackageNonIap>(section, "GoldAd", PackageType::GoldAd, 0);
   if (engine::Text* price = gold.textPrice.get()) price->setText(std::string(Texts::shopAdLabel));
+  ShopOfferViews::buildOffers(section, 1);
 }
 
 }  // namespace

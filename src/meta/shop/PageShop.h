@@ -44,7 +44,8 @@ class PageShop : public LobbyPageView {
   static constexpr float cardHeight = 360;
   /// Rows of cards per section.
   static constexpr int dailyShopRows = 1;
-  static constexpr int chestRows = 1;
+  /// A chest slot is its timed offer over its golden-key card (ShopOfferViews::chestSlotRows).
+  static constexpr int chestRows = 2;
   static constexpr int offerRows = 2;
   /// The daily shop's slots, in slot order.
   static const std::vector<PackageType>& dailyShopSlots();
