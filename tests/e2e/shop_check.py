@@ -1,6 +1,6 @@
 """Checks the scripted shop run: its trace and the saved stores.
 
-usage: shop_check.py TRACE DATA_DIR SEEDED_DIAMONDS SEEDED_GOLD
+usage: shop_check.py TRACE DATA_DIR SEEDED_DIAMONDS SEEDED_GOLD SEEDED_GOLDEN_KEYS
 """
 import json
 import os
@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import prefs_map  # noqa: E402
 
 trace_path, data_dir = sys.argv[1], sys.argv[2]
-seeded_diamonds, seeded_gold = int(sys.argv[3]), int(sys.argv[4])
+seeded_diamonds, seeded_gold, seeded_keys = int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
 events = [json.loads(line) for line in open(trace_path, encoding="utf-8")]
 bad = []
 STONE_SLOT = "EquipmentEnhancementStone20"
@@ -20,6 +20,16 @@ PROFESSIONS = ["None", "Vanguard", "Blademaster", "Luminar", "Arcanist", "Strike
 
 def kind(name):
     return [e for e in events if e["kind"] == name]
+
+
+def parse_items(text):
+    """'Type:amount' or 'Type#id:amount', comma-joined -> [(type, id, amount)]."""
+    out = []
+    for part in filter(None, text.split(",")):
+        head, amount = part.rsplit(":", 1)
+        rtype, _, rid = head.partition("#")
+        out.append((rtype, int(rid or 0), int(amount)))
+    return out
 
 
 if [e["name"] for e in kind("gallery.open")] != ["Shop"]:
@@ -38,7 +48,8 @@ if [(e["slot"], e["value"] % 100) for e in after] != [(0, (LIMIT - 1) * 10 + 1)]
     bad.append(f"the records after the buy: {[(e['slot'], e['value']) for e in after]}")
 
 buys = [(e["packageType"], e["currency"], e["price"], e["result"]) for e in kind("shop.buy")]
-if buys != [(STONE_SLOT, "Diamond", 100, "paid"), ("GoldAd", "Ad", 0, "adRequested"), ("GoldAd", "Ad", 0, "adWatched")]:
+if buys != [(STONE_SLOT, "Diamond", 100, "paid"), ("GoldAd", "Ad", 0, "adRequested"), ("GoldAd", "Ad", 0, "adWatched"),
+            ("NormalChest", "GoldenKey", 1, "paid")]:
     bad.append(f"the buys: {buys}")
 grants = [(e["packageType"], e["copies"]) for e in kind("shop.grant")]
 if grants != [(STONE_SLOT, 1), ("GoldAd", 1)]:
@@ -47,14 +58,38 @@ stones = [e for e in kind("EquipmentEnhancementStone")]
 if len(picks) == 4 and [(e["itemId"], e["amount"]) for e in stones] != [(picks[0], 20)]:
     bad.append(f"the stones granted: {stones}, the slot's pick {picks[:1]}")
 
+# The chest: queued once paid, opened from the queue, its contents drawn and granted once.
+queued = kind("chest.queued")
+opened = kind("chest.open")
+contents = kind("chest.contents")
+if [e["packageType"] for e in queued] != ["NormalChest"]:
+    bad.append(f"chests queued: {queued}")
+if [(e["type"], e["count"]) for e in opened] != [("NormalChest", 1)]:
+    bad.append(f"chests opened: {opened}")
+elif queued and opened[0]["frame"] < queued[0]["frame"]:
+    bad.append("the chest opened before it was queued")
+chest_items = parse_items(contents[0]["items"]) if len(contents) == 1 else []
+if len(contents) != 1:
+    bad.append(f"chest contents: {contents}")
+chest_gold = sum(a for t, _, a in chest_items if t == "Gold")
+
 # The saved stores: the price paid, the stones of the pick, the ad's gold and slot 0's record.
 store = prefs_map.Store(data_dir, create=False)
 if store.get("ResourceHelper:DiamondResource") != seeded_diamonds - 100:
     bad.append(f"diamonds saved: {store.get('ResourceHelper:DiamondResource')}")
 num = store.get("ResourceHelper:BigCoinResource_bn_num") or 0
 unit = store.get("ResourceHelper:BigCoinResource_bn_unit") or 0
-if abs(num * 1000 ** unit - (seeded_gold + 500)) > 0.5:
-    bad.append(f"gold saved: {num}@{unit}, {seeded_gold} seeded and 500 granted")
+if abs(num * 1000 ** unit - (seeded_gold + 500 + chest_gold)) > 0.5:
+    bad.append(f"gold saved: {num}@{unit}, {seeded_gold} seeded, 500 by the ad and {chest_gold} in the chest")
+if store.get("ResourceHelper:GoldenKeyResource") != seeded_keys - 1:
+    bad.append(f"golden keys saved: {store.get('ResourceHelper:GoldenKeyResource')}")
+for t, hero, amount in chest_items:
+    if t != "HeroFragment":
+        continue
+    held = store.get(f"ReservedCard:#{hero}") or 0
+    # The first fragment of a hero not owned makes it owned; the rest are kept.
+    if store.get(f"LevelHelper:HeroHelper#{hero}") is None or held not in (amount, amount - 1):
+        bad.append(f"hero {hero}: {held} kept of {amount} granted")
 if len(picks) == 4 and 0 < picks[0] < len(PROFESSIONS):
     held = store.get(f"Equipment.Stones.{PROFESSIONS[picks[0]]}")
     if held != 20:
