@@ -2,16 +2,16 @@
 
 usage: shop_check.py TRACE DATA_DIR SEEDED_DIAMONDS SEEDED_GOLD SEEDED_GOLDEN_KEYS
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import prefs_map  # noqa: E402
+from trace_items import hero_card_faults, load, of_kind, parse_items  # noqa: E402
 
 trace_path, data_dir = sys.argv[1], sys.argv[2]
 seeded_diamonds, seeded_gold, seeded_keys = int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
-events = [json.loads(line) for line in open(trace_path, encoding="utf-8")]
+events = load(trace_path)
 bad = []
 STONE_SLOT = "EquipmentEnhancementStone20"
 LIMIT = 3  # the stone slot's buys a day in the shipped daily shop
@@ -19,17 +19,7 @@ PROFESSIONS = ["None", "Vanguard", "Blademaster", "Luminar", "Arcanist", "Strike
 
 
 def kind(name):
-    return [e for e in events if e["kind"] == name]
-
-
-def parse_items(text):
-    """'Type:amount' or 'Type#id:amount', comma-joined -> [(type, id, amount)]."""
-    out = []
-    for part in filter(None, text.split(",")):
-        head, amount = part.rsplit(":", 1)
-        rtype, _, rid = head.partition("#")
-        out.append((rtype, int(rid or 0), int(amount)))
-    return out
+    return of_kind(events, name)
 
 
 if [e["name"] for e in kind("gallery.open")] != ["Shop"]:
@@ -83,13 +73,7 @@ if abs(num * 1000 ** unit - (seeded_gold + 500 + chest_gold)) > 0.5:
     bad.append(f"gold saved: {num}@{unit}, {seeded_gold} seeded, 500 by the ad and {chest_gold} in the chest")
 if store.get("ResourceHelper:GoldenKeyResource") != seeded_keys - 1:
     bad.append(f"golden keys saved: {store.get('ResourceHelper:GoldenKeyResource')}")
-for t, hero, amount in chest_items:
-    if t != "HeroFragment":
-        continue
-    held = store.get(f"ReservedCard:#{hero}") or 0
-    # The first fragment of a hero not owned makes it owned; the rest are kept.
-    if store.get(f"LevelHelper:HeroHelper#{hero}") is None or held not in (amount, amount - 1):
-        bad.append(f"hero {hero}: {held} kept of {amount} granted")
+bad += hero_card_faults(store, chest_items)
 if len(picks) == 4 and 0 < picks[0] < len(PROFESSIONS):
     held = store.get(f"Equipment.Stones.{PROFESSIONS[picks[0]]}")
     if held != 20:
