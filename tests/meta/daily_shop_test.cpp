@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/EventBus.h"
-#include "core/QuestEvents.h"
 #include "data/Currencies.h"
 #include "data/HeroEquipmentData.h"
 #include "data/HeroProgressData.h"
@@ -19,20 +17,19 @@
 #include "data/config/HeroAsset.h"
 #include "data/config/PersistenceAsset.h"
 #include "engine/io/Prefs.h"
-#include "engine/io/TextAsset.h"
 #include "engine/testing/InputInjector.h"
 #include "engine/testing/ManualWallClock.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/MetaFixture.h"
+#include "meta/ShopFixture.h"
 #include "meta/PopupListPackageReward.h"
 #include "meta/Texts.h"
 #include "meta/shop/ItemPackageDailyShop.h"
 #include "meta/shop/PageShop.h"
 #include "meta/shop/PanelDailyShop.h"
 #include "meta/support/GrantChecks.h"
-#include "platform/sdk/KelvaneSDK.h"
 #include "ui/ItemNode.h"
 #include "ui/ItemResource.h"
 
@@ -42,20 +39,9 @@ using namespace game;
 using Slot = ItemPackageDailyShop;
 using PT = PackageType;
 
-struct RewardedCount : IEventListener<OnProductPackageRewarded> {
-  int count = 0;
-  RewardedCount() { EventBus::addListener<OnProductPackageRewarded>(*this); }
-  ~RewardedCount() override { EventBus::removeListener<OnProductPackageRewarded>(*this); }
-  void onEvent(OnProductPackageRewarded) override { ++count; }
-};
-
-/// The SDK's entry object, so rewarded ads are shown and answered by the simulator.
-void adWorld() {
-  auto sdk = engine::SceneObject::create("KelvaneSDK");
-  sdk->addComponent<KelvaneSDK>().configText = std::make_shared<engine::TextAsset>("shop-config", R"({"desktop":{}})");
-}
-
-std::vector<PopupListPackageReward*> lists() { return engine::findObjectsOfType<PopupListPackageReward>(); }
+using shoptest::adWorld;
+using shoptest::lists;
+using shoptest::RewardedCount;
 
 int stepLimit(PT type) {
   for (const auto& d : PersistenceAsset::instance()->listDailyShopAsset)
@@ -98,13 +84,8 @@ PanelDailyShop& makePanel(const std::vector<PT>& types, const std::function<void
   return panel;
 }
 
-class DailyShop : public metatest::MetaFixture {
+class DailyShop : public shoptest::ShopFixture {
  protected:
-  void SetUp() override {
-    MetaFixture::SetUp();
-    adWorld();
-    stepFrames(30);  // the ads set up
-  }
   /// Builds the panel and lets it start.
   std::vector<Slot*> start(const std::vector<PT>& types, const std::function<void(Slot&)>& tweak = {}) {
     PanelDailyShop& panel = makePanel(types, tweak);
@@ -117,10 +98,6 @@ class DailyShop : public metatest::MetaFixture {
     if (engine::SceneObject* canvasObject = engine::findObject("DailyShopCanvas")) engine::destroy(*canvasObject);
     for (PopupListPackageReward* list : lists()) list->Close();
     stepSeconds(1);
-  }
-  void nextDay() {
-    wallClock().advanceSeconds(24 * 3600);
-    step();
   }
 };
 
@@ -323,8 +300,8 @@ const PayPath kPaths[] = {
     {"ad", PT::GoldAd, true},
 };
 
-std::string wallet() {
-  return "gold=" + std::to_string(static_cast<long long>(BigCoinResource::value().toValueFloat())) +
+std::string slotWallet() {
+  return "gold=" + std::to_string(shoptest::gold()) +
          " diamonds=" + std::to_string(DiamondResource::value()) + " coins=" + std::to_string(CoinResource::value()) +
          " stones=" + std::to_string(allStones()) + " cards=" + std::to_string(allHeroCards());
 }
@@ -334,7 +311,7 @@ std::string recordTail(PT type) {
   return " record=" + std::to_string(engine::Prefs::getInt(Slot::recordKey(0, type), -1) % 100);
 }
 
-void fund() {
+void fundSlots() {
   DiamondResource::setValue(1000, true);
   CoinResource::setValue(20000, true);
 }
@@ -358,8 +335,8 @@ class DailyShopGrants : public DailyShop, public ::testing::WithParamInterface<i
 
 TEST_P(DailyShopGrants, OneGrantPerOpening) {
   const PayPath p = kPaths[GetParam()];
-  fund();
-  const long long g0 = static_cast<long long>(BigCoinResource::value().toValueFloat());
+  fundSlots();
+  const long long g0 = shoptest::gold();
   const int d0 = DiamondResource::value(), c0 = CoinResource::value(), s0 = allStones(), h0 = allHeroCards();
   Slot* slot = nullptr;
   metatest::GrantPath path;
@@ -374,7 +351,7 @@ TEST_P(DailyShopGrants, OneGrantPerOpening) {
   };
   if (p.ad) path.finishAd = [this] { stepSeconds(1.5f); };
   path.step = [this](int frames) { stepFrames(frames); };
-  path.stores = [&] { return wallet() + (slot ? " left=" + std::to_string(slot->remaining) : ""); };
+  path.stores = [&] { return slotWallet() + (slot ? " left=" + std::to_string(slot->remaining) : ""); };
   path.afterOpenings = [&, g0, d0, c0, s0, h0](int n) {
     return expectedAfter(p, g0, d0, c0, s0, h0, n) + (n > 0 || slot ? " left=" + std::to_string(stepLimit(p.type) - n) : "");
   };
@@ -392,14 +369,14 @@ TEST_P(DailyShopGrants, AGrantSurvivesAKillWithItsRecord) {
   };
   // Funded in the tap, so the process that reads the store after the kill does not fund again.
   path.tap = [&] {
-    fund();
+    fundSlots();
     slot->onClick();
   };
   if (p.ad) path.granted = [] { return !lists().empty(); };
   path.warmFrames = 30;  // the ads set up, the panel renewed
-  path.stores = [&] { return wallet() + recordTail(p.type); };
-  fund();
-  path.expected = expectedAfter(p, static_cast<long long>(BigCoinResource::value().toValueFloat()), 1000, 20000, allStones(),
+  path.stores = [&] { return slotWallet() + recordTail(p.type); };
+  fundSlots();
+  path.expected = expectedAfter(p, shoptest::gold(), 1000, 20000, allStones(),
                                 allHeroCards(), 1) +
                   " record=" + std::to_string((stepLimit(p.type) - 1) * 10 + 1);
   metatest::expectGrantSurvivesKill(config(), path);
