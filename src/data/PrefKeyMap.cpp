@@ -168,6 +168,8 @@ std::vector<PrefKeyForm> buildForms() {
       {fixed(Texts::highScoreBestRoundParty1Key), Kind::Int, "0", "HighScoreHelper"},
       {fixed(Texts::highScoreWinningStreakPvpKey), Kind::Int, "0", "HighScoreHelper"},
       {suffixedBy(Texts::tutorialDoneKeyPrefix, Member), Kind::Bool, "false", "TutorialStepTracker"},
+      {CommonUtils::FormatString(Texts::dailyShopRecordKeyFormat, Id, Member), Kind::Int,
+       "the slot's stepLimit, read as the whole record (pick x 100 + remaining x 10 + flag)", "ItemPackageDailyShop"},
 
       {fixed(Texts::stageReachedKey), Kind::Int, "0", "StageProgressData"},
       {fixed(Texts::stageCompleteGameCountKey), Kind::Int, "0", "StageProgressData"},

@@ -38,6 +38,7 @@
 #include "meta/MetaTravel.h"
 #include "meta/StartupMeta.h"
 #include "meta/SummonRelicMeta.h"
+#include "meta/shop/PageShop.h"
 #include "meta/PopupListPackageReward.h"
 #include "meta/PopupSelectPlayMode.h"
 #include "ui/CanvasLocal.h"
@@ -298,7 +299,9 @@ void buildPager(RectTransform& canvas) {
   pager.scrollView = engine::Ref<ScrollRectBase>(scroll);
   pager.cellMatch = engine::Ref<RectTransform>(view);
 
-  pager.pageViews.push_back(engine::Ref<LobbyPageView>(buildPage<LobbyPageView>(content, LobbyMainPanel::PAGE_SHOP_INDEX)));
+  PageShop& shop = buildPage<PageShop>(content, LobbyMainPanel::PAGE_SHOP_INDEX);
+  PageShop::buildInto(*engine::rectOf(shop.object()));
+  pager.pageViews.push_back(engine::Ref<LobbyPageView>(shop));
   PageHero& hero = buildPage<PageHero>(content, LobbyMainPanel::PAGE_HERO_INDEX);
   HeroPageBuild::fillPageHero(hero);
   pager.pageViews.push_back(engine::Ref<LobbyPageView>(hero));

@@ -27,6 +27,7 @@
 #include "meta/Texts.h"
 #include "meta/TutorialStep.h"
 #include "meta/TutorialStepTracker.h"
+#include "meta/shop/PageShop.h"
 #include "ui/CanvasGlobal.h"
 
 namespace game {
@@ -123,6 +124,11 @@ void addTutorialAndRatingScreens() {
   MetaGallery::addScreen(std::string(Texts::galleryRating), [] { canvas()->showPopupRating(); });
 }
 
+// The shop page on its own canvas (the lobby keeps its page locked).
+void addShopScreens() {
+  MetaGallery::addScreen(std::string(Texts::galleryShop), [] { PageShop::openCanvas(); });
+}
+
 }  // namespace
 
 void registerMeta() {
@@ -152,6 +158,7 @@ void registerMeta() {
   addEconomyScreens();
   addLobbyControlScreens();
   addTutorialAndRatingScreens();
+  addShopScreens();
   engine::SceneManager::registerScene(std::string(Texts::metaGallerySceneName), &MetaGallery::buildScene);
 }
 

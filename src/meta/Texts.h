@@ -299,6 +299,34 @@ inline constexpr std::string_view shopNoPackage = "shop: no package definition f
 inline constexpr std::string_view traceShopBuy = "shop.buy";
 inline constexpr std::string_view traceShopGrant = "shop.grant";
 
+// ---- the shop's limited offers and chest slots ----
+/// A daily-limit offer's uses left today, then its limit.
+inline constexpr std::string_view shopLimitFormat = "{0}/{1}";
+/// A daily-limit offer pressed with no use left today.
+inline constexpr std::string_view shopLimitReached = "No more today";
+/// A timed offer pressed before its next use is ready.
+inline constexpr std::string_view shopTimedNotReady = "Not ready yet";
+/// The artifact offer's price: the colour markup, the diamonds held, the price.
+inline constexpr std::string_view shopArtifactPriceFormat = "{0}{1}</color>/{2}";
+inline constexpr std::string_view shopNoRow = "shop: no timed row for ";
+inline constexpr std::string_view shopChestNoItem = "shop chest: no timed item";
+inline constexpr std::string_view shopChestNoOpening = "shop chest: the chest popup could not open for ";
+inline constexpr std::string_view shopChestItemGone = "shop chest: the paying item is gone; its use is counted on the row ";
+inline constexpr std::string_view traceChestQueued = "chest.queued";
+/// The shop page's objects of these offers, for scripts: the offers, a chest slot (filled with its
+/// package type's name) with its offer, countdown and golden-key card and button.
+inline constexpr std::string_view shopFreeOnceName = "ShopFreeOnce";
+inline constexpr std::string_view shopDailyLimitName = "ShopDailyLimit";
+inline constexpr std::string_view shopDailyLimitFreeOnceName = "ShopDailyLimitFreeOnce";
+inline constexpr std::string_view shopArtifactName = "ShopArtifact";
+inline constexpr std::string_view shopChestSlotFormat = "ShopChest{0}";
+inline constexpr std::string_view shopChestOfferName = "Offer";
+inline constexpr std::string_view shopChestCountdownName = "Countdown";
+inline constexpr std::string_view shopChestGoldenKeyName = "GoldenKey";
+/// The label of a chest's golden-key button.
+inline constexpr std::string_view shopGoldenKeyLabel = "KEYS";
+inline constexpr std::string_view shopButtonGoldenKey = "ButtonGoldenKey";
+
 }  // namespace game::Texts
 
 namespace game::Texts {
@@ -348,4 +376,40 @@ inline constexpr std::string_view traceHeroSelect = "hero.select";
 inline constexpr std::string_view selectHeroTitle = "HEROES";
 inline constexpr std::string_view selectHeroSelectLabel = "SELECT";
 inline constexpr std::string_view selectHeroInUse = "IN USE";
+}  // namespace game::Texts
+
+namespace game::Texts {
+// ---- the shop page and the daily shop ----
+/// The shop page's object names: its scrolling column and the sections the offers go in.
+inline constexpr std::string_view shopPageName = "PageShop";
+inline constexpr std::string_view shopCanvasName = "ShopCanvas";
+inline constexpr std::string_view shopDailyShopSection = "DailyShop";
+inline constexpr std::string_view shopChestSection = "Chests";
+inline constexpr std::string_view shopOfferSection = "Offers";
+inline constexpr std::string_view shopDailyShopTitle = "DAILY SHOP";
+inline constexpr std::string_view shopChestTitle = "CHESTS";
+inline constexpr std::string_view shopOfferTitle = "OFFERS";
+inline constexpr std::string_view shopBuyButton = "ButtonBuy";
+inline constexpr std::string_view shopBuyLabel = "BUY";
+inline constexpr std::string_view shopCloseButton = "ButtonClose";
+inline constexpr std::string_view shopCloseLabel = "CLOSE";
+/// The price looks: free, a rewarded ad, and the template's text of an ad price.
+inline constexpr std::string_view shopFreeLabel = "FREE";
+inline constexpr std::string_view shopAdLabel = "AD";
+inline constexpr std::string_view shopSaleLabel = "SALE";
+inline constexpr std::string_view shopSoldOutLabel = "SOLD OUT";
+/// The prefix of a package item's amount text.
+inline constexpr std::string_view shopAmountPrefix = "x";
+/// The gallery's button of the shop page.
+inline constexpr std::string_view galleryShop = "Shop";
+
+/// A daily-shop slot's saved record, filled with the slot index and its package type's name.
+inline constexpr std::string_view dailyShopRecordKeyFormat = "DailyShop.Slot.{0}.{1}";
+/// A daily-shop slot's name: the pick's name (a profession or a hero) and the reward's name.
+inline constexpr std::string_view dailyShopNameFormat = "{0} {1}";
+inline constexpr std::string_view dailyShopNoAsset = "daily shop: no daily package for ";
+inline constexpr std::string_view dailyShopSoldOut = "daily shop: slot sold out, nothing sold: ";
+inline constexpr std::string_view dailyShopBadRecord = "daily shop: record does not decode, slot reads as sold out: ";
+inline constexpr std::string_view dailyShopNoHeroLeft = "daily shop: no hero left for slot ";
+inline constexpr std::string_view traceDailyShopRecord = "dailyShop.record";
 }  // namespace game::Texts

@@ -1,28 +1,18 @@
 """Checks the meta gallery's scripted reward list with a chest: its trace and the saved stores."""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import prefs_map  # noqa: E402
+from trace_items import hero_card_faults, load, of_kind, parse_items  # noqa: E402
 
 trace_path, data_dir = sys.argv[1], sys.argv[2]
-events = [json.loads(line) for line in open(trace_path, encoding="utf-8")]
+events = load(trace_path)
 bad = []
 
 
 def kind(name):
-    return [e for e in events if e["kind"] == name]
-
-
-def parse_items(text):
-    """'Type:amount' or 'Type#id:amount', comma-joined -> [(type, id, amount)]."""
-    out = []
-    for part in filter(None, text.split(",")):
-        head, amount = part.rsplit(":", 1)
-        rtype, _, rid = head.partition("#")
-        out.append((rtype, int(rid or 0), int(amount)))
-    return out
+    return of_kind(events, name)
 
 
 opened = kind("gallery.open")
@@ -77,13 +67,7 @@ if len(contents) == 1:
     unit = store.get("ResourceHelper:BigCoinResource_bn_unit") or 0
     if abs(num * 1000 ** unit - (500 + gold)) > 0.5:
         bad.append(f"gold saved: {num}@{unit}, 500 seeded and {gold} granted")
-    for t, hero, amount in items:
-        if t != "HeroFragment":
-            continue
-        held = store.get(f"ReservedCard:#{hero}") or 0
-        # The first fragment of a hero not owned makes it owned; the rest are kept.
-        if store.get(f"LevelHelper:HeroHelper#{hero}") is None or held not in (amount, amount - 1):
-            bad.append(f"hero {hero}: {held} kept of {amount} granted")
+    bad += hero_card_faults(store, items)
 store.close()
 for b in bad:
     print("FAIL:", b)

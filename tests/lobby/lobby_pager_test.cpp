@@ -16,6 +16,9 @@
 #include "lobby/LobbyMainPanel.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/Texts.h"
+#include "meta/shop/ItemPackageDailyShop.h"
+#include "meta/shop/PageShop.h"
+#include "engine/io/Prefs.h"
 #include "ui/LobbyPageView.h"
 #include "ui/MusicPlayer.h"
 #include "ui/ResourceCounters.h"
@@ -202,6 +205,25 @@ TEST_F(LobbyPagerTest, GoldAndDiamondTapsOpenTheWorldPage) {
   pager.goToPage(1);
   engine::findObjectOfType<UiResourceBigCoin>()->onClick();
   EXPECT_EQ(pager.currentPageIndex(), 2);
+}
+
+TEST_F(LobbyPagerTest, TheLockedShopPageIsTheShopScreenAndItsDailyShopRenewsOncePerDay) {
+  const std::vector<PackageType>& slots = PageShop::dailyShopSlots();
+  const auto records = [&] {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < slots.size(); ++i)
+      out.push_back(engine::Prefs::getInt(ItemPackageDailyShop::recordKey(static_cast<int>(i), slots[i]), -1));
+    return out;
+  };
+  LobbyMainPanel& pager = openLobby();
+  ASSERT_NE(dynamic_cast<PageShop*>(pager.pageViews[LobbyMainPanel::PAGE_SHOP_INDEX].get()), nullptr);
+  EXPECT_FALSE(LobbyMainPanel::checkPageUnlocked(LobbyMainPanel::PAGE_SHOP_INDEX)) << "locked for players";
+  const std::vector<int> first = records();
+  for (int value : first) EXPECT_GT(value % 100, 10) << "renewed on the first start: a full count and the flag";
+  engine::SceneManager::loadScene(std::string(SceneTransition::SCENE_BATTLE));
+  stepFrames(3);
+  openLobby();
+  EXPECT_EQ(records(), first) << "a second start the same day renews nothing";
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "meta/PopupSelectPlayMode.h"
 #include "meta/EconomyShells.h"
 #include "meta/PopupNewCard.h"
+#include "meta/shop/PageShop.h"
 
 namespace {
 using namespace game;
@@ -101,6 +102,7 @@ TEST_F(Templates, EveryEntryPointOpensItsPopup) {
       {"prison", [](CanvasGlobal& c) { return bool(c.showPopup<PopupPrison>()); }},
       {"hero selection", [](CanvasGlobal& c) { return bool(c.showPopup<PopupSelectHero>()); }},
       {"rating", [](CanvasGlobal& c) { return dynamic_cast<PopupRating*>(c.showPopupRating().get()) != nullptr; }},
+      {"shop page, on its own canvas", [](CanvasGlobal&) { return bool(PageShop::openCanvas()); }},
   };
   for (const Row& r : rows) EXPECT_TRUE(r.opens(*canvas)) << r.what;
 }
@@ -124,7 +126,10 @@ TEST_F(Templates, NoTextOrButtonIsBelowTheLooksMinimum) {
       canvas->showPopupBlackMarket(),
       canvas->showPopupSetting(),
   };
+  engine::Ref<PageShop> shop = PageShop::openCanvas();
   stepSeconds(1);
+  ASSERT_TRUE(shop);
+  EXPECT_EQ(Widgets::tooSmall(shop->object()), std::vector<std::string>{}) << "the shop page";
   for (const engine::Ref<Popup>& popup : popups) {
     ASSERT_TRUE(popup);
     EXPECT_EQ(Widgets::tooSmall(popup->object()), std::vector<std::string>{}) << popup->className();

@@ -37,6 +37,11 @@ void ItemPackage::loadPackage() {
     engine::log::warning(std::string(Texts::shopNoPackage) + std::string(engine::enumName(packageType)));
     return;
   }
+  buildContent();
+}
+
+void ItemPackage::buildContent() {
+  if (!packageAsset) return;
   const std::vector<PackageItem>& items = packageAsset->listPackage;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const PackageItem& item = items[i];
@@ -115,8 +120,22 @@ void ItemPackageNonIap::onClick() {
   });
 }
 
+bool ItemPackageNonIap::grantFree() {
+  if (!packageAsset) {
+    engine::log::warning(std::string(Texts::shopNoPackage) + std::string(engine::enumName(packageType)));
+    return false;
+  }
+  traceBuy("free");
+  grantPackage();
+  return true;
+}
+
+std::vector<PackageItem> ItemPackageNonIap::buildListReward() const {
+  return RewardService::buildListPackageItem(packageType, stackCount);
+}
+
 void ItemPackageNonIap::grantPackage() {
-  auto listReward = std::make_shared<std::vector<PackageItem>>(RewardService::buildListPackageItem(packageType, stackCount));
+  auto listReward = std::make_shared<std::vector<PackageItem>>(buildListReward());
   engine::trace::emit(Texts::traceShopGrant,
                       {{"packageType", engine::enumName(packageType)}, {"copies", stackCount}});
   if (CanvasGlobal* canvas = CanvasGlobal::instance())

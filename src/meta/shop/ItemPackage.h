@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/config/AssetRef.h"
+#include "data/config/PackageItem.h"
 #include "data/config/PackagePricing.h"
 #include "data/config/PackageType.h"
 #include "engine/core/Object.h"
@@ -49,6 +50,10 @@ class ItemPackage : public engine::Behaviour {
   void start() override;
   /// Builds the content once per object; a type with no definition builds nothing (logged).
   virtual void loadPackage();
+
+ protected:
+  /// Makes packageAsset's reward cells under their containers and writes the amount texts.
+  void buildContent();
 };
 
 class ItemPackageNonIap : public ItemPackage {
@@ -77,6 +82,11 @@ class ItemPackageNonIap : public ItemPackage {
  protected:
   /// Writes the buy trace: the package type, the pricing and the result.
   void traceBuy(std::string_view result) const;
+  /// A grant without payment (traced as "free"); without a definition nothing (one log line) and
+  /// false.
+  bool grantFree();
+  /// What one payment grants: stackCount copies of the package type's definition, validated.
+  virtual std::vector<PackageItem> buildListReward() const;
 };
 
 }  // namespace game
