@@ -156,6 +156,17 @@ TEST_F(ShopChest, GoldenKeysOpenTheChestWithoutUsingAStepOfTheRow) {
   EXPECT_FALSE(s.timed->object().activeSelf());
 }
 
+TEST_F(ShopChest, AChestWhoseSlotIsGoneByTheCloseStillUsesItsStep) {
+  fund();
+  const Slot s = build({PackageType::NormalChest, TimedRewardId::NormalChestAdFree, CurrencyType::Diamond, 60, 1});
+  s.slot->onClickButtonPurchase(*s.timed);
+  ASSERT_TRUE(chestShown());
+  engine::destroy(s.slot->object());  // the page closed while the chest opens
+  openAndClose();
+  EXPECT_EQ(available(TimedRewardId::NormalChestAdFree), 2) << "one paid opening, one use, as with the slot there";
+  EXPECT_EQ(log().expect(engine::LogLevel::Warning, std::string(Texts::shopChestItemGone)), 1);
+}
+
 TEST_F(ShopChest, TheArtifactCountdownHidesWhileTheAdIsAvailableAndCountsDownOtherwise) {
   engine::RectTransform& root = engine::ui::canvas("ArtifactCanvas");
   engine::RectTransform& holder = engine::ui::panel(root, "Countdown", engine::Color::white(), {300, 100});
