@@ -16,6 +16,7 @@
 #include "meta/IlvOfflineReward.h"
 #include "meta/IlvOnLineReward.h"
 #include "meta/IlvRewardPack.h"
+#include "meta/MetaPopupLayout.h"
 #include "meta/PopupDailyReward.h"
 #include "meta/PopupDailyTreasureHammer.h"
 #include "meta/PopupOfflineReward.h"
@@ -41,22 +42,14 @@ constexpr engine::Vector2 kButtonSize{400, 130};
 
 RectTransform& rectOf(engine::Component& c) { return *engine::rectOf(c.object()); }
 
+// A button wired to a handler of its popup, at the daily screens' size unless told.
 template <class P>
 engine::Button& button(RectTransform& parent, std::string_view name, std::string_view text, engine::Vector2 at, P& popup,
                        void (P::*handler)(), engine::Color color = Palette::button, engine::Vector2 size = kButtonSize) {
-  engine::Button& b = Widgets::button(parent, name, text, at, size, color);
-  b.onClick().add(engine::Ref<P>(popup), handler);
-  return b;
+  return MetaPopupLayout::button(parent, name, text, at, popup, handler, color, size);
 }
 
-// The light panel with its title band, and the close button at its top right.
-template <class P>
-RectTransform& framePanel(P& popup, std::string_view title, engine::Vector2 size) {
-  RectTransform& panel = Widgets::popupPanel(popup.transform(), title, size);
-  button(panel, Texts::buttonCloseName, Texts::dailyPopupClose, {size.x / 2 - 130, size.y / 2 - 80}, popup,
-         &P::onClickButtonClose, Palette::buttonBack, {220, 120});
-  return panel;
-}
+using MetaPopupLayout::framePanel;
 
 // A cell's reward: the row makes the reward type's tile under its holder.
 ILvPackageReward& packageRewardTile(engine::Transform& parent, engine::Vector2 at) {

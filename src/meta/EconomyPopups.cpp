@@ -4,41 +4,40 @@
 #include <string>
 
 #include "data/Currencies.h"
+#include "data/PassRewardData.h"
 #include "data/RewardPackPeriod.h"
 #include "data/RewardService.h"
 #include "data/StageProgressData.h"
+#include "data/config/PairPackageItemAsset.h"
+#include "data/config/PersistenceAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/io/Template.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "lobby/LobbyMainPanel.h"
 #include "lobby/HeroTexts.h"
-#include "meta/EconomyLayout.h"
+#include "lobby/LobbyMainPanel.h"
+#include "meta/EconomyShells.h"
 #include "meta/EconomyTexts.h"
 #include "meta/ILvPassReward.h"
 #include "meta/MetaGallery.h"
-#include "meta/Register.h"
-#include "ui/PopupTemplate.h"
-#include "data/PassRewardData.h"
-#include "data/config/PairPackageItemAsset.h"
-#include "data/config/PersistenceAsset.h"
-#include "engine/io/Template.h"
-#include "meta/EconomyShells.h"
+#include "meta/MetaPopupLayout.h"
 #include "meta/PopupFreeDiamond.h"
 #include "meta/PopupGallerySample.h"
-#include "meta/PopupNewCard.h"
 #include "meta/PopupGuideGold.h"
+#include "meta/PopupNewCard.h"
 #include "meta/PopupOfflineReward.h"
 #include "meta/PopupPurchaseItem.h"
 #include "meta/PopupRaidDungeon.h"
 #include "meta/PopupReplacingFormationHero.h"
 #include "meta/PopupRewardPack.h"
-#include "meta/PopupSelectPlayMode.h"
 #include "meta/PopupRhythm.h"
+#include "meta/PopupSelectPlayMode.h"
 #include "meta/PopupStory.h"
+#include "meta/Register.h"
 #include "meta/RewardTile.h"
 #include "meta/Texts.h"
 #include "ui/AdHelper.h"
@@ -46,6 +45,7 @@
 #include "ui/CanvasGlobal.h"
 #include "ui/ItemResource.h"
 #include "ui/Palette.h"
+#include "ui/PopupTemplate.h"
 #include "ui/Widgets.h"
 
 namespace game {
@@ -58,8 +58,8 @@ void showIf(const engine::Ref<engine::SceneObject>& item, bool on) {
   if (engine::SceneObject* o = item.get()) o->setActive(on);
 }
 
-using EconomyLayout::button;
-using EconomyLayout::framePanel;
+using MetaPopupLayout::button;
+using MetaPopupLayout::framePanel;
 
 // One guide entry: a row with its text and a Go button.
 engine::Ref<engine::SceneObject> guideEntry(RectTransform& panel, std::string_view name, std::string_view text, float y,

@@ -11,8 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "meta/EconomyLayout.h"
 #include "meta/EconomyTexts.h"
+#include "meta/MetaPopupLayout.h"
 #include "meta/PopupGallerySample.h"
 #include "meta/Texts.h"
 #include "ui/Palette.h"
@@ -38,7 +38,7 @@ void registerUi(const char* path, void (*build)(engine::SceneObject&)) {
 }  // namespace
 
 void PopupPrison::buildTemplate(PopupPrison& popup) {
-  RectTransform& panel = EconomyLayout::framePanel(popup, Texts::prisonTitle, {900, 800});
+  RectTransform& panel = MetaPopupLayout::framePanel(popup, Texts::prisonTitle, {900, 800});
   popup.proson = picture(panel, "Proson", "P", Palette::hero, {0, 20});
   popup.chain = picture(panel, "Chain", "C", Palette::blade, {-260, 20});
   popup.axe = picture(panel, "Axe", "A", Palette::brown, {260, 20});
@@ -86,7 +86,7 @@ void ILvFreeAdTicket::registerTemplate() {
 }
 
 void PopupGallerySample::buildTemplate(PopupGallerySample& popup, std::string_view title) {
-  RectTransform& panel = EconomyLayout::framePanel(popup, title, {1000, 900});
+  RectTransform& panel = MetaPopupLayout::framePanel(popup, title, {1000, 900});
   popup.content = engine::Ref<engine::Transform>(Widgets::panel(panel, "Content", {900, 600}, {0, -60}, Palette::panel));
 }
 

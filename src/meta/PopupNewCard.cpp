@@ -7,8 +7,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleSystem.h"
-#include "meta/EconomyLayout.h"
 #include "meta/EconomyTexts.h"
+#include "meta/MetaPopupLayout.h"
 #include "meta/Texts.h"
 #include "ui/CanvasGlobal.h"
 #include "ui/ItemNode.h"
@@ -67,7 +67,7 @@ void PopupNewCard::buildTemplate(PopupNewCard& popup) {
   fx.settings().shape = engine::ParticleSystem::Shape::Circle;
   popup.fxOpen = engine::Ref<engine::ParticleSystem>(fx);
   // The button node's two sides: open (positive) and OK (negative).
-  ItemNode& itemNode = EconomyLayout::twoSidedButton<PopupNewCard>(
+  ItemNode& itemNode = MetaPopupLayout::twoSidedButton<PopupNewCard>(
       panel, "NodeButtonOpenOk", {0, -480}, popup,
       {"ButtonOpen", Texts::newCardOpen, &PopupNewCard::onClickButtonOpen, Palette::buttonGo},
       {"ButtonOk", Texts::newCardOk, &PopupNewCard::onClickButtonOk, Palette::button});

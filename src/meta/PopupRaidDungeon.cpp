@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/EconomyTexts.h"
+#include "meta/MetaPopupLayout.h"
 #include "meta/Texts.h"
 #include "ui/ButtonText.h"
 #include "ui/CanvasGlobal.h"
@@ -102,10 +103,7 @@ void PopupRaidDungeon::onClickButtonRaid() {
 
 void PopupRaidDungeon::buildTemplate(PopupRaidDungeon& popup) {
   using engine::RectTransform;
-  RectTransform& panel = Widgets::popupPanel(popup.transform(), Texts::raidTitle, {1000, 1100});
-  Widgets::button(panel, Texts::buttonCloseName, Texts::economyClose, {370, 470}, {220, 120}, Palette::buttonBack)
-      .onClick()
-      .add(engine::Ref<PopupRaidDungeon>(popup), &PopupRaidDungeon::onClickButtonClose);
+  RectTransform& panel = MetaPopupLayout::framePanel(popup, Texts::raidTitle, {1000, 1100});
   auto look = [&](std::string_view name, std::string_view title, Widgets::Icon icon) {
     RectTransform& row = Widgets::panel(panel, name, {900, 200}, {0, 300}, Palette::card);
     Widgets::currencyIcon(row, icon, 140, {-330, 0});

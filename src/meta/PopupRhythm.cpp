@@ -7,8 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "meta/EconomyLayout.h"
 #include "meta/EconomyTexts.h"
+#include "meta/MetaPopupLayout.h"
 #include "meta/Texts.h"
 #include "ui/ItemNode.h"
 #include "ui/Palette.h"
@@ -36,10 +36,7 @@ void PopupRhythm::onClickPress() {
 
 void PopupRhythm::buildTemplate(PopupRhythm& popup) {
   using engine::RectTransform;
-  RectTransform& panel = Widgets::popupPanel(popup.transform(), Texts::rhythmTitle, {1000, 1100});
-  Widgets::button(panel, Texts::buttonCloseName, Texts::economyClose, {370, 470}, {220, 120}, Palette::buttonBack)
-      .onClick()
-      .add(engine::Ref<PopupRhythm>(popup), &PopupRhythm::onClickButtonClose);
+  RectTransform& panel = MetaPopupLayout::framePanel(popup, Texts::rhythmTitle, {1000, 1100});
   popup.textScore = engine::Ref<engine::Text>(Widgets::darkLabel(panel, "TextScore", "0", {0, 330}, Palette::titleSize, {300, 100}));
   for (int i = 0; i < Texts::rhythmTemplatePoints; ++i)
     popup.listPointInHand.push_back(engine::Ref<engine::SceneObject>(
@@ -50,7 +47,7 @@ void PopupRhythm::buildTemplate(PopupRhythm& popup) {
   popup.boxColliderLine = engine::Ref<engine::SceneObject>(lineRect.object());
   popup.pointEndLine = engine::Ref<engine::Transform>(Widgets::panel(panel, "PointEndLine", {12, 12}, {420, -40}, Palette::track));
   // The press button's two sides: start (positive) and press (negative).
-  ItemNode& itemNode = EconomyLayout::twoSidedButton<PopupRhythm>(
+  ItemNode& itemNode = MetaPopupLayout::twoSidedButton<PopupRhythm>(
       panel, "ButtonPress", {0, -330}, popup, {"Start", Texts::rhythmStart, &PopupRhythm::onClickStart, Palette::buttonGo},
       {"Press", Texts::rhythmPress, &PopupRhythm::onClickPress, Palette::button});
   popup.buttonPress = engine::Ref<ItemNode>(itemNode);

@@ -60,7 +60,6 @@ inline constexpr std::string_view rewardPackTitle = "Daily Pack";
 inline constexpr std::string_view rewardPackClaim = "Claim (Ad)";
 
 /// The close button of the daily popups, and the names scripted runs click.
-inline constexpr std::string_view dailyPopupClose = "Close";
 inline constexpr std::string_view buttonCloseName = "ButtonClose";
 inline constexpr std::string_view dailyButtonGetName = "ButtonGet";
 inline constexpr std::string_view dailyButtonGetX2Name = "ButtonGetX2";

@@ -1,6 +1,7 @@
 #pragma once
-// Layout helpers shared by the small economy popups' templates: a button wired to a handler of
-// its popup, and a popup panel with its title and its close button in the top-right corner.
+// Layout helpers shared by the meta popups' templates: a button wired to a handler of its popup,
+// a popup panel with its title and its close button in the top-right corner, and a two-sided
+// button node.
 #include <string_view>
 
 #include "engine/core/Ref.h"
@@ -12,7 +13,7 @@
 #include "ui/Palette.h"
 #include "ui/Widgets.h"
 
-namespace game::EconomyLayout {
+namespace game::MetaPopupLayout {
 
 template <class P>
 engine::Button& button(engine::RectTransform& parent, std::string_view name, std::string_view text, engine::Vector2 at,
@@ -55,4 +56,4 @@ ItemNode& twoSidedButton(engine::RectTransform& parent, std::string_view name, e
   return itemNode;
 }
 
-}  // namespace game::EconomyLayout
+}  // namespace game::MetaPopupLayout
