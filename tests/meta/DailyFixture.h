@@ -19,6 +19,7 @@
 #include "engine/testing/ManualWallClock.h"
 #include "lobby/LobbyResourceHolder.h"
 #include "lobby/Register.h"
+#include "meta/MetaFixture.h"
 #include "meta/PopupListPackageReward.h"
 #include "meta/Register.h"
 #include "platform/AdTestSupport.h"
@@ -76,9 +77,7 @@ class DailyFixture : public ad_test::AdFixture {
     stepSeconds(0.5f);
   }
   void closeAll() {
-    for (auto& [key, object] : canvas().GOCache())
-      if (object && object->activeInHierarchy())
-        if (Popup* popup = object->getComponent<Popup>()) popup->Close();
+    metatest::closeShownPopups();
     stepSeconds(0.5f);
   }
   /// The next calendar day at 10:00, with a frame for the tracker to move "today" on.

@@ -133,29 +133,13 @@ class DailyGrants : public metatest::MetaFixture, public ::testing::WithParamInt
     sdk->addComponent<KelvaneSDK>().configText = std::make_shared<engine::TextAsset>("daily-config", R"({"desktop":{}})");
     stepFrames(30);  // the ads set up
   }
-  void closeAll() {
-    for (auto& [key, object] : canvas->GOCache())
-      if (object && object->activeInHierarchy())
-        if (Popup* popup = object->getComponent<Popup>()) popup->Close();
-    stepSeconds(1);
-  }
 };
 
 TEST_P(DailyGrants, GrantsOncePerOpening) {
   const Path p = paths()[static_cast<std::size_t>(GetParam())];
   if (p.world) p.world();
   EXPECT_EQ(p.stores(), p.after(0)) << "a fresh player";
-  metatest::GrantPath path;
-  path.open = [&] {
-    closeAll();
-    p.open(*canvas);
-  };
-  path.tap = [&] { p.tap(*canvas); };
-  if (p.ad) path.finishAd = [this] { stepSeconds(1.5f); };
-  path.step = [this](int frames) { stepFrames(frames); };
-  path.stores = p.stores;
-  path.afterOpenings = p.after;
-  metatest::expectOneGrantPerOpening(path);
+  metatest::expectOneGrantPerOpening(popupGrantPath(p.open, p.tap, p.ad, p.stores, p.after));
 }
 
 TEST_P(DailyGrants, AGrantSurvivesAKillRightAfterIt) {

@@ -404,30 +404,12 @@ void pathWorld(int index) {
   if (index == 2 && DiamondResource::value() == 0) DiamondResource::update(100, false, true);
 }
 
-class EconomyGrants : public Economy, public ::testing::WithParamInterface<int> {
- protected:
-  void closeAll() {
-    for (auto& [key, object] : canvas->GOCache())
-      if (object && object->activeInHierarchy())
-        if (Popup* popup = object->getComponent<Popup>()) popup->Close();
-    stepSeconds(1);
-  }
-};
+class EconomyGrants : public Economy, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EconomyGrants, GrantsOncePerOpening) {
   pathWorld(GetParam());
   const Path p = paths()[static_cast<std::size_t>(GetParam())];
-  metatest::GrantPath path;
-  path.open = [&] {
-    closeAll();
-    p.open(*canvas);
-  };
-  path.tap = [&] { p.tap(*canvas); };
-  if (p.ad) path.finishAd = [this] { stepSeconds(1.5f); };
-  path.step = [this](int frames) { stepFrames(frames); };
-  path.stores = p.stores;
-  path.afterOpenings = p.after;
-  metatest::expectOneGrantPerOpening(path);
+  metatest::expectOneGrantPerOpening(popupGrantPath(p.open, p.tap, p.ad, p.stores, p.after));
 }
 
 TEST_P(EconomyGrants, AGrantSurvivesAKillRightAfterIt) {

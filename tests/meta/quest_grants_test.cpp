@@ -30,14 +30,6 @@ namespace {
 using namespace game;
 using Id = TimedRewardId;
 
-/// Closes every open popup and lets the closes run.
-void closeAll() {
-  if (CanvasGlobal* canvas = CanvasGlobal::instance())
-    for (const auto& [key, object] : canvas->GOCache())
-      if (object && object->activeInHierarchy())
-        if (Popup* popup = object->getComponent<Popup>()) popup->Close();
-}
-
 ItemQuest* loginRow() {
   engine::Ref<PopupQuest> popup = PopupQuest::instance();
   if (!popup || !popup->panelDaily) return nullptr;
@@ -106,7 +98,7 @@ class QuestGrants : public metatest::MetaFixture {
   metatest::GrantPath path(std::function<void()> open, std::function<void()> tap, std::function<std::string()> stores) {
     metatest::GrantPath p;
     p.open = [this, open] {
-      closeAll();
+      metatest::closeShownPopups();
       stepSeconds(1.f);
       open();
     };
