@@ -33,12 +33,7 @@ engine::Button& entranceButton(engine::RectTransform& column, std::string_view n
   const float x = row < kRowsPerColumn ? -kColumnX : kColumnX;
   const float y = kTopY - kStep * static_cast<float>(row % kRowsPerColumn);
   engine::Button& button = Widgets::button(column, name, text, {x, y}, kButtonSize, Palette::button, 30);
-  engine::RectTransform& dot = Widgets::panel(*engine::rectOf(button.object()), "Dot", {36, 36},
-                                              {kButtonSize.x / 2 - 12, kButtonSize.y / 2 - 12}, Palette::enemy);
-  dot.object().setActive(false);
-  NotificationNode& node = button.object().addComponent<NotificationNode>();
-  node.iconAlarm = engine::Ref<engine::SceneObject>(dot.object());
-  pageNode.addSubNode(node);
+  pageNode.addSubNode(Widgets::notificationDot(*engine::rectOf(button.object()), 12));
   return button;
 }
 
@@ -86,13 +81,7 @@ namespace {
 /// the holder H on the node's object.
 template <class H>
 H& holderOn(engine::SceneObject& button, NotificationNode& parentNode) {
-  engine::RectTransform& rect = *engine::rectOf(button);
-  const engine::Vector2 size = rect.sizeDelta();
-  engine::RectTransform& dot = Widgets::panel(rect, "Dot", {36, 36}, {size.x / 2 - 12, size.y / 2 - 12}, Palette::enemy);
-  dot.object().setActive(false);
-  NotificationNode& node = button.addComponent<NotificationNode>();
-  node.iconAlarm = engine::Ref<engine::SceneObject>(dot.object());
-  parentNode.addSubNode(node);
+  parentNode.addSubNode(Widgets::notificationDot(*engine::rectOf(button), 12));
   return button.addComponent<H>();
 }
 

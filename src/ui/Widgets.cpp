@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/NotificationNode.h"
 
 namespace game::Widgets {
 
@@ -155,6 +156,15 @@ std::vector<std::string> tooSmallInTemplate(std::string_view path) {
   std::vector<std::string> out = tooSmall(*copy);
   engine::destroyImmediate(*copy);
   return out;
+}
+
+NotificationNode& notificationDot(engine::RectTransform& on, float inset) {
+  const engine::Vector2 size = on.sizeDelta();
+  engine::RectTransform& dot = panel(on, "Dot", {36, 36}, {size.x / 2 - inset, size.y / 2 - inset}, Palette::enemy);
+  dot.object().setActive(false);
+  NotificationNode& node = on.object().addComponent<NotificationNode>();
+  node.iconAlarm = engine::Ref<engine::SceneObject>(dot.object());
+  return node;
 }
 
 }  // namespace game::Widgets

@@ -21,6 +21,10 @@ class Text;
 class Transform;
 }  // namespace engine
 
+namespace game {
+class NotificationNode;
+}  // namespace game
+
 namespace game::Widgets {
 
 /// A rectangle of that colour (a popup's light panel by default).
@@ -40,6 +44,9 @@ engine::Text& darkLabel(engine::Transform& parent, std::string_view name, std::s
 engine::Button& button(engine::Transform& parent, std::string_view name, std::string_view text, engine::Vector2 at = {},
                        engine::Vector2 size = {340, 130}, engine::Color color = Palette::button,
                        int fontSize = Palette::textSize);
+/// A notification dot `inset` in from the top-right corner of `on` (off until its node's first
+/// refresh) and the node on `on`'s object that shows it.
+NotificationNode& notificationDot(engine::RectTransform& on, float inset);
 /// A 0-to-1 slider with its fill, and its label on the left.
 engine::Slider& slider(engine::Transform& parent, std::string_view name, std::string_view text, engine::Vector2 at);
 

@@ -75,12 +75,7 @@ engine::Ref<engine::Text> limitText(const ShopCard& card) {
 /// A dot (off until the first refresh) at the card's top right, and its node on the item's object
 /// (the node asks the item, a notification holder), under the page's node when on a shop page.
 void addDot(ItemPackageNonIap& item) {
-  engine::RectTransform& card = *engine::rectOf(item.object());
-  engine::RectTransform& dot = Widgets::panel(card, "Dot", {36, 36}, {PageShop::cardWidth / 2 - 24, PageShop::cardHeight / 2 - 24},
-                                              Palette::enemy);
-  dot.object().setActive(false);
-  NotificationNode& node = item.object().addComponent<NotificationNode>();
-  node.iconAlarm = engine::Ref<engine::SceneObject>(dot.object());
+  NotificationNode& node = Widgets::notificationDot(*engine::rectOf(item.object()), 24);
   if (engine::Transform* parent = item.transform().parent())
     if (PageShop* page = parent->object().getComponentInParent<PageShop>(engine::Search::IncludeInactive)) {
       NotificationNode* pageNode = page->object().getComponent<NotificationNode>();
